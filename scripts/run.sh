@@ -1,0 +1,11 @@
+#!/usr/bin/env bash
+# Sets up, builds and starts the configurator.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+scripts/install-deps.sh
+scripts/build.sh release
+if [ -x build/bin/velnar-configurator ]; then
+  exec build/bin/velnar-configurator "$@"
+fi
+# No window yet: show the factory default configuration on the command line.
+exec build/bin/velnar show data/default.cnf

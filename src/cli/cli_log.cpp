@@ -1,0 +1,3 @@
+#include "cli_common.h"
+
+int runLog(const QStringList &) { return cliFail(QStringLiteral("команда ещё не реализована")); }

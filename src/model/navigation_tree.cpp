@@ -1,0 +1,122 @@
+#include "navigation_tree.h"
+
+#include <QStringList>
+
+NavigationTree::Node *NavigationTree::Node::child(const QString &childText) const
+{
+    for (const auto &c : children)
+        if (c->text == childText)
+            return c.get();
+    return nullptr;
+}
+
+int NavigationTree::Node::indexInParent() const
+{
+    if (!parent)
+        return 0;
+    for (int i = 0; i < parent->childCount(); ++i)
+        if (parent->child(i) == this)
+            return i;
+    return -1;
+}
+
+NavigationTree::NavigationTree()
+{
+    reset();
+}
+
+void NavigationTree::reset()
+{
+    root_ = std::make_unique<Node>();
+    root_->text = QStringLiteral("ППКОП Велнар-А");
+    root_->page = Page::General;
+    const std::pair<const char16_t *, Page> fixed[] = {
+        {u"Состав прибора", Page::Composition},
+        {u"Конфигурация зон", Page::ZoneTable},
+        {u"Разделы", Page::Partitions},
+        {u"Пользователи", Page::Users},
+        {u"Работа реле", Page::RelayWork},
+        {u"Алгоритмы работы реле", Page::Algorithms},
+        {u"Списки зон", Page::ZoneLists},
+        {u"Текстовое описание разделов/зон", Page::Texts},
+        {u"Ошибки программирования", Page::Errors},
+    };
+    for (const auto &[text, page] : fixed) {
+        auto node = std::make_unique<Node>();
+        node->text = QString::fromUtf16(text);
+        node->page = page;
+        node->parent = root_.get();
+        root_->children.push_back(std::move(node));
+    }
+    if (observer_.reset)
+        observer_.reset();
+}
+
+NavigationTree::Node *NavigationTree::find(const Node *parent, const QString &text) const
+{
+    return parent ? parent->child(text) : nullptr;
+}
+
+NavigationTree::Node *NavigationTree::ensure(Node *parent, const QString &text, Page page)
+{
+    if (Node *existing = parent->child(text))
+        return existing;
+    auto node = std::make_unique<Node>();
+    node->text = text;
+    node->page = page;
+    node->parent = parent;
+    Node *raw = node.get();
+    parent->children.push_back(std::move(node));
+    if (observer_.added)
+        observer_.added(raw);
+    return raw;
+}
+
+bool NavigationTree::remove(Node *parent, const QString &text)
+{
+    Node *node = parent ? parent->child(text) : nullptr;
+    if (!node)
+        return false;
+    removeNode(node);
+    return true;
+}
+
+void NavigationTree::removeNode(Node *node)
+{
+    Node *parent = node->parent;
+    if (!parent)
+        return; // the root stays
+    if (observer_.aboutToRemove)
+        observer_.aboutToRemove(node);
+    auto &siblings = parent->children;
+    for (auto it = siblings.begin(); it != siblings.end(); ++it) {
+        if (it->get() == node) {
+            siblings.erase(it);
+            break;
+        }
+    }
+}
+
+NavigationTree::Node *NavigationTree::findPath(const QStringList &texts) const
+{
+    Node *node = root_.get();
+    for (const QString &t : texts) {
+        node = node->child(t);
+        if (!node)
+            return nullptr;
+    }
+    return node;
+}
+
+QString NavigationTree::dump() const
+{
+    QString out;
+    std::function<void(const Node *, int)> walk = [&](const Node *n, int depth) {
+        out += QString(depth * 2, QLatin1Char(' ')) + n->text + QStringLiteral(" [")
+               + QString::number(int(n->page)) + QStringLiteral("]\n");
+        for (const auto &c : n->children)
+            walk(c.get(), depth + 1);
+    };
+    walk(root_.get(), 0);
+    return out;
+}

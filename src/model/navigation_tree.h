@@ -1,0 +1,76 @@
+#pragma once
+
+// The navigation tree as data: a root with nine fixed children and dynamic
+// nodes below them. Nodes are found among their parent's children by exact
+// text; new nodes are appended, so the order is the order of insertion.
+
+#include "pages.h"
+
+#include <QString>
+
+#include <functional>
+#include <memory>
+#include <vector>
+
+class NavigationTree
+{
+public:
+    struct Node {
+        QString text;
+        Page page = Page::Nothing;
+        Node *parent = nullptr;
+        std::vector<std::unique_ptr<Node>> children;
+
+        int childCount() const { return int(children.size()); }
+        Node *child(int i) const { return children.at(size_t(i)).get(); }
+        Node *child(const QString &childText) const;
+        int indexInParent() const;
+    };
+
+    // The root's children, by index (the order is fixed).
+    enum TopLevel {
+        CompositionNode = 0,
+        ZonesNode = 1,
+        PartitionsNode = 2,
+        UsersNode = 3,
+        RelayWorkNode = 4,
+        AlgorithmsNode = 5,
+        ZoneListsNode = 6,
+        TextsNode = 7,
+        ErrorsNode = 8,
+    };
+
+    // Told about every change, so views can follow.
+    struct Observer {
+        std::function<void()> reset;
+        std::function<void(Node *added)> added;
+        std::function<void(Node *node)> aboutToRemove;
+    };
+
+    NavigationTree();
+
+    // Deletes everything and builds the root and its nine children.
+    void reset();
+
+    Node *root() const { return root_.get(); }
+    Node *topLevel(TopLevel which) const { return root_->child(int(which)); }
+
+    Node *find(const Node *parent, const QString &text) const;
+    // Returns the child with this text, appending it first when missing.
+    Node *ensure(Node *parent, const QString &text, Page page);
+    // Removes the child with this text (and its subtree); false when missing.
+    bool remove(Node *parent, const QString &text);
+    void removeNode(Node *node);
+
+    // "Раздел 3" -> the nodes under "Разделы"; convenience for the codec and editors.
+    Node *findPath(const QStringList &texts) const;
+
+    void setObserver(Observer observer) { observer_ = std::move(observer); }
+
+    // Indented text dump, one node per line; used by tests and the CLI.
+    QString dump() const;
+
+private:
+    std::unique_ptr<Node> root_;
+    Observer observer_;
+};

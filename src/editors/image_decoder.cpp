@@ -14,6 +14,7 @@
 #include "model/image_layout.h"
 #include "model/stored_codes.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace L = ImageLayout;
@@ -71,12 +72,28 @@ bool Decoder::checkpoint(int offset)
 }
 
 // Counts are bounded to the list's capacity; addresses without a box are
-// ignored by the composition editor itself.
+// ignored by the composition editor itself. The boxes are checked in the
+// editor's check-box order, the order the encoder writes, so the tree's
+// "Адрес" nodes come out the same whatever order the list was stored in.
 void Decoder::addressList(const L::AddressList &list, ModuleKind kind)
 {
     const int count = qMin(int(img_[list.CountOffset]), list.Capacity);
+    std::array<bool, 256> listed{};
     for (int i = 0; i < count; ++i)
-        setModulePresent(c_, tree_, kind, img_[list.listOffset() + i], true);
+        listed[img_[list.listOffset() + i]] = true;
+    const auto check = [&](int address) {
+        if (listed[size_t(address)])
+            setModulePresent(c_, tree_, kind, address, true);
+    };
+    if (kind == ModuleKind::Keypad)
+        std::for_each(L::KeypadOrder.begin(), L::KeypadOrder.end(), check);
+    else if (kind == ModuleKind::PowerUnit)
+        std::for_each(L::PowerUnitOrder.begin(), L::PowerUnitOrder.end(), check);
+    else if (kind == ModuleKind::ArmingDevice)
+        std::for_each(L::ArmingDeviceOrder.begin(), L::ArmingDeviceOrder.end(), check);
+    else
+        for (int a = 1; a <= moduleAddressCount(kind); ++a)
+            check(a);
 }
 
 void Decoder::zones()
@@ -404,6 +421,10 @@ void Decoder::cards()
     }
 }
 
+// Bytes 0x00 and 0xFF are left out. The shorter text is then padded with
+// blanks to 16, as the text editor pads every text: the encoder stores any
+// text of another length as 16 blanks, so an unpadded text would be wiped by
+// the next save.
 QString Decoder::text(int offset) const
 {
     QString out;
@@ -415,7 +436,7 @@ QString Decoder::text(int offset) const
         if (const QChar c = cp1251Char(b); !c.isNull())
             out += c;
     }
-    return out;
+    return out.leftJustified(TextLength, QLatin1Char(' '));
 }
 
 void Decoder::texts()

@@ -147,7 +147,12 @@ void NetworkUnitClient::onReadyRead()
 {
     while (m_socket->bytesAvailable() > 0) {
         m_assembler.append(m_socket->read(ReadSlice));
-        while (auto frame = m_assembler.next()) {
+        for (;;) {
+            const auto frame = m_assembler.next();
+            for (int n = m_assembler.takeBroken(); n > 0; --n)
+                emit replyDropped(Gn12::ReplyCheck::BadChecksum);
+            if (!frame)
+                break;
             handleReply(*frame);
             // A reply that ended the exchange leaves nothing more to read.
             if (m_socket->state() != QAbstractSocket::ConnectedState)

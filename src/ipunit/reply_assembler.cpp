@@ -8,6 +8,7 @@ std::optional<QByteArray> ReplyAssembler::next()
     // checksum is the reply; an incomplete one may still become one, so the
     // earliest of those bounds what must be kept.
     qsizetype firstIncomplete = -1;
+    QList<QPair<qsizetype, qsizetype>> broken; // start and end of complete candidates that failed
     const qsizetype size = m_buffer.size();
     for (qsizetype p = 0; p < size; ++p) {
         if (quint8(m_buffer.at(p)) != Gn12::ReplyStart)
@@ -27,13 +28,27 @@ std::optional<QByteArray> ReplyAssembler::next()
         }
         const QByteArray candidate = m_buffer.mid(p, l + 2);
         if (Gn12::hasValidChecksum(candidate)) {
+            countBroken(broken, p);
             m_buffer.remove(0, p + l + 2);
             return candidate;
         }
+        broken.append({p, p + l + 2});
     }
-    if (firstIncomplete < 0)
-        m_buffer.clear();
-    else
-        m_buffer.remove(0, firstIncomplete);
+    const qsizetype keep = firstIncomplete < 0 ? size : firstIncomplete;
+    countBroken(broken, keep);
+    m_buffer.remove(0, keep);
     return std::nullopt;
+}
+
+void ReplyAssembler::countBroken(const QList<QPair<qsizetype, qsizetype>> &broken, qsizetype discardedUpTo)
+{
+    qsizetype coveredUntil = 0;
+    for (const auto &[start, end] : broken) {
+        if (start >= discardedUpTo)
+            break;
+        if (start < coveredUntil)
+            continue;
+        ++m_broken;
+        coveredUntil = end;
+    }
 }

@@ -130,10 +130,13 @@ QByteArray buildPasswordRequest(quint8 sequence, const PasswordField &current, c
 bool hasValidChecksum(const QByteArray &frame)
 {
     const int l = replyLength(frame);
-    if (l < 0)
-        return false;
-    const quint16 sum = checksum(frame.constData() + 1, l - 1);
-    return quint8(frame.at(l)) == (sum & 0xFF) && quint8(frame.at(l + 1)) == (sum >> 8);
+    return l >= 0 && checksumMatches(frame.constData(), l);
+}
+
+bool checksumMatches(const char *frame, int l)
+{
+    const quint16 sum = checksum(frame + 1, l - 1);
+    return quint8(frame[l]) == (sum & 0xFF) && quint8(frame[l + 1]) == (sum >> 8);
 }
 
 ReplyCheck acceptReply(const QByteArray &frame, quint8 &sequence)

@@ -91,6 +91,9 @@ ReplyCheck acceptReply(const QByteArray &frame, quint8 &sequence);
 
 // The length byte says where the checksum stands; true when it matches.
 bool hasValidChecksum(const QByteArray &frame);
+// The same test on raw bytes whose length byte is l; the caller guarantees
+// l + 2 bytes at frame.
+bool checksumMatches(const char *frame, int l);
 
 inline quint8 replyCode(const QByteArray &frame) { return quint8(frame.at(4)); }
 

@@ -26,11 +26,11 @@ std::optional<QByteArray> ReplyAssembler::next()
                 firstIncomplete = p;
             continue;
         }
-        const QByteArray candidate = m_buffer.mid(p, l + 2);
-        if (Gn12::hasValidChecksum(candidate)) {
+        if (Gn12::checksumMatches(m_buffer.constData() + p, l)) {
+            const QByteArray frame = m_buffer.mid(p, l + 2);
             countBroken(broken, p);
             m_buffer.remove(0, p + l + 2);
-            return candidate;
+            return frame;
         }
         broken.append({p, p + l + 2});
     }

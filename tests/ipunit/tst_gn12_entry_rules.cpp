@@ -1,6 +1,7 @@
 // Typing rules of the ГН-12 settings kept in the configuration.
 
 #include "ipunit/network_unit_entry_rules.h"
+#include "ipunit/network_unit_settings_page.h"
 
 #include <QTest>
 
@@ -17,6 +18,7 @@ private slots:
     void digitFields();
     void accountPadding_data();
     void accountPadding();
+    void addressEditableOnlyWhileOn();
 };
 
 void TestGn12EntryRules::centralUnitAddressKeys_data()
@@ -96,6 +98,16 @@ void TestGn12EntryRules::accountPadding()
     QFETCH(QString, text);
     QFETCH(QString, padded);
     QCOMPARE(paddedAccount(text), padded);
+}
+
+void TestGn12EntryRules::addressEditableOnlyWhileOn()
+{
+    NetworkUnitSettings settings;
+    QVERIFY(!NetworkUnitSettingsPage::centralUnitAddressEditable(settings));
+    settings.Enabled = true;
+    QVERIFY(NetworkUnitSettingsPage::centralUnitAddressEditable(settings));
+    QCOMPARE(NetworkUnitSettingsPage::seriesCountItems().first(), QStringLiteral("0"));
+    QCOMPARE(NetworkUnitSettingsPage::attemptsItems().last(), QStringLiteral("7"));
 }
 
 QTEST_GUILESS_MAIN(TestGn12EntryRules)

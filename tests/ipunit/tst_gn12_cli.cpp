@@ -3,6 +3,7 @@
 
 #include "network_unit_simulator.h"
 
+#include <QFileInfo>
 #include <QProcess>
 #include <QSignalSpy>
 #include <QTest>
@@ -53,6 +54,7 @@ private slots:
     void setPasswordReachesTheUnit();
     void badArgumentsContactNothing_data();
     void badArgumentsContactNothing();
+    void standaloneSimulator();
 };
 
 void TestGn12Cli::commands_data()
@@ -192,6 +194,26 @@ void TestGn12Cli::badArgumentsContactNothing()
     QCOMPARE(run.exitCode, 2);
     QVERIFY2(run.err.contains(errContains), qPrintable(run.err));
     QCOMPARE(unit.connectionCount(), 0);
+}
+
+void TestGn12Cli::standaloneSimulator()
+{
+    // The gn12-sim tool on a free loopback port, stopping after one connection.
+    QProcess sim;
+    sim.start(QFileInfo(velnarPath()).absolutePath() + QStringLiteral("/gn12-sim"),
+              {"--port", "0", "--connections", "1", "--lifetime", "20", "--password", "77"});
+    QVERIFY(sim.waitForStarted(5000));
+    QVERIFY(sim.waitForReadyRead(5000));
+    const QString banner = QString::fromUtf8(sim.readLine()).trimmed();
+    QVERIFY2(banner.startsWith(QStringLiteral("listening on 127.0.0.1:")), qPrintable(banner));
+    const QString target = banner.section(QLatin1Char(' '), 2);
+    const Run run = runVelnar({"gn12", "set-password", target, "--password", "77", "--new-password", "78"});
+    QCOMPARE(run.exitCode, 0);
+    QCOMPARE(run.out.trimmed(), QStringLiteral("Пароль доступа изменен."));
+    // Stops by itself (it may already have, while velnar ran).
+    QVERIFY(sim.state() == QProcess::NotRunning || sim.waitForFinished(5000));
+    QCOMPARE(sim.exitCode(), 0);
+    QVERIFY(sim.readAllStandardOutput().contains("request 3"));
 }
 
 QTEST_GUILESS_MAIN(TestGn12Cli)

@@ -329,21 +329,25 @@ void TestGn12Client::leavingThePage()
     QVERIFY(b.start());
     if (loaded) {
         QVERIFY(loadFully(b));
-    } else {
-        b.unit.injectFault(Fault::Split, 5); // reply 5 still on its way
-        b.client.load();
-        QTRY_COMPARE_WITH_TIMEOUT(b.unit.requests().size(), 2, WaitMs);
-    }
-    b.client.visiblePageChanged();
-    if (loaded) {
+        b.client.visiblePageChanged();
         QCOMPARE(b.client.state(), State::Idle);
         QCOMPARE(b.client.stateText(), QStringLiteral("----"));
         QVERIFY(!b.client.changeControlsEnabled());
         QTRY_COMPARE_WITH_TIMEOUT(b.unit.openConnections(), 0, WaitMs);
-    } else {
-        QCOMPARE(b.client.state(), State::Loading);
-        QTRY_COMPARE_WITH_TIMEOUT(b.client.state(), State::Loaded, WaitMs);
+        return;
     }
+    // The installer leaves the page while the unit is reading request 5.
+    State stateWhenLeft = State::Idle;
+    connect(&b.unit, &NetworkUnitSimulator::requestReceived, &b.client, [&](int code) {
+        if (code == Gn12::ReadStations) {
+            b.client.visiblePageChanged();
+            stateWhenLeft = b.client.state();
+        }
+    });
+    b.client.load();
+    QTRY_COMPARE_WITH_TIMEOUT(b.client.state(), State::Loaded, WaitMs);
+    QCOMPARE(stateWhenLeft, State::Loading);
+    QCOMPARE(b.unit.connectionCount(), 1);
 }
 
 void TestGn12Client::parameterChange()

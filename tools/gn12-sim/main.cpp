@@ -58,8 +58,8 @@ int main(int argc, char *argv[])
 
     NetworkUnitSimulator unit;
     unit.setPassword(parser.value(QStringLiteral("password")));
-    for (const QString &spec : parser.values(QStringLiteral("fault"))) {
-        QString kind = spec;
+    for (const QString &option : parser.values(QStringLiteral("fault"))) {
+        QString kind = option;
         int times = 1;
         int code = 0;
         const qsizetype x = kind.lastIndexOf(QLatin1Char('x'));
@@ -74,7 +74,7 @@ int main(int argc, char *argv[])
         }
         NetworkUnitSimulator::Fault fault;
         if (!parseFault(kind, &fault)) {
-            err << "gn12-sim: unknown fault \"" << spec << "\"\n";
+            err << "gn12-sim: unknown fault \"" << option << "\"\n";
             return 2;
         }
         unit.injectFault(fault, code, times);

@@ -66,6 +66,8 @@ private slots:
     void droppedRepliesLeaveThePageWaiting();
     void repliesSurviveTheStream_data();
     void repliesSurviveTheStream();
+    void shortReplyIsIgnored_data();
+    void shortReplyIsIgnored();
     void disconnectMidLoadResetsThePage();
     void loadWhileLoadingConnectsAnew();
     void sequenceNumberKeptAcrossConnections();
@@ -268,6 +270,34 @@ void TestGn12Client::repliesSurviveTheStream()
     QCOMPARE(accepted.size(), 3);
     QCOMPARE(b.unit.requestCodes(), (QList<int>{1, 5, 6}));
     QCOMPARE(b.client.stationCell(1, 1), formatStationCell(b.unit.stations()[0]));
+}
+
+void TestGn12Client::shortReplyIsIgnored_data()
+{
+    QTest::addColumn<int>("code");
+    QTest::newRow("reply 1") << 1;
+    QTest::newRow("reply 5") << 5;
+    QTest::newRow("reply 6") << 6;
+}
+
+void TestGn12Client::shortReplyIsIgnored()
+{
+    // A reply that passes every test but lacks the data of its code: accepted
+    // (the sequence number moves on), nothing read from it, the chain stops.
+    QFETCH(int, code);
+    Bench b;
+    QVERIFY(b.start());
+    b.unit.injectFault(Fault::Truncated, code);
+    const QString cellBefore = b.client.stationCell(1, 1);
+    QSignalSpy accepted(&b.client, &NetworkUnitClient::replyAccepted);
+    b.client.load();
+    QTRY_COMPARE_WITH_TIMEOUT(accepted.size(), code == 1 ? 1 : code == 5 ? 2 : 3, WaitMs);
+    QTest::qWait(50);
+    QCOMPARE(b.client.state(), State::Loading);
+    QCOMPARE(b.unit.requestCodes().last(), code);
+    if (code == 5)
+        QCOMPARE(b.client.stationCell(1, 1), cellBefore);
+    QVERIFY(b.messages.isEmpty());
 }
 
 void TestGn12Client::disconnectMidLoadResetsThePage()

@@ -47,7 +47,7 @@ int main(int argc, char *argv[])
     parser.addOption({QStringLiteral("fault"),
                       QStringLiteral("Misbehave once: KIND[:CODE][xTIMES], KIND one of bad-checksum, "
                                      "foreign-sequence, bad-status, bad-checksum-then-good, "
-                                     "foreign-sequence-then-good, garbage-before, split, silence, disconnect."),
+                                     "foreign-sequence-then-good, garbage-before, split, silence, disconnect, truncated."),
                       QStringLiteral("FAULT")});
     parser.addOption({QStringLiteral("lifetime"), QStringLiteral("Stop after this many seconds."),
                       QStringLiteral("S"), QStringLiteral("300")});

@@ -294,5 +294,11 @@ void NetworkUnitSimulator::sendReply(QTcpSocket *socket, const QByteArray &reply
     case Fault::Disconnect:
         socket->disconnectFromHost();
         break;
+    case Fault::Truncated: {
+        const int l = quint8(reply.at(1));
+        socket->write(Gn12::buildReply(quint8(reply.at(2)), quint8(reply.at(3)), quint8(reply.at(4)),
+                                       reply.mid(5, qMax(0, l - 6))));
+        break;
+    }
     }
 }

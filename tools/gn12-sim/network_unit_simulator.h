@@ -29,6 +29,7 @@ public:
         Split,                   // the reply in two writes some milliseconds apart
         Silence,                 // no reply at all
         Disconnect,              // the connection is closed instead of a reply
+        Truncated,               // a well-formed reply one data byte short
     };
     Q_ENUM(Fault)
 

@@ -39,7 +39,8 @@ public:
     // The load button stores once the unit's settings are loaded.
     bool loadButtonStores() const { return m_state == State::Loaded || m_state == State::Storing; }
     // "Изменить пар-ры соединения", "Изменить пароль доступа", the routing
-    // group, "Маска:" and "Шлюз:" share one enabled state.
+    // group, "Маска:" and "Шлюз:" share one enabled state; "IP-адрес:" and
+    // "Порт:" stay editable throughout.
     bool changeControlsEnabled() const { return loadButtonStores(); }
 
     QString addressText() const { return m_address; }

@@ -102,12 +102,11 @@ UserMessage printingLaterMessage()
 
 QByteArray logExportBytes(const QStringList &lines)
 {
-    QByteArray bytes;
-    for (const QString &line : lines) {
-        bytes += toCp1251(line);
-        bytes += "\r\n";
-    }
-    return bytes;
+    if (lines.isEmpty())
+        return QByteArray();
+    // One conversion for the whole text: the code page converter is costly to set up.
+    const QString crlf = QStringLiteral("\r\n");
+    return toCp1251(lines.join(crlf) + crlf);
 }
 
 ExportResult exportLogText(const QString &path, const QStringList &lines)

@@ -99,8 +99,8 @@ private slots:
         QVERIFY(isSelected(toRecord(recordBytes({1, 1, 123, 0, 0, 5, 5, 10})), s));
     }
 
-    // A record stands at midnight of its date and is compared with the
-    // pickers' full date-time values.
+    // Both ends count by date: a time of day in a picker never hides the
+    // records of its own day.
     void pickerTimesCount_data()
     {
         QTest::addColumn<QDateTime>("from");
@@ -109,8 +109,11 @@ private slots:
         QTest::newRow("both midnight on the day") << midnight(2010, 5, 5) << midnight(2010, 5, 5) << true;
         QTest::newRow("to later that day") << midnight(2010, 5, 5) << QDateTime(QDate(2010, 5, 5), QTime(15, 0))
                                            << true;
-        QTest::newRow("from later that day") << QDateTime(QDate(2010, 5, 5), QTime(0, 1)) << midnight(2010, 6, 1)
-                                             << false;
+        QTest::newRow("from later that day") << QDateTime(QDate(2010, 5, 5), QTime(16, 1)) << midnight(2010, 6, 1)
+                                             << true;
+        QTest::newRow("from the next day") << midnight(2010, 5, 6) << midnight(2010, 6, 1) << false;
+        QTest::newRow("to the day before, late") << midnight(2010, 1, 1)
+                                                 << QDateTime(QDate(2010, 5, 4), QTime(23, 59)) << false;
         QTest::newRow("from after to") << midnight(2010, 6, 1) << midnight(2010, 1, 1) << false;
         QTest::newRow("open ends") << QDateTime() << QDateTime() << true;
     }

@@ -4,8 +4,6 @@
 
 namespace {
 
-QString deviceTypeNameText(quint8 typeCode);
-
 enum class Group {
     None,
     Zone,        // partition p, zone z
@@ -108,6 +106,24 @@ const std::array<QString, 256> &eventTexts()
     return texts;
 }
 
+QString deviceTypeNameText(quint8 typeCode)
+{
+    switch (typeCode) {
+    case 1: return QStringLiteral("Клавиатура");
+    case 2: return QStringLiteral("Блока реле");
+    case 3: return QStringLiteral("Блока световой индикации");
+    case 4: return QStringLiteral("Блока радиальных шлейфов");
+    case 5: return QStringLiteral("Модуля адресного шлейфа");
+    case 6: return QStringLiteral("Центрального блока");
+    case 7: return QStringLiteral("Блока радиоканальных шлейфов");
+    case 8: return QStringLiteral("Блока питания");
+    case 12: return QStringLiteral("Устройства пост/снятия");
+    case 13: return QStringLiteral("Модуля автодозвона");
+    case 14: return QStringLiteral("Блока контролируемых выходов");
+    default: return QString();
+    }
+}
+
 const std::array<QString, 256> &deviceNames()
 {
     static const std::array<QString, 256> names = [] {
@@ -161,28 +177,6 @@ const QString &decimalText(quint8 value)
     }();
     return texts[value];
 }
-
-namespace {
-
-QString deviceTypeNameText(quint8 typeCode)
-{
-    switch (typeCode) {
-    case 1: return QStringLiteral("Клавиатура");
-    case 2: return QStringLiteral("Блока реле");
-    case 3: return QStringLiteral("Блока световой индикации");
-    case 4: return QStringLiteral("Блока радиальных шлейфов");
-    case 5: return QStringLiteral("Модуля адресного шлейфа");
-    case 6: return QStringLiteral("Центрального блока");
-    case 7: return QStringLiteral("Блока радиоканальных шлейфов");
-    case 8: return QStringLiteral("Блока питания");
-    case 12: return QStringLiteral("Устройства пост/снятия");
-    case 13: return QStringLiteral("Модуля автодозвона");
-    case 14: return QStringLiteral("Блока контролируемых выходов");
-    default: return QString();
-    }
-}
-
-} // namespace
 
 bool hasEventText(quint8 code)
 {

@@ -95,14 +95,22 @@ private slots:
         QVERIFY(back == buffer);
     }
 
-    void saveFailureReportsAndKeepsTheOldFile()
+    void saveFailureIsReported_data()
     {
+        QTest::addColumn<QString>("name");
+        QTest::newRow("missing folder") << "нет/log.mag";
+        QTest::newRow("name of a folder") << "папка";
+    }
+    void saveFailureIsReported()
+    {
+        QFETCH(QString, name);
         QTemporaryDir dir;
-        const EventLogLoadResult result =
-            saveEventLogFile(dir.filePath(QStringLiteral("нет/log.mag")), EventLogBuffer());
+        QVERIFY(QDir(dir.path()).mkdir(QStringLiteral("папка")));
+        const EventLogLoadResult result = saveEventLogFile(dir.filePath(name), EventLogBuffer());
         QVERIFY(!result.ok);
         QCOMPARE(result.messages,
                  (UserMessages{infoMessage("Файл журнала событий не сохранен !!!", "Ошибка записи...")}));
+        QVERIFY(QFileInfo(dir.filePath(QStringLiteral("папка"))).isDir());
     }
 
     // A small fixture exported byte for byte: code page 1251, tabs and blanks

@@ -160,22 +160,16 @@ private slots:
 
     void dialogsAndMessages()
     {
-        const FileDialogSpec open = openEventLogDialog();
-        QCOMPARE(open.title, QStringLiteral("Открыть журнал событий"));
-        QCOMPARE(open.filters.size(), 3);
-        QCOMPARE(open.filters.at(open.selectedFilter).name, QStringLiteral("Файл журнала событий (*.mag)"));
-        QCOMPARE(open.filters.at(open.selectedFilter).qtFilter(), QStringLiteral("Файл журнала событий (*.mag)"));
-        QCOMPARE(open.filters.at(2).qtFilter(), QStringLiteral("Все (*.*)"));
-
-        const FileDialogSpec save = saveEventLogDialog();
-        QCOMPARE(save.title, QStringLiteral("Сохранить журнал событий"));
-        QCOMPARE(save.filters.size(), 1);
-        QCOMPARE(save.defaultSuffix, QStringLiteral("mag"));
-
-        const FileDialogSpec text = exportTextDialog();
-        QCOMPARE(text.title, QStringLiteral("Сохранить в текстовый файл "));
-        QCOMPARE(text.filters.first().qtFilter(), QStringLiteral("Текстовый файл (*.txt)"));
-        QCOMPARE(text.defaultSuffix, QStringLiteral("txt"));
+        QCOMPARE(openEventLogDialog(QStringLiteral("F")),
+                 (FileDialogSpec{"Открыть журнал событий",
+                                 {"Файл конфигурации (*.cnf)", "Файл журнала событий (*.mag)", "Все (*)"},
+                                 1,
+                                 QString(),
+                                 "F"}));
+        QCOMPARE(saveEventLogDialog(),
+                 (FileDialogSpec{"Сохранить журнал событий", {"Файл журнала событий (*.mag)"}, 0, "mag", QString()}));
+        QCOMPARE(exportTextDialog(),
+                 (FileDialogSpec{"Сохранить в текстовый файл ", {"Текстовый файл (*.txt)"}, 0, "txt", QString()}));
 
         QCOMPARE(overwriteQuestion(), question("Файл с таким именем существует. Переписать ?", "Предупреждение..."));
         QCOMPARE(printToFileMessage(), infoMessage("Включен режим печати в файл.", "Информация"));

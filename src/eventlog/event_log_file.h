@@ -1,0 +1,68 @@
+#pragma once
+
+// .mag files (the 16384-byte event-log buffer, byte for byte, no header) and
+// the text export of the log text lines, with the dialogs and messages the
+// configurator shows for them.
+
+#include "editors/user_message.h"
+#include "event_log_buffer.h"
+
+#include <QByteArray>
+#include <QString>
+#include <QStringList>
+
+// A file dialog as the window shows it: title, Qt filter strings with one
+// preselected, default extension, initial folder; always an empty file name.
+struct FileDialogSpec {
+    QString title;
+    QStringList filters;
+    int selectedFilter = 0;
+    QString defaultSuffix; // empty: none added
+    QString folder;
+
+    friend bool operator==(const FileDialogSpec &, const FileDialogSpec &) = default;
+};
+
+// The folders are the data folder's "Журнал событий" and the data folder
+// itself for the export; the caller knows them.
+FileDialogSpec openEventLogDialog(const QString &folder = QString());  // "Открыть журнал событий"
+FileDialogSpec saveEventLogDialog(const QString &folder = QString());  // "Сохранить журнал событий"
+FileDialogSpec exportTextDialog(const QString &folder = QString());    // "Сохранить в текстовый файл "
+
+// Asked before a dialog-chosen file that exists is overwritten.
+UserMessage overwriteQuestion();
+
+struct EventLogLoadResult {
+    bool ok = false;
+    UserMessages messages;
+};
+
+// Reads up to 16384 bytes of the file over the start of the buffer: a
+// shorter file replaces only its own length and the rest stays as it was.
+// A failed read leaves the buffer untouched. The log is decoded afterwards
+// in every case.
+EventLogLoadResult loadEventLogFile(const QString &path, EventLogBuffer &buffer);
+
+// Writes the whole buffer; the file is replaced only when every byte has been
+// written. Success has no message.
+EventLogLoadResult saveEventLogFile(const QString &path, const EventLogBuffer &buffer);
+
+// "Печать..." in the log view, shown before the export dialog.
+UserMessage printToFileMessage();
+// "Печать..." in the configuration view: the only reaction.
+UserMessage printingLaterMessage();
+
+// The export file's bytes: every line in code page 1251 followed by CR LF;
+// no lines give no bytes.
+QByteArray logExportBytes(const QStringList &lines);
+
+struct ExportResult {
+    bool written = false;
+    // Empty when the file could not be created (no message is shown);
+    // otherwise the file error of a failed write.
+    QString error;
+};
+
+// Writes the log text lines as the export file, replacing it only when
+// complete.
+ExportResult exportLogText(const QString &path, const QStringList &lines);

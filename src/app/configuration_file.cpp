@@ -1,0 +1,3 @@
+#include "configuration_file.h"
+
+LoadResult loadConfigurationFile(const QString &, ConfigurationImage &) { return {}; }

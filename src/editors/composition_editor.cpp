@@ -1,0 +1,3 @@
+#include "composition_editor.h"
+
+bool setModulePresent(Configuration &, NavigationTree &, ModuleKind, int, bool) { return false; }

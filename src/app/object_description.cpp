@@ -73,3 +73,11 @@ void readDescriptionInto(const ConfigurationImage &image, ObjectDescription &des
     for (int i = 0; i < ConfigurationImage::DescriptionLineCount; ++i)
         description.Lines[size_t(i)] = image.descriptionLine(i);
 }
+
+bool imageHasObjectName(const ConfigurationImage &image)
+{
+    for (int i = 0; i < ConfigurationImage::DescriptionLineLength; ++i)
+        if (image[ConfigurationImage::DescriptionOffset + i] == '=')
+            return true;
+    return false;
+}

@@ -41,3 +41,7 @@ QString windowCaption(const QString &objectName);
 
 // Copies the image's description area into the model's read-only copy.
 void readDescriptionInto(const ConfigurationImage &image, ObjectDescription &description);
+
+// The first description line holds an "=" (so the image names its object;
+// otherwise the name is "Без имени" and no current file name is kept).
+bool imageHasObjectName(const ConfigurationImage &image);

@@ -37,13 +37,6 @@ QList<DelayTimer> delayChoices(ZoneType type);
 // The table's option cell toggle; false when the cell may not be edited.
 bool toggleZoneOptionCell(Configuration &config, int zone, ZoneOption option);
 
-// Control state of one check box or radio button.
-struct ControlState {
-    bool enabled = true;
-    bool checked = false;
-    friend bool operator==(const ControlState &, const ControlState &) = default;
-};
-
 // Single-zone page "Конф Зоны" after a type was chosen or a zone shown.
 struct ZonePageEnabling {
     std::array<bool, 4> delays{};        // "Задержка Т1".."Т4"
@@ -70,14 +63,14 @@ struct ZoneGroupDialogState {
     std::array<bool, ZoneOptionCount> options{};
 };
 struct ZoneGroupEnabling {
-    std::array<ControlState, 4> delays{};
-    std::array<ControlState, ZoneOptionCount> options{};
+    std::array<bool, 4> delays{};    // "Задержка Т1".."Т4"
+    std::array<bool, ZoneOptionCount> options{};
     bool loopTypes = true;
 };
 // The enabling table of the dialog for a chosen type.
 ZoneGroupEnabling zoneGroupEnabling(ZoneType type);
 // Choosing a type in the dialog: applies the table to the dialog's state
-// (selected delay, forced option checks).
+// (the selected delay and the options the table checks or unchecks).
 void chooseZoneGroupType(ZoneGroupDialogState &state, ZoneType type);
 // Digit typed into "С:" or "По:": accepted while the text stays at most 80.
 bool acceptZoneRangeKey(const QString &text, QChar key);

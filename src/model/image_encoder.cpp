@@ -1,6 +1,6 @@
 #include "image_encoder.h"
 
-#include "cp1251.h"
+#include "cp1251_table.h"
 #include "image_fields.h"
 #include "image_layout.h"
 #include "stored_codes.h"
@@ -408,12 +408,16 @@ bool Encoder::text(int offset, const QString &text, const QString &what)
         fill(offset, TextLength, 0x20);
         return true;
     }
-    if (!isCp1251Encodable(text)) {
-        error_ = ConversionError{QStringLiteral("Текст \"%1\" (%2) не может быть записан.").arg(text, what)};
-        return false;
+    quint8 bytes[TextLength];
+    for (int i = 0; i < TextLength; ++i) {
+        const int b = cp1251ByteOf(text.at(i));
+        if (b < 0) {
+            error_ = ConversionError{QStringLiteral("Текст \"%1\" (%2) не может быть записан.").arg(text, what)};
+            return false;
+        }
+        bytes[i] = quint8(b);
     }
-    const QByteArray bytes = toCp1251(text);
-    std::memcpy(img_.data() + offset, bytes.constData(), TextLength);
+    std::memcpy(img_.data() + offset, bytes, TextLength);
     return true;
 }
 

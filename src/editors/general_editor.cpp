@@ -149,3 +149,73 @@ QString diallerExclusionHint()
 {
     return QStringLiteral("Список извещений исключающих передачу");
 }
+
+namespace {
+template <typename T>
+void setChoice(T &field, int value, int count)
+{
+    if (value >= 0 && value < count)
+        field = T(value);
+}
+} // namespace
+
+void setSirenTriggerLimit(Configuration &config, int limit)
+{
+    setChoice(config.Siren.TriggerLimit, limit, 3);
+}
+
+void setSirenCentralRelayMode(Configuration &config, int mode)
+{
+    setChoice(config.Siren.CentralRelayMode, mode, 2);
+}
+
+void setKeypadSoundMode(Configuration &config, int mode)
+{
+    setChoice(config.Keypad.SoundMode, mode, 3);
+}
+
+void setDiallerRetryDelay(Configuration &config, int delay)
+{
+    setChoice(config.Dialler.RetryDelay, delay, 4);
+}
+
+void setDiallerDialType(Configuration &config, DialType type)
+{
+    setChoice(config.Dialler.Dial, int(type), 2);
+}
+
+GeneralPage generalPage(const Configuration &config)
+{
+    GeneralPage page;
+    page.timers = timersGrid(config);
+    page.sirenCaption = QStringLiteral("Работа сирены ");
+    page.sirenDelay = generalFieldText(config, GeneralField::SirenDelay);
+    page.sirenRunTime = generalFieldText(config, GeneralField::SirenRunTime);
+    page.sirenTriggerLimit = config.Siren.TriggerLimit;
+    page.sirenLowPower = config.Siren.LowPowerOperation;
+    page.sirenInverse = config.Siren.InverseOperation;
+    page.sirenCentralRelayMode = config.Siren.CentralRelayMode;
+    page.keypadCaption = QStringLiteral("Настройки параметров клавиатур ГН-2");
+    page.keypadSoundMode = config.Keypad.SoundMode;
+    page.keypadSoundTime = generalFieldText(config, GeneralField::KeypadSoundTime);
+    page.keypadTextOutput = config.Keypad.TextOutput;
+    page.modesCaption = QStringLiteral("Режимы работы прибора");
+    page.armedIndicationAfterReport = config.Keypad.ArmedIndicationAfterReport;
+    return page;
+}
+
+DiallerPage diallerPage(const Configuration &config)
+{
+    DiallerPage page;
+    page.caption = QStringLiteral("Настройки режима работы ГН-9");
+    page.phones = config.Dialler.Phones;
+    page.protocol = int(config.Dialler.Protocol);
+    page.account = config.Dialler.Account;
+    page.waitTone = config.Dialler.WaitTone;
+    page.attempts = generalFieldText(config, GeneralField::DiallerAttempts);
+    page.series = generalFieldText(config, GeneralField::DiallerSeries);
+    page.retryDelay = config.Dialler.RetryDelay;
+    page.dialType = int(config.Dialler.Dial);
+    page.excludedEvents = int(config.Dialler.ExcludedEvents.size());
+    return page;
+}

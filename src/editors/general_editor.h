@@ -36,6 +36,47 @@ QString generalFieldText(const Configuration &config, GeneralField field);
 // digits or out of the field's range.
 QString setGeneralField(Configuration &config, GeneralField field, const QString &text);
 
+// Choices of the page, by their list position (captions in model/captions.h).
+void setSirenTriggerLimit(Configuration &config, int limit);        // "Число срабатывания:"
+void setSirenCentralRelayMode(Configuration &config, int mode);     // "Тип реле на ГН-1:"
+void setKeypadSoundMode(Configuration &config, int mode);           // "Тип звуковой индикации клавиатур:"
+void setDiallerRetryDelay(Configuration &config, int delay);        // "Время задержки между попытками:"
+void setDiallerDialType(Configuration &config, DialType type);      // "Тип набора номера:"
+
+// Page "Общие параметры" as shown: values and list positions, group captions.
+struct GeneralPage {
+    GridView timers;
+    QString sirenCaption;   // "Работа сирены "
+    QString sirenDelay;     // "Задержка перед включением, сек:"
+    QString sirenRunTime;   // "Время работы, мин:"
+    int sirenTriggerLimit = 0;
+    bool sirenLowPower = false;
+    bool sirenInverse = false;
+    int sirenCentralRelayMode = 0;
+    QString keypadCaption;  // "Настройки параметров клавиатур ГН-2"
+    int keypadSoundMode = 0;
+    QString keypadSoundTime;
+    bool keypadTextOutput = false;
+    QString modesCaption;   // "Режимы работы прибора"
+    bool armedIndicationAfterReport = false;
+};
+GeneralPage generalPage(const Configuration &config);
+
+// The dialler group "Настройки режима работы ГН-9" as shown.
+struct DiallerPage {
+    QString caption;
+    std::array<QString, 3> phones;
+    int protocol = 0; // list position: "Ademco Contact ID", "Голосовая передача"
+    QString account;
+    bool waitTone = false;
+    QString attempts;
+    QString series;
+    int retryDelay = 0;
+    int dialType = 0;
+    int excludedEvents = 0; // how many events "Искл. извещ." holds
+};
+DiallerPage diallerPage(const Configuration &config);
+
 // Dialler protocol: "Голосовая передача" disables the Ademco identifier.
 void setDiallerProtocol(Configuration &config, DiallerProtocol protocol);
 

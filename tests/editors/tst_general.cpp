@@ -3,6 +3,7 @@
 // dialler enabling rules.
 
 #include "editors/general_editor.h"
+#include "model/captions.h"
 
 #include <QtTest>
 
@@ -115,6 +116,43 @@ private slots:
         const DiallerEnabling e = diallerEnabling(config);
         QCOMPARE(e.group, group);
         QCOMPARE(e.account, account);
+    }
+
+    // What the pages show before the first load.
+    void defaults()
+    {
+        const Configuration config;
+        const GeneralPage page = generalPage(config);
+        for (int t = 0; t < 6; ++t)
+            QCOMPARE(page.timers.cell(t, 0), QStringLiteral("5"));
+        QCOMPARE(page.sirenDelay, QStringLiteral("1"));
+        QCOMPARE(page.sirenRunTime, QStringLiteral("1"));
+        QCOMPARE(sirenTriggerLimitCaptions().at(page.sirenTriggerLimit), QStringLiteral("без ограничений"));
+        QCOMPARE(sirenCentralRelayModeCaptions().at(page.sirenCentralRelayMode),
+                 QStringLiteral("Сирена и световая инд."));
+        QCOMPARE(keypadSoundModeCaptions().at(page.keypadSoundMode), QStringLiteral("отключение в ручную"));
+        QCOMPARE(page.keypadSoundTime, QStringLiteral("1"));
+        const DiallerPage dialler = diallerPage(config);
+        QCOMPARE(diallerProtocolCaptions().at(dialler.protocol), QStringLiteral("Ademco Contact ID"));
+        QCOMPARE(dialler.account, QStringLiteral("4046"));
+        QCOMPARE(dialler.attempts, QStringLiteral("5"));
+        QCOMPARE(dialler.series, QStringLiteral("1"));
+        QCOMPARE(retryDelayCaptions().at(dialler.retryDelay), QStringLiteral("Без задержки"));
+        QCOMPARE(dialTypeCaptions().at(dialler.dialType), QStringLiteral("Тоновый"));
+    }
+
+    void choicesOutOfRangeAreIgnored()
+    {
+        Configuration config;
+        setSirenTriggerLimit(config, 2);
+        setSirenTriggerLimit(config, 3);
+        setKeypadSoundMode(config, -1);
+        setSirenCentralRelayMode(config, 1);
+        setDiallerRetryDelay(config, 4);
+        QCOMPARE(config.Siren.TriggerLimit, 2);
+        QCOMPARE(config.Keypad.SoundMode, 0);
+        QCOMPARE(config.Siren.CentralRelayMode, 1);
+        QCOMPARE(config.Dialler.RetryDelay, 0);
     }
 };
 

@@ -11,6 +11,8 @@
 #include "editors/tree_nodes.h"
 #include "editors/user_editor.h"
 #include "editors/zone_list_editor.h"
+#include "model/captions.h"
+#include "model/event_code.h"
 
 #include <QSet>
 

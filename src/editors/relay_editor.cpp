@@ -199,18 +199,15 @@ void saveEventListDialog(Configuration &config, const EventListDialog &dialog)
     EventList events = dialog.checkedEvents();
     if (events.size() > MaxEventListLength)
         events.resize(MaxEventListLength);
-    switch (dialog.target) {
-    case EventListTarget::DiallerExclusion:
+    if (dialog.target == EventListTarget::DiallerExclusion) {
         config.Dialler.ExcludedEvents = events;
         return;
-    case EventListTarget::AlgorithmOn:
-    case EventListTarget::AlgorithmOff:
-        if (!validAlgorithm(dialog.algorithm) || !usesEventLists(config.algorithm(dialog.algorithm).Type))
-            return;
-        RelayAlgorithm &a = config.algorithm(dialog.algorithm);
-        (dialog.target == EventListTarget::AlgorithmOn ? a.OnEvents : a.OffEvents) = events;
-        return;
     }
+    // The algorithm may have changed type since the dialog opened.
+    if (!validAlgorithm(dialog.algorithm) || !usesEventLists(config.algorithm(dialog.algorithm).Type))
+        return;
+    RelayAlgorithm &a = config.algorithm(dialog.algorithm);
+    (dialog.target == EventListTarget::AlgorithmOn ? a.OnEvents : a.OffEvents) = events;
 }
 
 QStringList relayOutputChoices()

@@ -15,7 +15,7 @@ const QByteArray utf8Mark("\xEF\xBB\xBF");
 
 std::optional<QString> strictUtf8(const QByteArray &bytes)
 {
-    QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
+    QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless | QStringDecoder::Flag::ConvertInitialBom);
     const QString text = utf8.decode(bytes);
     if (utf8.hasError())
         return std::nullopt;

@@ -99,6 +99,8 @@ private slots:
         QTest::newRow("outside the code page") << QStringLiteral("/home/użytkownik/Дом.cnf");
         // Code page 1251 bytes that would read back as other UTF-8 text.
         QTest::newRow("ambiguous bytes") << QStringLiteral("/x/Рё.cnf");
+        // Only the one mark the list starts with is taken away.
+        QTest::newRow("marks inside the text") << QStringLiteral("\uFEFF\uFEFF&");
         QTest::newRow("plain Cyrillic") << QStringLiteral("C:\\Конфигуратор Велнар-А\\Дом.cnf");
     }
     void pathsOfEveryKindSurvive()
@@ -115,6 +117,24 @@ private slots:
         QVERIFY(again.load(file));
         QCOMPARE(again.firstLine(), QString()); // the path never lands on the first line
         QCOMPARE(again.paths(), QStringList{path});
+    }
+
+    // Whatever the file holds, the list written back reads as the same list.
+    void writtenBackReadsTheSame_data()
+    {
+        QTest::addColumn<QByteArray>("content");
+        QTest::newRow("several marks at the start") << QByteArray("\xEF\xBB\xBF\xEF\xBB\xBF\xEF\xBB\xBF&");
+        QTest::newRow("invalid utf-8 after a mark") << QByteArray("\xEF\xBB\xBF\xC0\xC1\n\xFF");
+        QTest::newRow("lone carriage returns") << QByteArray("a\rb\r\r\nc\r\n\r");
+        QTest::newRow("undefined code page byte") << QByteArray("\x98\n\x98");
+    }
+    void writtenBackReadsTheSame()
+    {
+        QFETCH(QByteArray, content);
+        const ObjectList list = ObjectList::fromBytes(content);
+        const ObjectList again = ObjectList::fromBytes(list.toBytes());
+        QCOMPARE(again.firstLine(), list.firstLine());
+        QCOMPARE(again.paths(), list.paths());
     }
 
     void missingListIsAnError()

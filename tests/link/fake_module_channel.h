@@ -12,6 +12,7 @@
 #include <QList>
 #include <QMap>
 #include <QSet>
+#include <QThread>
 
 #include <functional>
 #include <memory>
@@ -32,7 +33,9 @@ class FakeModuleChannel : public SerialChannel
 public:
     using Answerer = std::function<QByteArray(const QByteArray &request)>;
 
-    explicit FakeModuleChannel(VirtualClock &clock) : m_clock(clock) {}
+    explicit FakeModuleChannel(VirtualClock &clock) : m_clock(&clock) {}
+    // Waits in real time, for use with the steady clock on a real thread.
+    FakeModuleChannel() = default;
 
     // Port n opens; without an answerer it stays silent.
     void addPort(int n, Answerer answerer = {}) { m_ports[n] = std::move(answerer); }
@@ -62,7 +65,10 @@ public:
     QByteArray receive(int maxBytes, int waitMs) override
     {
         if (m_pending.isEmpty()) {
-            m_clock.advance(waitMs);
+            if (m_clock)
+                m_clock->advance(waitMs);
+            else if (waitMs > 0)
+                QThread::msleep(ulong(waitMs));
             return {};
         }
         const QByteArray chunk = m_pending.left(maxBytes);
@@ -87,7 +93,7 @@ public:
     }
 
 private:
-    VirtualClock &m_clock;
+    VirtualClock *m_clock = nullptr;
     QMap<int, Answerer> m_ports;
     QMap<int, std::shared_ptr<ModuleResponder>> m_modules;
     int m_current = 0;

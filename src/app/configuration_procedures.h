@@ -1,0 +1,39 @@
+#pragma once
+
+// The configuration commands of the main window as procedures over the
+// workspace: "Новая конфигурация", "Выбрать объект...", "Описание объекта",
+// "Открыть файл..." and "Сохранить в файл..." / "Сохранить как ..." of the
+// configuration view, and the checks before "Запись конфигурации". They ask
+// through a Prompter and report every failure as a message through it.
+
+#include "app/prompter.h"
+#include "app/workspace.h"
+
+// The file dialogs of the configuration view.
+FileDialogRequest openConfigurationDialog();
+FileDialogRequest saveConfigurationDialog();
+
+// Each returns true when the command went through to its end.
+bool newConfiguration(Workspace &workspace, Prompter &prompter);
+bool chooseObject(Workspace &workspace, Prompter &prompter);
+bool openConfiguration(Workspace &workspace, Prompter &prompter);
+
+enum class SaveKind {
+    Save,   // "Сохранить в файл...": the current file name without asking
+    SaveAs, // "Сохранить как ...": always asks for a name
+};
+bool saveConfiguration(Workspace &workspace, Prompter &prompter, SaveKind kind);
+
+// "Описание объекта": every "ОК" writes the description and sets the
+// caption, the dialog stays open until "Отмена".
+void describeObject(Workspace &workspace, Prompter &prompter);
+
+// The description demanded by a save or a module write of an image that
+// carries none; false when the installer cancelled.
+bool ensureDescribedForSave(Workspace &workspace, Prompter &prompter);
+
+// Before "Запись конфигурации": encode, validate, demand a description;
+// refused with "Проверка конфигурации прошла с ошибками!" when the first
+// validation line is not "Нет ошибок." (the window then shows the error page).
+enum class WriteCheck { Proceed, Cancelled, Refused };
+WriteCheck prepareConfigurationWrite(Workspace &workspace, Prompter &prompter);

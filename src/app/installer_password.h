@@ -1,0 +1,27 @@
+#pragma once
+
+// The panel's six-digit installer password, kept in three image bytes
+// (3150..3152, two digits each as a number 0..99). The dialog "Пароль
+// установщика" checks the old password and writes the new one straight into
+// the image.
+
+#include "editors/user_message.h"
+#include "model/configuration_image.h"
+
+struct InstallerPasswordForm {
+    QString oldPassword;   // "Старый пароль:"
+    QString newPassword;   // "Новый пароль:"
+    QString confirmation;  // "Подтверждение пароля:"
+};
+
+struct InstallerPasswordResult {
+    bool stored = false;  // true: the dialog closes (and empties its fields)
+    UserMessage message;  // always shown, titled "Результат"
+};
+
+// The stored password as the dialog compares it: each byte in decimal with a
+// leading "0" below 10. Longer than six characters when a byte is above 99.
+QString storedInstallerPasswordText(const ConfigurationImage &image);
+
+// "Запомнить": checks the three fields and stores the new password.
+InstallerPasswordResult rememberInstallerPassword(ConfigurationImage &image, const InstallerPasswordForm &form);

@@ -1,0 +1,50 @@
+#pragma once
+
+// How the configuration procedures ask their questions. The window answers
+// with dialogs; the tests and the command line answer from a script.
+
+#include "app/object_description.h"
+#include "editors/image_decoder.h"
+#include "editors/user_message.h"
+
+#include <QString>
+#include <QStringList>
+
+#include <optional>
+
+// A file open or save dialog: title, filters (one preselected), default
+// extension and initial folder; it always starts with an empty file name.
+struct FileDialogRequest {
+    QString title;
+    QStringList filters;
+    int selectedFilter = 0;
+    QString defaultSuffix; // save dialogs only
+    QString folder;
+
+    friend bool operator==(const FileDialogRequest &, const FileDialogRequest &) = default;
+};
+
+class Prompter
+{
+public:
+    virtual ~Prompter() = default;
+
+    // A message box with an OK button.
+    virtual void inform(const UserMessage &message) = 0;
+    // A Yes/No question; true is Yes.
+    virtual bool confirm(const UserMessage &question) = 0;
+    // nullopt when the dialog was cancelled.
+    virtual std::optional<QString> openFileName(const FileDialogRequest &request) = 0;
+    virtual std::optional<QString> saveFileName(const FileDialogRequest &request) = 0;
+    // The object description dialog, showing title and the seven values;
+    // the values at "ОК", nullopt at "Отмена". The procedure checks them
+    // and asks again (the dialog stays open) when they are refused.
+    virtual std::optional<QStringList> describeObject(DescriptionMode mode, const QString &title,
+                                                      const QStringList &values) = 0;
+    // "Выбор объекта": the index of the chosen name, -1 for "Выбрать" with
+    // nothing selected, nullopt for "Отмена".
+    virtual std::optional<int> chooseObject(const QStringList &names) = 0;
+    // Progress of the decoding that follows a new configuration or an
+    // object choice; an empty callback decodes without showing progress.
+    virtual DecodeProgressCallback decodeProgress() { return {}; }
+};

@@ -1,0 +1,84 @@
+#include "app/workspace.h"
+
+#include "app/object_description.h"
+#include "editors/validation.h"
+#include "model/image_encoder.h"
+
+Workspace::Workspace(QObject *parent)
+    : QObject(parent)
+    , caption_(initialWindowCaption())
+{
+}
+
+void Workspace::setCurrentFileName(const QString &path)
+{
+    if (currentFileName_ == path)
+        return;
+    currentFileName_ = path;
+    emit currentFileNameChanged(path);
+}
+
+void Workspace::setCaption(const QString &caption)
+{
+    if (caption_ == caption)
+        return;
+    caption_ = caption;
+    emit captionChanged(caption);
+}
+
+void Workspace::enterLoadedState(const QString &objectName)
+{
+    if (!loaded_) {
+        loaded_ = true;
+        emit loadedChanged(true);
+    }
+    setCaption(windowCaption(objectName));
+}
+
+bool Workspace::encode(QString *error)
+{
+    return encodeConfiguration(config_, tree_, image_, error);
+}
+
+DecodeOutcome Workspace::decode(const DecodeProgressCallback &progress)
+{
+    const DecodeOutcome outcome = decodeImage(image_, config_, tree_, progress);
+    refreshImageCopies();
+    emit configurationReplaced();
+    return outcome;
+}
+
+QStringList Workspace::validate()
+{
+    QString error;
+    if (encode(&error))
+        errorLines_ = validateConfiguration(config_);
+    else
+        errorLines_ = QStringList{error};
+    emit errorLinesChanged(errorLines_);
+    return errorLines_;
+}
+
+void Workspace::writeObjectDescription(const QStringList &values)
+{
+    image_.writeDescription(values);
+    refreshImageCopies();
+    emit imageAreaWritten();
+    setCaption(windowCaption(values.value(0)));
+}
+
+InstallerPasswordResult Workspace::rememberInstallerPassword(const InstallerPasswordForm &form)
+{
+    const InstallerPasswordResult result = ::rememberInstallerPassword(image_, form);
+    if (result.stored) {
+        refreshImageCopies();
+        emit imageAreaWritten();
+    }
+    return result;
+}
+
+void Workspace::refreshImageCopies()
+{
+    readDescriptionInto(image_, config_.Description);
+    config_.InstallerPassword = image_.installerPassword();
+}

@@ -1,0 +1,83 @@
+#pragma once
+
+// What the main window owns: the configuration, its image, the navigation
+// tree, the event-log buffer, the current .cnf file name, whether a
+// configuration is loaded and the window caption. The window, the command
+// line and the tests drive it alike; views follow it through its signals.
+
+#include "app/installer_password.h"
+#include "editors/image_decoder.h"
+#include "eventlog/event_log_buffer.h"
+#include "model/configuration.h"
+#include "model/configuration_image.h"
+#include "model/navigation_tree.h"
+
+#include <QObject>
+#include <QStringList>
+
+class Workspace : public QObject
+{
+    Q_OBJECT
+
+public:
+    explicit Workspace(QObject *parent = nullptr);
+
+    Configuration &configuration() { return config_; }
+    const Configuration &configuration() const { return config_; }
+    ConfigurationImage &image() { return image_; }
+    const ConfigurationImage &image() const { return image_; }
+    NavigationTree &tree() { return tree_; }
+    const NavigationTree &tree() const { return tree_; }
+    EventLogBuffer &eventLog() { return eventLog_; }
+    const EventLogBuffer &eventLog() const { return eventLog_; }
+
+    // The .cnf path that "Сохранить в файл..." writes without asking; empty
+    // when the next save must ask for a name.
+    const QString &currentFileName() const { return currentFileName_; }
+    void setCurrentFileName(const QString &path);
+
+    // A configuration is loaded: tree shown, saving and writing enabled.
+    bool isLoaded() const { return loaded_; }
+    const QString &caption() const { return caption_; }
+    void setCaption(const QString &caption);
+
+    // Enters the loaded state with the caption of this object name.
+    void enterLoadedState(const QString &objectName);
+
+    // Encodes the model into the image in place. False with the conversion
+    // error when a field can't be converted; the image is then unchanged.
+    bool encode(QString *error = nullptr);
+    // Rebuilds the model and the tree from the image.
+    DecodeOutcome decode(const DecodeProgressCallback &progress = {});
+    // Encodes, then checks for programming errors; the lines stay as the
+    // content of the page "Ошибки программирования". When encoding fails the
+    // lines are the conversion error.
+    QStringList validate();
+    const QStringList &errorLines() const { return errorLines_; }
+
+    // Writes the seven description values straight into the image and sets
+    // the caption to the object name (value 0).
+    void writeObjectDescription(const QStringList &values);
+    // "Запомнить" of the installer password dialog, on the image.
+    InstallerPasswordResult rememberInstallerPassword(const InstallerPasswordForm &form);
+
+signals:
+    void configurationReplaced();         // model and tree rebuilt from the image
+    void imageAreaWritten();              // description or installer password written directly
+    void currentFileNameChanged(const QString &path);
+    void loadedChanged(bool loaded);
+    void captionChanged(const QString &caption);
+    void errorLinesChanged(const QStringList &lines);
+
+private:
+    void refreshImageCopies();
+
+    Configuration config_;
+    ConfigurationImage image_;
+    NavigationTree tree_;
+    EventLogBuffer eventLog_;
+    QString currentFileName_;
+    bool loaded_ = false;
+    QString caption_;
+    QStringList errorLines_;
+};

@@ -1,0 +1,45 @@
+#pragma once
+
+// Texts of the navigation-tree nodes the editors look up or keep in step,
+// and small lookups below the composition node.
+
+#include "model/navigation_tree.h"
+
+#include <QString>
+
+namespace TreeText {
+inline QString keypads() { return QStringLiteral("ГН-2"); }
+inline QString armingDevices() { return QStringLiteral("ГН-8"); }
+inline QString reader() { return QStringLiteral("Считыватель ГН-1"); }
+inline QString radioDetectors() { return QStringLiteral("Список радиоканальных извещателей"); }
+inline QString address(int a) { return QStringLiteral("Адрес %1").arg(a); }
+inline QString partition(int p) { return QStringLiteral("Раздел %1").arg(p); }
+inline QString zone(int z) { return QStringLiteral("Зона %1").arg(z); }
+inline QString zoneList(int n) { return QStringLiteral("Список зон %1").arg(n); }
+inline QString user(int u) { return QStringLiteral("Пользователь %1").arg(u); }
+inline QString algorithm(int n) { return QStringLiteral("Алгоритм %1").arg(n); }
+} // namespace TreeText
+
+// The category node of a module kind below "Состав прибора", or null.
+inline NavigationTree::Node *compositionCategory(const NavigationTree &tree, const QString &category)
+{
+    return tree.topLevel(NavigationTree::CompositionNode)->child(category);
+}
+
+// The "Адрес a" node of a module kind, or null while that module is absent.
+inline NavigationTree::Node *moduleAddressNode(const NavigationTree &tree, const QString &category, int address)
+{
+    NavigationTree::Node *group = compositionCategory(tree, category);
+    return group ? group->child(TreeText::address(address)) : nullptr;
+}
+
+// Adds or removes one child of a node that may be missing (then nothing happens).
+inline void setChildNode(NavigationTree &tree, NavigationTree::Node *parent, const QString &text, Page page, bool on)
+{
+    if (!parent)
+        return;
+    if (on)
+        tree.ensure(parent, text, page);
+    else
+        tree.remove(parent, text);
+}

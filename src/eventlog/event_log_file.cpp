@@ -1,0 +1,127 @@
+#include "event_log_file.h"
+
+#include "model/cp1251.h"
+
+#include <QFile>
+#include <QSaveFile>
+
+namespace {
+
+const QString readErrorTitle = QStringLiteral("Ошибка чтения...");
+const QString writeErrorTitle = QStringLiteral("Ошибка записи...");
+
+QList<FileFilter> openFilters()
+{
+    return {
+        {QStringLiteral("Файл конфигурации (*.cnf)"), QStringLiteral("*.cnf")},
+        {QStringLiteral("Файл журнала событий (*.mag)"), QStringLiteral("*.mag")},
+        {QStringLiteral("Все"), QStringLiteral("*.*")},
+    };
+}
+
+} // namespace
+
+QString FileFilter::qtFilter() const
+{
+    if (name.contains(QLatin1Char('(') + pattern + QLatin1Char(')')))
+        return name;
+    return name + QStringLiteral(" (") + pattern + QLatin1Char(')');
+}
+
+FileDialogSpec openEventLogDialog()
+{
+    return {QStringLiteral("Открыть журнал событий"), openFilters(), 1, QString()};
+}
+
+FileDialogSpec saveEventLogDialog()
+{
+    return {QStringLiteral("Сохранить журнал событий"),
+            {{QStringLiteral("Файл журнала событий (*.mag)"), QStringLiteral("*.mag")}},
+            0,
+            QStringLiteral("mag")};
+}
+
+FileDialogSpec exportTextDialog()
+{
+    return {QStringLiteral("Сохранить в текстовый файл "),
+            {{QStringLiteral("Текстовый файл (*.txt)"), QStringLiteral("*.txt")}},
+            0,
+            QStringLiteral("txt")};
+}
+
+UserMessage overwriteQuestion()
+{
+    return question(QStringLiteral("Файл с таким именем существует. Переписать ?"), QStringLiteral("Предупреждение..."));
+}
+
+EventLogLoadResult loadEventLogFile(const QString &path, EventLogBuffer &buffer)
+{
+    EventLogLoadResult result;
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        result.messages.append(infoMessage(QStringLiteral("Файл журнала событий не найден !!!"), readErrorTitle));
+        return result;
+    }
+    // Read into a scratch block first so a failed read leaves the buffer whole.
+    const QByteArray bytes = file.read(EventLogBuffer::Size);
+    if (file.error() != QFileDevice::NoError) {
+        result.messages.append(infoMessage(QStringLiteral("Неудалось прочитать файл !!!"), readErrorTitle));
+        return result;
+    }
+    buffer.overwriteFrom(bytes);
+    result.ok = true;
+    return result;
+}
+
+EventLogLoadResult saveEventLogFile(const QString &path, const EventLogBuffer &buffer)
+{
+    EventLogLoadResult result;
+    QSaveFile file(path);
+    const bool written = file.open(QIODevice::WriteOnly)
+                         && file.write(reinterpret_cast<const char *>(buffer.data()), EventLogBuffer::Size)
+                                == EventLogBuffer::Size
+                         && file.commit();
+    if (!written) {
+        file.cancelWriting();
+        result.messages.append(infoMessage(QStringLiteral("Файл журнала событий не сохранен !!!"), writeErrorTitle));
+        return result;
+    }
+    result.ok = true;
+    return result;
+}
+
+UserMessage printToFileMessage()
+{
+    return infoMessage(QStringLiteral("Включен режим печати в файл."), QStringLiteral("Информация"));
+}
+
+UserMessage printingLaterMessage()
+{
+    return infoMessage(QStringLiteral("Возможность печати будет в следующей версии."), QStringLiteral("Информация"));
+}
+
+QByteArray logExportBytes(const QStringList &lines)
+{
+    QByteArray bytes;
+    for (const QString &line : lines) {
+        bytes += toCp1251(line);
+        bytes += "\r\n";
+    }
+    return bytes;
+}
+
+ExportResult exportLogText(const QString &path, const QStringList &lines)
+{
+    ExportResult result;
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly))
+        return result;
+    const QByteArray bytes = logExportBytes(lines);
+    if (file.write(bytes) != bytes.size() || !file.commit()) {
+        result.error = file.errorString();
+        file.cancelWriting();
+        return result;
+    }
+    result.written = true;
+    return result;
+}

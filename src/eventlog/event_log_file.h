@@ -1,0 +1,69 @@
+#pragma once
+
+// .mag files (the 16384-byte event-log buffer, byte for byte, no header) and
+// the text export of the log text lines, with the dialogs and messages the
+// configurator shows for them.
+
+#include "editors/user_message.h"
+#include "event_log_buffer.h"
+
+#include <QByteArray>
+#include <QString>
+#include <QStringList>
+
+struct FileFilter {
+    QString name;    // as the dialog lists it
+    QString pattern; // "*.mag"
+
+    // "name (pattern)" unless the name already shows the pattern.
+    QString qtFilter() const;
+};
+
+struct FileDialogSpec {
+    QString title;
+    QList<FileFilter> filters;
+    int selectedFilter = 0;
+    QString defaultSuffix; // empty: none added
+};
+
+FileDialogSpec openEventLogDialog();  // "Открыть журнал событий"
+FileDialogSpec saveEventLogDialog();  // "Сохранить журнал событий"
+FileDialogSpec exportTextDialog();    // "Сохранить в текстовый файл "
+
+// Asked before a dialog-chosen file that exists is overwritten.
+UserMessage overwriteQuestion();
+
+struct EventLogLoadResult {
+    bool ok = false;
+    UserMessages messages;
+};
+
+// Reads up to 16384 bytes of the file over the start of the buffer: a
+// shorter file replaces only its own length and the rest stays as it was.
+// A failed read leaves the buffer untouched. The log is decoded afterwards
+// in every case.
+EventLogLoadResult loadEventLogFile(const QString &path, EventLogBuffer &buffer);
+
+// Writes the whole buffer; the file is replaced only when every byte has been
+// written. Success has no message.
+EventLogLoadResult saveEventLogFile(const QString &path, const EventLogBuffer &buffer);
+
+// "Печать..." in the log view, shown before the export dialog.
+UserMessage printToFileMessage();
+// "Печать..." in the configuration view: the only reaction.
+UserMessage printingLaterMessage();
+
+// The export file's bytes: every line in code page 1251 followed by CR LF;
+// no lines give no bytes.
+QByteArray logExportBytes(const QStringList &lines);
+
+struct ExportResult {
+    bool written = false;
+    // Empty when the file could not be created (no message is shown);
+    // otherwise the file error of a failed write.
+    QString error;
+};
+
+// Writes the log text lines as the export file, replacing it only when
+// complete.
+ExportResult exportLogText(const QString &path, const QStringList &lines);

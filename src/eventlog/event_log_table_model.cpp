@@ -1,0 +1,86 @@
+#include "event_log_table_model.h"
+
+#include <QSize>
+
+namespace {
+
+constexpr std::array<int, EventLogTableModel::ColumnCount> initialWidths{32, 394, 60, 40, 64, 88};
+
+} // namespace
+
+EventLogTableModel::EventLogTableModel(QObject *parent) : QAbstractTableModel(parent), m_widths(initialWidths) {}
+
+int EventLogTableModel::rowCount(const QModelIndex &parent) const
+{
+    return parent.isValid() ? 0 : EventLogBuffer::RecordCount;
+}
+
+int EventLogTableModel::columnCount(const QModelIndex &parent) const
+{
+    return parent.isValid() ? 0 : ColumnCount;
+}
+
+QVariant EventLogTableModel::data(const QModelIndex &index, int role) const
+{
+    if (!index.isValid() || index.row() >= EventLogBuffer::RecordCount || index.column() >= ColumnCount)
+        return {};
+    if (role == Qt::SizeHintRole)
+        return QSize(m_widths[std::size_t(index.column())], RowHeight);
+    if (role != Qt::DisplayRole)
+        return {};
+    if (index.column() == NumberColumn)
+        return QString::number(index.row() + 1);
+    if (index.row() >= m_log.rows.size())
+        return QString();
+    const DecodedRow &row = m_log.rows.at(index.row());
+    switch (index.column()) {
+    case EventColumn: return row.event;
+    case PartitionColumn: return row.partition;
+    case ZoneColumn: return row.zone;
+    case TimeColumn: return row.time;
+    case DateColumn: return row.date;
+    default: return {};
+    }
+}
+
+QVariant EventLogTableModel::headerData(int section, Qt::Orientation orientation, int role) const
+{
+    if (orientation != Qt::Horizontal || section < 0 || section >= ColumnCount)
+        return QAbstractTableModel::headerData(section, orientation, role);
+    if (role == Qt::SizeHintRole)
+        return QSize(m_widths[std::size_t(section)], RowHeight);
+    if (role != Qt::DisplayRole)
+        return {};
+    switch (section) {
+    case NumberColumn: return QStringLiteral("№");
+    case EventColumn: return QStringLiteral("Извещение прибора");
+    case PartitionColumn: return QStringLiteral("Раздел");
+    case ZoneColumn: return QStringLiteral("Зона");
+    case TimeColumn: return QStringLiteral("Время");
+    case DateColumn: return QStringLiteral("Дата");
+    default: return {};
+    }
+}
+
+void EventLogTableModel::setLog(const DecodedLog &log)
+{
+    beginResetModel();
+    m_log = log;
+    m_widths[EventColumn] = log.widths.event;
+    m_widths[PartitionColumn] = log.widths.partition;
+    m_widths[ZoneColumn] = log.widths.zone;
+    endResetModel();
+    emit columnWidthsChanged();
+}
+
+void EventLogTableModel::decode(const EventLogBuffer &buffer, const LogSelection &selection)
+{
+    setLog(decodeEventLog(buffer, selection));
+}
+
+int EventLogTableModel::columnWidth(int column) const
+{
+    if (column < 0 || column >= ColumnCount)
+        return 0;
+    return m_widths[std::size_t(column)];
+}

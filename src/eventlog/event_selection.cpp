@@ -1,0 +1,77 @@
+#include "event_selection.h"
+
+#include "event_text.h"
+
+#include <limits>
+
+LogSelection LogSelection::initial(LogViewMode mode)
+{
+    LogSelection s;
+    s.mode = mode;
+    s.from = QDateTime(initialFromDate(), QTime(0, 0));
+    s.to = QDateTime(QDate::currentDate(), QTime(0, 0));
+    return s;
+}
+
+void LogSelection::setChecked(EventCode code, bool on)
+{
+    const int index = eventCatalogueIndex(code);
+    if (index >= 0)
+        checkedKinds.set(std::size_t(index), on);
+}
+
+int selectionNumber(const QString &editText)
+{
+    bool ok = false;
+    const int value = editText.trimmed().toInt(&ok);
+    return ok && value >= 0 ? value : -1;
+}
+
+RecordSelector::RecordSelector(const LogSelection &s)
+    : m_mode(s.mode), m_partition(s.partition), m_zone(s.zone), m_checked(s.checkedKinds),
+      m_firstDay(std::numeric_limits<qint64>::min()), m_lastDay(std::numeric_limits<qint64>::max())
+{
+    // A record stands at midnight of its date: "С:" with a time past midnight
+    // excludes its own day, "По:" includes its day whatever its time.
+    if (s.from.isValid()) {
+        const QDateTime from = s.from.toLocalTime();
+        m_firstDay = from.date().toJulianDay() + (from.time() > QTime(0, 0) ? 1 : 0);
+    }
+    if (s.to.isValid())
+        m_lastDay = s.to.toLocalTime().date().toJulianDay();
+}
+
+bool RecordSelector::inDateRange(const EventRecord &record) const
+{
+    const QDate date = normalisedDate(record).toQDate();
+    if (!date.isValid())
+        return false;
+    const qint64 day = date.toJulianDay();
+    return m_firstDay <= day && day <= m_lastDay;
+}
+
+bool RecordSelector::operator()(const EventRecord &record) const
+{
+    switch (m_mode) {
+    case LogViewMode::All:
+        return true;
+    case LogViewMode::ByDate:
+        return inDateRange(record);
+    case LogViewMode::ByPartition:
+        return m_partition == record.p && record.code < 64 && inDateRange(record);
+    case LogViewMode::ByZone:
+        return m_zone == record.z && record.code < 32 && inDateRange(record);
+    case LogViewMode::ByEventKind: {
+        if (!inDateRange(record))
+            return false;
+        const int index = eventCatalogueIndex(record.code);
+        return index >= 0 && m_checked.test(std::size_t(index));
+    }
+    }
+    return false;
+}
+
+bool isSelected(const EventRecord &record, const LogSelection &selection)
+{
+    return RecordSelector(selection)(record);
+}

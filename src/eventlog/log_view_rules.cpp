@@ -1,0 +1,77 @@
+#include "log_view_rules.h"
+
+#include "model/event_code.h"
+
+QStringList logModeItems()
+{
+    return {
+        QStringLiteral("Не сортировать"),
+        QStringLiteral("Сортировать по дате"),
+        QStringLiteral("Сортировать по разделу"),
+        QStringLiteral("Сортировать по зоне"),
+        QStringLiteral("Сортировать по извещениям"),
+    };
+}
+
+LogViewMode logModeOfItem(int itemIndex)
+{
+    if (itemIndex < 0 || itemIndex > 4)
+        return LogViewMode::All;
+    return LogViewMode(itemIndex + 1);
+}
+
+int logItemOfMode(LogViewMode mode)
+{
+    return int(mode) - 1;
+}
+
+SelectionPanelState selectionPanelState(LogViewMode mode)
+{
+    SelectionPanelState s;
+    s.visible = mode != LogViewMode::All;
+    s.partitionLabel = s.partitionEdit = mode == LogViewMode::ByPartition;
+    s.zoneLabel = s.zoneEdit = mode == LogViewMode::ByZone;
+    s.eventLabel = s.eventList = mode == LogViewMode::ByEventKind;
+    return s;
+}
+
+bool modeChangeDecodesAtOnce(LogViewMode mode)
+{
+    return mode == LogViewMode::All;
+}
+
+bool acceptsLogEditKey(const QString &currentText, QChar key, int maximum)
+{
+    if (key == QChar(u'\b'))
+        return true;
+    if (key < u'0' || key > u'9')
+        return false;
+    // Leading zeros keep the value small, so the text can grow without bound;
+    // compare in 64 bits and refuse anything that no longer fits.
+    bool ok = false;
+    const qlonglong value = (currentText + key).toLongLong(&ok);
+    return ok && value <= maximum;
+}
+
+bool acceptsPartitionKey(const QString &currentText, QChar key)
+{
+    return acceptsLogEditKey(currentText, key, MaxLogPartition);
+}
+
+bool acceptsZoneKey(const QString &currentText, QChar key)
+{
+    return acceptsLogEditKey(currentText, key, MaxLogZone);
+}
+
+QString logEditTextOnLeave(const QString &text)
+{
+    return text.isEmpty() ? QStringLiteral("1") : text;
+}
+
+QStringList eventKindNames()
+{
+    QStringList names;
+    for (const EventCatalogueEntry &e : eventCatalogue())
+        names.append(e.Name);
+    return names;
+}

@@ -1,0 +1,500 @@
+// Scripted runs of the configuration commands: new configuration, object
+// choice, open, save and save-as, the description dialog and the checks
+// before a module write, each in a data folder of its own.
+
+#include "app/configuration_procedures.h"
+#include "app/data_folder.h"
+#include "app/object_list.h"
+#include "app/scripted_prompter.h"
+#include "model/cp1251.h"
+
+#include <QProcess>
+#include <QtTest>
+
+namespace {
+
+QByteArray readAll(const QString &path)
+{
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+bool writeFile(const QString &path, const QByteArray &bytes)
+{
+    QFile f(path);
+    return f.open(QIODevice::WriteOnly) && f.write(bytes) == bytes.size();
+}
+
+QStringList named(const QString &name)
+{
+    QStringList values(7);
+    values[0] = name;
+    return values;
+}
+
+QByteArray describedImageBytes(const QString &name, char fill)
+{
+    ConfigurationImage image = ConfigurationImage::fromByteArray(QByteArray(8192, fill));
+    image.writeDescription(named(name));
+    return image.toByteArray();
+}
+
+QStringList listedPaths()
+{
+    ObjectList list;
+    list.load(objectListPath());
+    return list.paths();
+}
+
+QStringList texts(const UserMessages &messages)
+{
+    QStringList out;
+    for (const UserMessage &m : messages)
+        out.append(m.text);
+    return out;
+}
+
+// A configuration that passes validation: one user with every right.
+void makeSound(Configuration &c)
+{
+    c.user(1).Password = QStringLiteral("1234");
+    c.user(1).Rights = {true, true, true, true, true, true, true};
+}
+
+const QString savedText = QStringLiteral("Файл конфигурации сохранен.");
+const QString overwriteText = QStringLiteral("Файл с таким именем существует. Переписать ?");
+
+} // namespace
+
+class ConfigurationProceduresTest : public QObject
+{
+    Q_OBJECT
+
+private:
+    QTemporaryDir *home_ = nullptr;
+
+    QString cnf(const QString &name) const { return configurationFolder() + QLatin1Char('/') + name; }
+
+private slots:
+    void init()
+    {
+        home_ = new QTemporaryDir;
+        qputenv("VELNAR_HOME", home_->path().toUtf8());
+        QString error;
+        QVERIFY2(ensureDataFolder(&error), qPrintable(error));
+    }
+    void cleanup()
+    {
+        delete home_;
+        home_ = nullptr;
+    }
+
+    void fileDialogs()
+    {
+        const FileDialogRequest open = openConfigurationDialog();
+        QCOMPARE(open.title, QStringLiteral("Открыть файл конфигурации"));
+        QCOMPARE(open.filters.value(open.selectedFilter), QStringLiteral("Файл конфигурации (*.cnf)"));
+        QCOMPARE(open.filters.size(), 3);
+        QCOMPARE(open.folder, configurationFolder());
+        const FileDialogRequest save = saveConfigurationDialog();
+        QCOMPARE(save.title, QStringLiteral("Сохранить файл конфигурации"));
+        QCOMPARE(save.filters, QStringList{QStringLiteral("Файл конфигурации (*.cnf)")});
+        QCOMPARE(save.defaultSuffix, QStringLiteral("cnf"));
+    }
+
+    void newConfigurationWithNothingLoadedAsksNothing()
+    {
+        Workspace ws;
+        QSignalSpy captions(&ws, &Workspace::captionChanged);
+        ScriptedPrompter p;
+        p.descriptions = {named(QStringLiteral("Дом")), named(QStringLiteral("Склад"))};
+        QVERIFY(newConfiguration(ws, p));
+        QCOMPARE(texts(p.messages), QStringList{QStringLiteral("Необходимо ввести: Наименование объекта")});
+        QCOMPARE(p.descriptionDialogs, (QList<DescriptionMode>{DescriptionMode::New, DescriptionMode::New}));
+        QCOMPARE(p.descriptionTitles.first(), QStringLiteral("Создание новой конфигурации"));
+        QVERIFY(p.unanswered.isEmpty());
+        QVERIFY(ws.isLoaded());
+        QVERIFY(ws.currentFileName().isEmpty());
+        QCOMPARE(ws.caption(), QStringLiteral("Программа конфигурации ППКОП Велнар-А (Объект: Склад)"));
+        QCOMPARE(captions.size(), 1);
+        QCOMPARE(ws.image().objectName(), QStringLiteral("Склад"));
+        QVERIFY(ws.configuration().Description.Present);
+        // Beyond its description the image is the factory default.
+        const QByteArray image = ws.image().toByteArray();
+        const QByteArray factory = readAll(defaultImagePath());
+        QCOMPARE(image.left(3648), factory.left(3648));
+        QCOMPARE(image.mid(4096), factory.mid(4096));
+    }
+
+    void newConfigurationWhenLoadedAsksFirst()
+    {
+        Workspace ws;
+        ScriptedPrompter first;
+        first.descriptions = {named(QStringLiteral("Первый"))};
+        QVERIFY(newConfiguration(ws, first));
+        const QByteArray before = ws.image().toByteArray();
+
+        ScriptedPrompter no;
+        no.descriptions = {named(QStringLiteral("Второй"))};
+        no.confirmations = {false};
+        QVERIFY(!newConfiguration(ws, no));
+        QCOMPARE(no.messages.size(), 1);
+        QCOMPARE(no.messages.first(), question(QStringLiteral("Введенная конфигурация будет удалена. Продолжить ?"),
+                                               QStringLiteral("Предупреждение...")));
+        QCOMPARE(ws.image().toByteArray(), before);
+        QCOMPARE(ws.caption(), QStringLiteral("Программа конфигурации ППКОП Велнар-А (Объект: Первый)"));
+
+        ScriptedPrompter yes;
+        yes.descriptions = {named(QStringLiteral("Второй"))};
+        yes.confirmations = {true};
+        QVERIFY(newConfiguration(ws, yes));
+        QCOMPARE(ws.image().objectName(), QStringLiteral("Второй"));
+    }
+
+    void newConfigurationCancelledChangesNothing()
+    {
+        Workspace ws;
+        ScriptedPrompter p;
+        p.descriptions = {std::nullopt};
+        QVERIFY(!newConfiguration(ws, p));
+        QVERIFY(!ws.isLoaded());
+        QCOMPARE(ws.caption(), QStringLiteral("Программа конфигурации ППКОП Велнар-А"));
+    }
+
+    void newConfigurationWithoutDefaultImage()
+    {
+        QVERIFY(QFile::remove(defaultImagePath()));
+        Workspace ws;
+        ScriptedPrompter p;
+        p.descriptions = {named(QStringLiteral("Склад"))};
+        QVERIFY(!newConfiguration(ws, p));
+        QCOMPARE(p.messages, (UserMessages{infoMessage(QStringLiteral("Файл конфигурации по умолчанию не найден !!!"),
+                                                       QStringLiteral("Ошибка чтения..."))}));
+        QVERIFY(!ws.isLoaded());
+        QVERIFY(!ws.image().isDescribed());
+    }
+
+    void newConfigurationFromShortDefaultImageKeepsTheImage()
+    {
+        QVERIFY(writeFile(defaultImagePath(), QByteArray(100, '\x11')));
+        Workspace ws;
+        ScriptedPrompter p;
+        p.descriptions = {named(QStringLiteral("Склад"))};
+        QVERIFY(newConfiguration(ws, p));
+        QCOMPARE(texts(p.messages), QStringList{QStringLiteral("Неудалось прочитать файл !!!")});
+        QCOMPARE(ws.image()[0], quint8(0)); // not half-read
+        QCOMPARE(ws.image().objectName(), QStringLiteral("Склад"));
+    }
+
+    void savingTwiceUnderOneNewName()
+    {
+        Workspace ws;
+        ScriptedPrompter p;
+        p.descriptions = {named(QStringLiteral("Склад"))};
+        QVERIFY(newConfiguration(ws, p));
+        const QString path = cnf(QStringLiteral("склад.cnf"));
+
+        ScriptedPrompter first;
+        first.fileNames = {path};
+        QVERIFY(saveConfiguration(ws, first, SaveKind::Save));
+        QCOMPARE(first.fileDialogs, QList<FileDialogRequest>{saveConfigurationDialog()});
+        QVERIFY(first.messages.isEmpty());
+        QCOMPARE(ws.currentFileName(), path);
+        QCOMPARE(listedPaths(), QStringList{path});
+        QCOMPARE(readAll(path), ws.image().toByteArray());
+
+        ws.configuration().Timers[2] = 9;
+        ScriptedPrompter second;
+        QVERIFY(saveConfiguration(ws, second, SaveKind::Save));
+        QVERIFY(second.fileDialogs.isEmpty());
+        QCOMPARE(second.messages, (UserMessages{infoMessage(savedText, QStringLiteral("Информация"))}));
+        QCOMPARE(listedPaths(), QStringList{path});
+        QCOMPARE(readAll(path), ws.image().toByteArray());
+        QVERIFY(second.unanswered.isEmpty());
+    }
+
+    void saveAsOverAnExistingFileAsks_data()
+    {
+        QTest::addColumn<bool>("overwrite");
+        QTest::newRow("no keeps the file") << false;
+        QTest::newRow("yes overwrites") << true;
+    }
+    void saveAsOverAnExistingFileAsks()
+    {
+        QFETCH(bool, overwrite);
+        Workspace ws;
+        ScriptedPrompter p;
+        p.descriptions = {named(QStringLiteral("Склад"))};
+        QVERIFY(newConfiguration(ws, p));
+        const QString path = cnf(QStringLiteral("старый.cnf"));
+        QVERIFY(writeFile(path, "old"));
+
+        ScriptedPrompter s;
+        s.fileNames = {path};
+        s.confirmations = {overwrite};
+        QCOMPARE(saveConfiguration(ws, s, SaveKind::SaveAs), overwrite);
+        QCOMPARE(s.messages, (UserMessages{question(overwriteText, QStringLiteral("Предупреждение..."))}));
+        QCOMPARE(readAll(path), overwrite ? ws.image().toByteArray() : QByteArray("old"));
+        QCOMPARE(ws.currentFileName(), overwrite ? path : QString());
+        QCOMPARE(listedPaths(), overwrite ? QStringList{path} : QStringList{});
+    }
+
+    void saveAsClearsTheCurrentName()
+    {
+        Workspace ws;
+        ScriptedPrompter p;
+        p.descriptions = {named(QStringLiteral("Склад"))};
+        p.fileNames = {cnf(QStringLiteral("a.cnf"))};
+        QVERIFY(newConfiguration(ws, p));
+        QVERIFY(saveConfiguration(ws, p, SaveKind::Save));
+
+        ScriptedPrompter s;
+        s.fileNames = {std::nullopt};
+        QVERIFY(!saveConfiguration(ws, s, SaveKind::SaveAs));
+        QCOMPARE(s.fileDialogs.size(), 1);
+        QVERIFY(ws.currentFileName().isEmpty());
+    }
+
+    void cancelledDescriptionWritesNothing()
+    {
+        Workspace ws;
+        ws.setCurrentFileName(cnf(QStringLiteral("без описания.cnf")));
+        ScriptedPrompter s;
+        s.descriptions = {named(QStringLiteral("Дом")), std::nullopt};
+        QVERIFY(!saveConfiguration(ws, s, SaveKind::Save));
+        QCOMPARE(s.descriptionDialogs, (QList<DescriptionMode>{DescriptionMode::Save, DescriptionMode::Save}));
+        QCOMPARE(s.descriptionTitles.first(), QStringLiteral("Запись конфигурации"));
+        QCOMPARE(texts(s.messages), QStringList{QStringLiteral("Необходимо ввести: Наименование объекта")});
+        QVERIFY(!QFile::exists(cnf(QStringLiteral("без описания.cnf"))));
+        QCOMPARE(ws.currentFileName(), cnf(QStringLiteral("без описания.cnf")));
+        QVERIFY(listedPaths().isEmpty());
+        QVERIFY(!ws.image().isDescribed());
+    }
+
+    void saveDemandsADescriptionAndSetsTheCaption()
+    {
+        Workspace ws;
+        ScriptedPrompter s;
+        s.descriptions = {named(QStringLiteral("Гараж"))};
+        s.fileNames = {cnf(QStringLiteral("гараж.cnf"))};
+        QVERIFY(saveConfiguration(ws, s, SaveKind::Save));
+        QCOMPARE(ws.caption(), QStringLiteral("Программа конфигурации ППКОП Велнар-А (Объект: Гараж)"));
+        const ConfigurationImage saved = ConfigurationImage::fromByteArray(readAll(cnf(QStringLiteral("гараж.cnf"))));
+        QCOMPARE(saved.objectName(), QStringLiteral("Гараж"));
+    }
+
+    void missingObjectListIsRecreatedBySave()
+    {
+        QVERIFY(QFile::remove(objectListPath()));
+        Workspace ws;
+        ScriptedPrompter s;
+        s.descriptions = {named(QStringLiteral("Гараж"))};
+        s.fileNames = {cnf(QStringLiteral("гараж.cnf"))};
+        QVERIFY(saveConfiguration(ws, s, SaveKind::Save));
+        QCOMPARE(listedPaths(), QStringList{cnf(QStringLiteral("гараж.cnf"))});
+    }
+
+    void failedSaveLeavesTheOldFileWhole()
+    {
+        const QString folder = home_->filePath(QStringLiteral("locked"));
+        QVERIFY(QDir().mkpath(folder));
+        const QString path = folder + QStringLiteral("/старый.cnf");
+        const QByteArray old = describedImageBytes(QStringLiteral("Старый"), '\x5A');
+        QVERIFY(writeFile(path, old));
+        QFile::setPermissions(folder, QFileDevice::ReadOwner | QFileDevice::ExeOwner);
+        bool immutable = false;
+        if (writeFile(folder + QStringLiteral("/probe"), "x")) {
+            // Running as root: only an immutable folder refuses new files.
+            QFile::remove(folder + QStringLiteral("/probe"));
+            immutable = QProcess::execute(QStringLiteral("chattr"), {QStringLiteral("+i"), folder}) == 0;
+            if (!immutable || writeFile(folder + QStringLiteral("/probe"), "x")) {
+                QProcess::execute(QStringLiteral("chattr"), {QStringLiteral("-i"), folder});
+                QFile::remove(folder + QStringLiteral("/probe"));
+                QSKIP("no way to make a folder unwritable here");
+            }
+        }
+
+        Workspace ws;
+        ws.image().writeDescription(named(QStringLiteral("Новый")));
+        ws.setCurrentFileName(path);
+        ScriptedPrompter s;
+        const bool saved = saveConfiguration(ws, s, SaveKind::Save);
+
+        if (immutable)
+            QProcess::execute(QStringLiteral("chattr"), {QStringLiteral("-i"), folder});
+        QFile::setPermissions(folder, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+        QVERIFY(!saved);
+        QCOMPARE(s.messages, (UserMessages{infoMessage(QStringLiteral("Файл конфигурации не сохранен !!!"),
+                                                       QStringLiteral("Ошибка записи..."))}));
+        QCOMPARE(readAll(path), old);
+    }
+
+    void openingAShortFileLandsOnTheDefaults()
+    {
+        const QString path = home_->filePath(QStringLiteral("half.cnf"));
+        QVERIFY(writeFile(path, describedImageBytes(QStringLiteral("Половина"), '\x33').left(4096)));
+        Workspace ws;
+        ScriptedPrompter p;
+        p.fileNames = {path};
+        QVERIFY(openConfiguration(ws, p));
+        QCOMPARE(p.fileDialogs, QList<FileDialogRequest>{openConfigurationDialog()});
+        QVERIFY(p.messages.isEmpty());
+        const QByteArray image = ws.image().toByteArray();
+        QCOMPARE(image.left(3648), QByteArray(3648, '\x33'));
+        QCOMPARE(image.mid(4096), readAll(defaultImagePath()).mid(4096));
+        QCOMPARE(ws.currentFileName(), path);
+        QCOMPARE(ws.caption(), QStringLiteral("Программа конфигурации ППКОП Велнар-А (Объект: Половина)"));
+        QVERIFY(ws.isLoaded());
+    }
+
+    void openingAnUnnamedFileClearsTheCurrentName()
+    {
+        const QString path = home_->filePath(QStringLiteral("plain.cnf"));
+        QVERIFY(writeFile(path, readAll(defaultImagePath())));
+        Workspace ws;
+        ws.setCurrentFileName(QStringLiteral("/somewhere/else.cnf"));
+        ScriptedPrompter p;
+        p.fileNames = {path};
+        QVERIFY(openConfiguration(ws, p));
+        QVERIFY(ws.currentFileName().isEmpty());
+        QCOMPARE(ws.caption(), QStringLiteral("Программа конфигурации ППКОП Велнар-А (Объект: Без имени)"));
+
+        // The next save asks for a name (after the description).
+        ScriptedPrompter s;
+        s.descriptions = {named(QStringLiteral("Теперь с именем"))};
+        s.fileNames = {std::nullopt};
+        QVERIFY(!saveConfiguration(ws, s, SaveKind::Save));
+        QCOMPARE(s.fileDialogs.size(), 1);
+    }
+
+    void openingCancelledOrMissing()
+    {
+        Workspace ws;
+        ScriptedPrompter cancel;
+        cancel.fileNames = {std::nullopt};
+        QVERIFY(!openConfiguration(ws, cancel));
+        QVERIFY(cancel.messages.isEmpty());
+
+        ScriptedPrompter missing;
+        missing.fileNames = {home_->filePath(QStringLiteral("nothing.cnf"))};
+        QVERIFY(!openConfiguration(ws, missing));
+        QCOMPARE(missing.messages, (UserMessages{infoMessage(QStringLiteral("Файл конфигурации не найден !!!"),
+                                                             QStringLiteral("Ошибка чтения..."))}));
+        QVERIFY(!ws.isLoaded());
+    }
+
+    void choosingAnObject()
+    {
+        const QString kept = cnf(QStringLiteral("склад.cnf"));
+        const QString firstLine = cnf(QStringLiteral("первая.cnf"));
+        const QString undescribed = cnf(QStringLiteral("без описания.cnf"));
+        const QString gone = cnf(QStringLiteral("удален.cnf"));
+        const QByteArray keptBytes = describedImageBytes(QStringLiteral("Склад"), '\x44');
+        QVERIFY(writeFile(kept, keptBytes));
+        QVERIFY(writeFile(firstLine, describedImageBytes(QStringLiteral("Первая строка"), '\x01')));
+        QVERIFY(writeFile(undescribed, QByteArray(8192, '\0')));
+        QVERIFY(writeFile(objectListPath(),
+                          toCp1251(firstLine + "\r\n" + gone + "\r\n" + undescribed + "\r\n" + kept + "\r\n")));
+
+        Workspace ws;
+        ScriptedPrompter p;
+        p.choices = {-1, 0};
+        QVERIFY(chooseObject(ws, p));
+        QCOMPARE(p.offeredNames.first(), QStringList{QStringLiteral("Склад")});
+        QCOMPARE(p.messages, (UserMessages{infoMessage(QStringLiteral("Необходимо выбрать объект!"),
+                                                       QStringLiteral("Предупреждение..."))}));
+        QCOMPARE(ws.image().toByteArray().left(3648), keptBytes.left(3648));
+        QCOMPARE(ws.image().toByteArray().mid(4096, 2000), keptBytes.mid(4096, 2000));
+        QCOMPARE(ws.currentFileName(), kept);
+        QCOMPARE(ws.caption(), QStringLiteral("Программа конфигурации ППКОП Велнар-А (Объект: Склад)"));
+
+        ObjectList list;
+        QVERIFY(list.load(objectListPath()));
+        QCOMPARE(list.firstLine(), firstLine);
+        QCOMPARE(list.paths(), (QStringList{undescribed, kept}));
+    }
+
+    void choosingCancelledOrVanished()
+    {
+        const QString path = cnf(QStringLiteral("склад.cnf"));
+        QVERIFY(writeFile(path, describedImageBytes(QStringLiteral("Склад"), '\x44')));
+        QVERIFY(writeFile(objectListPath(), toCp1251("head\r\n" + path + "\r\n")));
+        Workspace ws;
+        ScriptedPrompter cancel;
+        cancel.choices = {std::nullopt};
+        QVERIFY(!chooseObject(ws, cancel));
+        QVERIFY(!ws.isLoaded());
+
+        // A file truncated after the list pass is not half-read.
+        QVERIFY(writeFile(path, describedImageBytes(QStringLiteral("Склад"), '\x44').left(5000)));
+        ScriptedPrompter shortened;
+        shortened.choices = {0};
+        QVERIFY(!chooseObject(ws, shortened));
+        QCOMPARE(texts(shortened.messages), QStringList{QStringLiteral("Неудалось прочитать файл !!!")});
+        QVERIFY(!ws.image().isDescribed());
+    }
+
+    void describingTheObjectKeepsTheDialogOpen()
+    {
+        Workspace ws;
+        ScriptedPrompter n;
+        n.descriptions = {named(QStringLiteral("Склад"))};
+        QVERIFY(newConfiguration(ws, n));
+
+        ScriptedPrompter d;
+        QStringList values = named(QStringLiteral("Склад 2"));
+        values[2] = QStringLiteral("ул. Лесная, 7");
+        d.descriptions = {values, named(QStringLiteral("Склад 3")), std::nullopt};
+        describeObject(ws, d);
+        QCOMPARE(d.descriptionTitles, QStringList(3, QStringLiteral("ППКОП \"Велнар-А\"")));
+        QCOMPARE(ws.image().objectName(), QStringLiteral("Склад 3"));
+        QCOMPARE(ws.image().descriptionLine(2), QStringLiteral("Адрес объекта="));
+        QCOMPARE(ws.caption(), QStringLiteral("Программа конфигурации ППКОП Велнар-А (Объект: Склад 3)"));
+        QCOMPARE(ws.configuration().Description.Lines[0], QStringLiteral("Наименование объекта=Склад 3"));
+    }
+
+    void writeCheck_data()
+    {
+        QTest::addColumn<bool>("sound");
+        QTest::addColumn<bool>("described");
+        QTest::addColumn<QList<std::optional<QStringList>>>("descriptions");
+        QTest::addColumn<WriteCheck>("outcome");
+        QTest::addColumn<QStringList>("messages");
+        const QList<std::optional<QStringList>> none;
+        QTest::newRow("sound and described") << true << true << none << WriteCheck::Proceed << QStringList{};
+        QTest::newRow("errors refuse the write")
+            << false << true << none << WriteCheck::Refused
+            << QStringList{QStringLiteral("Проверка конфигурации прошла с ошибками!")};
+        QTest::newRow("description demanded first")
+            << true << false << QList<std::optional<QStringList>>{named(QStringLiteral("Склад"))}
+            << WriteCheck::Proceed << QStringList{};
+        QTest::newRow("cancelled description stops before the error message")
+            << false << false << QList<std::optional<QStringList>>{std::nullopt} << WriteCheck::Cancelled
+            << QStringList{};
+    }
+    void writeCheck()
+    {
+        QFETCH(bool, sound);
+        QFETCH(bool, described);
+        QFETCH(QList<std::optional<QStringList>>, descriptions);
+        QFETCH(WriteCheck, outcome);
+        QFETCH(QStringList, messages);
+        Workspace ws;
+        if (sound)
+            makeSound(ws.configuration());
+        if (described)
+            ws.image().writeDescription(named(QStringLiteral("Склад")));
+        QSignalSpy lines(&ws, &Workspace::errorLinesChanged);
+        ScriptedPrompter p;
+        p.descriptions = descriptions;
+        QCOMPARE(prepareConfigurationWrite(ws, p), outcome);
+        QCOMPARE(texts(p.messages), messages);
+        if (!messages.isEmpty())
+            QCOMPARE(p.messages.first().title, QStringLiteral("Ошибка ..."));
+        QCOMPARE(lines.size(), 1);
+        QCOMPARE(ws.errorLines().first() == QStringLiteral("Нет ошибок."), sound);
+    }
+};
+
+QTEST_GUILESS_MAIN(ConfigurationProceduresTest)
+#include "tst_configuration_procedures.moc"

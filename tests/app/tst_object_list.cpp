@@ -1,0 +1,146 @@
+// "Configurator.ini": the kept first line, round trips in both encodings,
+// and the pass of "Выбрать объект..." that prunes the list.
+
+#include "app/object_list.h"
+
+#include "model/configuration_image.h"
+#include "model/cp1251.h"
+
+#include <QtTest>
+
+namespace {
+
+QByteArray readAll(const QString &path)
+{
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+void writeFile(const QString &path, const QByteArray &bytes)
+{
+    QFile f(path);
+    QVERIFY(f.open(QIODevice::WriteOnly));
+    f.write(bytes);
+}
+
+QByteArray describedImage(const QString &name)
+{
+    ConfigurationImage image;
+    QStringList values(7);
+    values[0] = name;
+    image.writeDescription(values);
+    return image.toByteArray();
+}
+
+} // namespace
+
+class ObjectListTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void loadKeepsFirstLine_data()
+    {
+        QTest::addColumn<QByteArray>("content");
+        QTest::addColumn<QString>("first");
+        QTest::addColumn<QStringList>("paths");
+        QTest::newRow("crlf") << QByteArray("[Объекты]\r\nC:\\a.cnf\r\nC:\\b.cnf\r\n") << "[Объекты]"
+                              << QStringList{"C:\\a.cnf", "C:\\b.cnf"};
+        QTest::newRow("first line is a path, never an object")
+            << QByteArray("/x/first.cnf\n/x/second.cnf") << "/x/first.cnf" << QStringList{"/x/second.cnf"};
+        QTest::newRow("empty file") << QByteArray() << "" << QStringList{};
+        QTest::newRow("blank lines skipped") << QByteArray("h\n\n/x/a.cnf\n\n") << "h" << QStringList{"/x/a.cnf"};
+        QTest::newRow("code page 1251 paths")
+            << toCp1251(QStringLiteral("заголовок\r\nC:\\Конфигуратор Велнар-А\\Конфигурация\\Дом.cnf\r\n"))
+            << "заголовок" << QStringList{"C:\\Конфигуратор Велнар-А\\Конфигурация\\Дом.cnf"};
+    }
+    void loadKeepsFirstLine()
+    {
+        QFETCH(QByteArray, content);
+        QFETCH(QString, first);
+        QFETCH(QStringList, paths);
+        QTemporaryDir dir;
+        const QString path = dir.filePath("Configurator.ini");
+        writeFile(path, content);
+        ObjectList list;
+        QVERIFY(list.load(path));
+        QCOMPARE(list.firstLine(), first);
+        QCOMPARE(list.paths(), paths);
+
+        // Written back and read again, nothing changes.
+        QVERIFY(list.save(path));
+        ObjectList again;
+        QVERIFY(again.load(path));
+        QCOMPARE(again.firstLine(), first);
+        QCOMPARE(again.paths(), paths);
+    }
+
+    void saveWritesCp1251WithCrlf()
+    {
+        QTemporaryDir dir;
+        const QString path = dir.filePath("Configurator.ini");
+        writeFile(path, "head\r\n");
+        ObjectList list;
+        QVERIFY(list.load(path));
+        list.append(QStringLiteral("C:\\Дом.cnf"));
+        list.append(QStringLiteral("C:\\Дом.cnf")); // appended again, as saved
+        QVERIFY(list.save(path));
+        QCOMPARE(readAll(path), QByteArray("head\r\nC:\\") + toCp1251(QStringLiteral("Дом")) + ".cnf\r\nC:\\"
+                                    + toCp1251(QStringLiteral("Дом")) + ".cnf\r\n");
+    }
+
+    void pathsOutsideTheCodePageSurvive()
+    {
+        QTemporaryDir dir;
+        const QString path = dir.filePath("Configurator.ini");
+        writeFile(path, "");
+        ObjectList list;
+        QVERIFY(list.load(path));
+        list.append(QStringLiteral("/home/użytkownik/Дом.cnf"));
+        QVERIFY(list.save(path));
+        ObjectList again;
+        QVERIFY(again.load(path));
+        QCOMPARE(again.firstLine(), QString()); // the path never lands on the first line
+        QCOMPARE(again.paths(), QStringList{QStringLiteral("/home/użytkownik/Дом.cnf")});
+    }
+
+    void missingListIsAnError()
+    {
+        QTemporaryDir dir;
+        ObjectList list;
+        QString error;
+        QVERIFY(!list.load(dir.filePath("nothing.ini"), &error));
+        QVERIFY(!error.isEmpty());
+        QCOMPARE(objectListUnreadableMessage().title, QStringLiteral("Ошибка чтения..."));
+    }
+
+    void scanPrunesAndOffers()
+    {
+        QTemporaryDir dir;
+        const QString described = dir.filePath("склад.cnf");
+        const QString plain = dir.filePath("plain.cnf");
+        const QString shortFile = dir.filePath("short.cnf");
+        const QString halfDescribed = dir.filePath("half.cnf");
+        const QString gone = dir.filePath("gone.cnf");
+        writeFile(described, describedImage(QStringLiteral("Склад")));
+        writeFile(plain, QByteArray(8192, '\0'));
+        writeFile(shortFile, describedImage(QStringLiteral("Обрезан")).left(4000));
+        // The pass reads only the first 4096 bytes, which hold the description.
+        writeFile(halfDescribed, describedImage(QStringLiteral("Половина")).left(4096));
+
+        ObjectList list;
+        list.setPaths({described, gone, plain, shortFile, halfDescribed});
+        const ObjectScan scan = scanObjectList(list);
+        QCOMPARE(list.paths(), (QStringList{described, plain, shortFile, halfDescribed}));
+        QCOMPARE(scan.offered.size(), 2);
+        QCOMPARE(scan.offered.at(0).name, QStringLiteral("Склад"));
+        QCOMPARE(scan.offered.at(0).path, described);
+        QCOMPARE(scan.offered.at(1).name, QStringLiteral("Половина"));
+        QCOMPARE(scan.messages.size(), 1);
+        QCOMPARE(scan.messages.first().text, QStringLiteral("Неудалось прочитать файл !!!"));
+        QCOMPARE(scan.messages.first().title, QStringLiteral("Ошибка чтения..."));
+    }
+};
+
+QTEST_GUILESS_MAIN(ObjectListTest)
+#include "tst_object_list.moc"

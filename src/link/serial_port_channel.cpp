@@ -26,11 +26,14 @@ bool SerialPortChannel::open(int portNumber)
         return false;
     auto port = std::make_unique<QSerialPort>();
     port->setPortName(device);
+    // Set before opening, the line settings are applied once by open().
+    port->setBaudRate(QSerialPort::Baud57600);
+    port->setDataBits(QSerialPort::Data8);
+    port->setParity(QSerialPort::NoParity);
+    port->setStopBits(QSerialPort::OneStop);
     if (!port->open(QIODevice::ReadWrite))
         return false;
-    // Line settings only; flow control and timeouts stay as the driver has them.
-    if (!port->setBaudRate(QSerialPort::Baud57600) || !port->setDataBits(QSerialPort::Data8)
-        || !port->setParity(QSerialPort::NoParity) || !port->setStopBits(QSerialPort::OneStop)) {
+    if (port->baudRate() != QSerialPort::Baud57600) {
         port->close();
         return false;
     }

@@ -5,6 +5,12 @@
 
 #include <QMutexLocker>
 
+namespace {
+// There is one serial link in the program: at most one operation runs at a
+// time, whichever controller started it.
+std::atomic<int> busyControllers{0};
+} // namespace
+
 // Hands the operation's reports to the thread's signals; the disk-change
 // prompt blocks the operation thread until the window answers or a cancel.
 class TOperationComPortThread::Relay : public OperationObserver
@@ -86,12 +92,16 @@ ModuleOperationController::~ModuleOperationController()
         m_thread->cancel();
         m_thread->wait();
         delete m_thread;
+        busyControllers.store(0);
     }
 }
 
 bool ModuleOperationController::start(const OperationRequest &request)
 {
     if (m_thread)
+        return false;
+    int idle = 0;
+    if (!busyControllers.compare_exchange_strong(idle, 1))
         return false;
     m_thread = new TOperationComPortThread(request, m_channelFactory, m_clockFactory);
     connect(m_thread, &TOperationComPortThread::portTextChanged, this, &ModuleOperationController::portTextChanged);
@@ -102,6 +112,11 @@ bool ModuleOperationController::start(const OperationRequest &request)
     connect(m_thread, &QThread::finished, this, &ModuleOperationController::onThreadFinished);
     m_thread->start();
     return true;
+}
+
+bool ModuleOperationController::anyBusy()
+{
+    return busyControllers.load() != 0;
 }
 
 void ModuleOperationController::cancel()
@@ -129,6 +144,7 @@ void ModuleOperationController::onThreadFinished()
         return;
     const OperationResult result = thread->result();
     m_thread = nullptr;
+    busyControllers.store(0);
     thread->deleteLater();
     emit finished(result);
 }

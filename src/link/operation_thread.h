@@ -61,7 +61,7 @@ private:
 };
 
 // Runs one operation at a time: start() refuses while an earlier operation
-// thread is still alive, cancelled or not.
+// thread is still alive, cancelled or not, this controller's or another's.
 class ModuleOperationController : public QObject
 {
     Q_OBJECT
@@ -74,6 +74,8 @@ public:
     void setClockFactory(TOperationComPortThread::ClockFactory factory) { m_clockFactory = std::move(factory); }
 
     bool isBusy() const { return m_thread != nullptr; }
+    // Whether any controller has an operation running.
+    static bool anyBusy();
     // False (and nothing started) while an operation is running.
     bool start(const OperationRequest &request);
     // The "Отмена" button: stop now, port closed, then finished().

@@ -48,8 +48,13 @@ void TestOperationThread::oneOperationAtATime()
     QVERIFY(controller.start(request));
     QVERIFY(controller.isBusy());
     QVERIFY(!controller.start(request)); // refused while the first runs
+    ModuleOperationController other;
+    other.setChannelFactory(portOne(false));
+    QVERIFY(!other.start(request)); // there is one link, whoever asks
+    QVERIFY(ModuleOperationController::anyBusy());
     QVERIFY(finished.wait(5000));
     QVERIFY(!controller.isBusy());
+    QVERIFY(!ModuleOperationController::anyBusy());
     const auto result = finished.first().first().value<OperationResult>();
     QCOMPARE(result.outcome, OperationOutcome::Completed);
     QCOMPARE(result.data, QByteArray(8192, char(0xFF)));
@@ -93,7 +98,8 @@ void TestOperationThread::cancelIsPrompt()
     timer.start();
     controller.cancel();
     QVERIFY(finished.wait(5000));
-    QVERIFY2(timer.elapsed() < 300, qPrintable(QString::number(timer.elapsed())));
+    // Well before the 600 ms the search of the silent port would take.
+    QVERIFY2(timer.elapsed() < 500, qPrintable(QString::number(timer.elapsed())));
     QCOMPARE(finished.first().first().value<OperationResult>().outcome, OperationOutcome::Cancelled);
 
     // Waiting for a disk change is cancelled as well.

@@ -7,22 +7,40 @@
 #include <QSaveFile>
 #include <QStringDecoder>
 
+#include <optional>
+
 namespace {
 
-// The list was written in code page 1251; paths outside it (possible off
-// Windows) are kept in UTF-8, which is read back first.
-QString decodeList(const QByteArray &bytes)
+const QByteArray utf8Mark("\xEF\xBB\xBF");
+
+std::optional<QString> strictUtf8(const QByteArray &bytes)
 {
-    QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
+    QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless | QStringDecoder::Flag::ConvertInitialBom);
     const QString text = utf8.decode(bytes);
-    if (!utf8.hasError())
-        return text;
-    return fromCp1251(bytes);
+    if (utf8.hasError())
+        return std::nullopt;
+    return text;
 }
 
+// The configurator writes the list in code page 1251. Off Windows a path
+// may hold characters outside it, or the file may have been edited as
+// UTF-8: a UTF-8 mark, or bytes that are valid UTF-8, are read as UTF-8.
+QString decodeList(const QByteArray &bytes)
+{
+    if (bytes.startsWith(utf8Mark))
+        return strictUtf8(bytes.mid(utf8Mark.size())).value_or(fromCp1251(bytes.mid(utf8Mark.size())));
+    return strictUtf8(bytes).value_or(fromCp1251(bytes));
+}
+
+// Code page 1251 when that reads back as the same text, UTF-8 with its mark otherwise.
 QByteArray encodeList(const QString &text)
 {
-    return isCp1251Encodable(text) ? toCp1251(text) : text.toUtf8();
+    if (isCp1251Encodable(text)) {
+        const QByteArray cp1251 = toCp1251(text);
+        if (decodeList(cp1251) == text)
+            return cp1251;
+    }
+    return utf8Mark + text.toUtf8();
 }
 
 constexpr int ScanBytes = 4096;
@@ -45,32 +63,44 @@ bool ObjectList::load(const QString &path, QString *error)
             *error = file.errorString();
         return false;
     }
+    *this = fromBytes(bytes);
+    return true;
+}
+
+bool ObjectList::save(const QString &path, QString *error) const
+{
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly) || file.write(toBytes()) < 0 || !file.commit()) {
+        if (error)
+            *error = file.errorString();
+        return false;
+    }
+    return true;
+}
+
+ObjectList ObjectList::fromBytes(const QByteArray &bytes)
+{
+    ObjectList list;
     QString text = decodeList(bytes);
     text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
     QStringList lines = text.split(u'\n');
     if (lines.size() > 1 && lines.last().isEmpty())
         lines.removeLast(); // the final line break
-    firstLine_ = lines.takeFirst();
+    list.firstLine_ = lines.takeFirst();
     for (const QString &line : lines)
         if (!line.isEmpty())
-            paths_.append(line);
-    return true;
+            list.paths_.append(line);
+    return list;
 }
 
-bool ObjectList::save(const QString &path, QString *error) const
+QByteArray ObjectList::toBytes() const
 {
     // The first line is always written, even when empty, so that no object
     // path ever lands on it.
     QString text = firstLine_ + QStringLiteral("\r\n");
     for (const QString &p : paths_)
         text += p + QStringLiteral("\r\n");
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(encodeList(text)) < 0 || !file.commit()) {
-        if (error)
-            *error = file.errorString();
-        return false;
-    }
-    return true;
+    return encodeList(text);
 }
 
 UserMessage objectListUnreadableMessage()

@@ -18,6 +18,10 @@ public:
     // Writes the first line and the paths back, atomically.
     bool save(const QString &path, QString *error = nullptr) const;
 
+    // The file's content, as read and as written.
+    static ObjectList fromBytes(const QByteArray &bytes);
+    QByteArray toBytes() const;
+
     const QString &firstLine() const { return firstLine_; }
     const QStringList &paths() const { return paths_; }
     void setPaths(const QStringList &paths) { paths_ = paths; }

@@ -1,5 +1,7 @@
 #include "composition_editor.h"
 
+#include "node_texts.h"
+
 namespace {
 
 struct KindInfo {
@@ -60,9 +62,9 @@ NavigationTree::Node *compositionNode(NavigationTree &tree)
     return tree.topLevel(NavigationTree::CompositionNode);
 }
 
-QString partitionNodeText(int p)
+const QString &partitionNodeText(int p)
 {
-    return QStringLiteral("Раздел %1").arg(p);
+    return NodeTexts::partition(p);
 }
 
 void addNodes(Configuration &config, NavigationTree &tree, ModuleKind kind, int address)
@@ -163,7 +165,7 @@ Page moduleAddressPage(ModuleKind kind)
 
 QString addressNodeText(int address)
 {
-    return QStringLiteral("Адрес %1").arg(address);
+    return NodeTexts::address(address);
 }
 
 bool isModulePresent(const Configuration &config, ModuleKind kind, int address)

@@ -2,6 +2,7 @@
 
 #include "access_editor.h"
 #include "composition_editor.h"
+#include "node_texts.h"
 #include "relay_editor.h"
 #include "tree_nodes.h"
 #include "user_editor.h"
@@ -14,6 +15,7 @@
 #include "model/image_layout.h"
 #include "model/stored_codes.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace L = ImageLayout;
@@ -71,12 +73,28 @@ bool Decoder::checkpoint(int offset)
 }
 
 // Counts are bounded to the list's capacity; addresses without a box are
-// ignored by the composition editor itself.
+// ignored by the composition editor itself. The boxes are checked in the
+// editor's check-box order, the order the encoder writes, so the tree's
+// "Адрес" nodes come out the same whatever order the list was stored in.
 void Decoder::addressList(const L::AddressList &list, ModuleKind kind)
 {
     const int count = qMin(int(img_[list.CountOffset]), list.Capacity);
+    std::array<bool, 256> listed{};
     for (int i = 0; i < count; ++i)
-        setModulePresent(c_, tree_, kind, img_[list.listOffset() + i], true);
+        listed[img_[list.listOffset() + i]] = true;
+    const auto check = [&](int address) {
+        if (listed[size_t(address)])
+            setModulePresent(c_, tree_, kind, address, true);
+    };
+    if (kind == ModuleKind::Keypad)
+        std::for_each(L::KeypadOrder.begin(), L::KeypadOrder.end(), check);
+    else if (kind == ModuleKind::PowerUnit)
+        std::for_each(L::PowerUnitOrder.begin(), L::PowerUnitOrder.end(), check);
+    else if (kind == ModuleKind::ArmingDevice)
+        std::for_each(L::ArmingDeviceOrder.begin(), L::ArmingDeviceOrder.end(), check);
+    else
+        for (int a = 1; a <= moduleAddressCount(kind); ++a)
+            check(a);
 }
 
 void Decoder::zones()
@@ -137,9 +155,9 @@ void Decoder::users()
         const int base = recordOf[size_t(u)];
         if (base < 0)
             continue;
-        const QString password = QStringLiteral("%1%2")
-                                     .arg(int(img_[base]), 2, 10, QLatin1Char('0'))
-                                     .arg(int(img_[base + 1]), 2, 10, QLatin1Char('0'));
+        const QChar digits[4] = {QChar(u'0' + img_[base] / 10), QChar(u'0' + img_[base] % 10),
+                                 QChar(u'0' + img_[base + 1] / 10), QChar(u'0' + img_[base + 1] % 10)};
+        const QString password(digits, 4);
         commitUserPassword(c_, tree_, u, password);
         User &user = c_.user(u);
         user.Partitions = readBitSet<PartitionCount>(img_, base + 2, 4);
@@ -227,10 +245,10 @@ bool Decoder::zoneLists()
     for (int l = 1; l <= ZoneListCount; ++l) {
         const ZoneSet zones = readBitSet<ZoneCount>(img_, L::ZoneLists + 10 * (l - 1), 10);
         c_.ZoneLists[size_t(l - 1)] = zones;
-        NavigationTree::Node *node = tree_.ensure(lists, TreeText::zoneList(l), Page::PartitionZones);
+        NavigationTree::Node *node = tree_.ensure(lists, NodeTexts::zoneList(l), Page::PartitionZones);
         for (int z = ZoneCount; z >= 1; --z)
             if (zones.contains(z))
-                tree_.ensure(node, TreeText::zone(z), Page::ZoneSettings);
+                tree_.append(node, NodeTexts::zone(z), Page::ZoneSettings);
         if (!checkpoint(L::ZoneLists + 10 * l))
             return false;
     }
@@ -397,23 +415,27 @@ void Decoder::cards()
         const int u = img_[base + 7];
         if (u < 1 || u > UserCount)
             continue;
-        QString card;
-        for (int i = 0; i < 7; ++i)
-            card += QStringLiteral("%1").arg(int(img_[base + i]), 2, 16, QLatin1Char('0')).toUpper();
-        c_.user(u).Card = card;
+        const QByteArray bytes(reinterpret_cast<const char *>(img_.data() + base), 7);
+        c_.user(u).Card = QString::fromLatin1(bytes.toHex().toUpper());
     }
 }
 
+// Bytes 0x00 and 0xFF are left out. The shorter text is then padded with
+// blanks to 16, as the text editor pads every text: the encoder stores any
+// text of another length as 16 blanks, so an unpadded text would be wiped by
+// the next save.
 QString Decoder::text(int offset) const
 {
-    QString out;
+    QString out(TextLength, QLatin1Char(' '));
+    QChar *chars = out.data();
+    int length = 0;
     for (int i = 0; i < TextLength; ++i) {
         const quint8 b = img_[offset + i];
         if (b == 0x00 || b == 0xFF)
             continue;
         // A byte the code page leaves undefined is dropped like a filler.
         if (const QChar c = cp1251Char(b); !c.isNull())
-            out += c;
+            chars[length++] = c;
     }
     return out;
 }

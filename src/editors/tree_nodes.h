@@ -20,6 +20,15 @@ inline QString user(int u) { return QStringLiteral("Пользователь %1"
 inline QString algorithm(int n) { return QStringLiteral("Алгоритм %1").arg(n); }
 } // namespace TreeText
 
+// The element a node of a single-element page stands for: the number that
+// ends "Адрес 3", "Пользователь 12", "Алгоритм 5"; 0 when there is none.
+inline int nodeElementNumber(const QString &text)
+{
+    bool ok = false;
+    const int number = text.mid(text.lastIndexOf(QLatin1Char(' ')) + 1).toInt(&ok);
+    return ok && number > 0 ? number : 0;
+}
+
 // The category node of a module kind below "Состав прибора", or null.
 inline NavigationTree::Node *compositionCategory(const NavigationTree &tree, const QString &category)
 {

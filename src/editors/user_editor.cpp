@@ -5,6 +5,26 @@
 namespace {
 bool validUser(int u) { return u >= 1 && u <= UserCount; }
 
+bool isDecimal(const QString &text)
+{
+    for (QChar c : text)
+        if (c < QLatin1Char('0') || c > QLatin1Char('9'))
+            return false;
+    return true;
+}
+
+bool isHex(const QString &text)
+{
+    for (QChar c : text) {
+        const bool digit = c >= QLatin1Char('0') && c <= QLatin1Char('9');
+        const bool letter = (c >= QLatin1Char('A') && c <= QLatin1Char('F'))
+                            || (c >= QLatin1Char('a') && c <= QLatin1Char('f'));
+        if (!digit && !letter)
+            return false;
+    }
+    return true;
+}
+
 bool passwordTakenByOther(const Configuration &config, int user, const QString &password)
 {
     for (int u = 1; u <= UserCount; ++u)
@@ -12,16 +32,27 @@ bool passwordTakenByOther(const Configuration &config, int user, const QString &
             return true;
     return false;
 }
+
+bool *rightFlag(UserRights &r, int right)
+{
+    switch (right) {
+    case 0: return &r.Arm;
+    case 1: return &r.Disarm;
+    case 2: return &r.Bypass;
+    case 3: return &r.ViewLog;
+    case 4: return &r.ClearFaults;
+    case 5: return &r.RelayControl;
+    case 6: return &r.Administrator;
+    default: return nullptr;
+    }
+}
+
+int nextRow(int user) { return user < UserCount ? user + 1 : user; }
 } // namespace
 
 bool isValidPassword(const QString &password)
 {
-    if (password.size() != 4)
-        return false;
-    for (QChar c : password)
-        if (c < QLatin1Char('0') || c > QLatin1Char('9'))
-            return false;
-    return true;
+    return password.size() == 4 && isDecimal(password);
 }
 
 void commitUserPassword(Configuration &config, NavigationTree &tree, int user, const QString &password)
@@ -37,7 +68,146 @@ void commitUserPassword(Configuration &config, NavigationTree &tree, int user, c
     if (!isValidPassword(password))
         return;
     config.user(user).Password = password;
-    // A password shared with another user gives no node; a node left from
-    // this user's earlier, unique password would now name a duplicate.
     setChildNode(tree, users, TreeText::user(user), Page::User, !passwordTakenByOther(config, user, password));
+}
+
+PasswordEntryResult editPasswordCell(Configuration &config, NavigationTree &tree, PasswordDrafts &drafts, int user,
+                                     const QString &text)
+{
+    if (!validUser(user) || text.size() > 4 || !isDecimal(text))
+        return {PasswordEntry::Refused, user};
+    if (text.isEmpty()) {
+        drafts.texts.remove(user);
+        commitUserPassword(config, tree, user, text);
+        return {PasswordEntry::Deleted, nextRow(user)};
+    }
+    if (text.size() == 4) {
+        drafts.texts.remove(user);
+        commitUserPassword(config, tree, user, text);
+        return {PasswordEntry::Committed, nextRow(user)};
+    }
+    drafts.texts.insert(user, text);
+    return {PasswordEntry::Pending, user};
+}
+
+void clearShortPasswords(Configuration &config, NavigationTree &tree, PasswordDrafts &drafts)
+{
+    for (auto it = drafts.texts.cbegin(); it != drafts.texts.cend(); ++it) {
+        const int user = it.key();
+        if (!validUser(user))
+            continue;
+        config.user(user).Password.clear();
+        tree.remove(tree.topLevel(NavigationTree::UsersNode), TreeText::user(user));
+    }
+    drafts.texts.clear();
+}
+
+bool toggleUserCell(Configuration &config, int user, int column)
+{
+    if (!validUser(user) || !config.user(user).exists())
+        return false;
+    User &u = config.user(user);
+    if (column >= UserFirstRightColumn && column < UserFirstRightColumn + UserRightCount) {
+        bool *flag = rightFlag(u.Rights, column - UserFirstRightColumn);
+        *flag = !*flag;
+        return true;
+    }
+    const int partition = column - UserFirstPartitionColumn + 1;
+    if (partition >= 1 && partition <= PartitionCount) {
+        u.Partitions.set(partition, !u.Partitions.contains(partition));
+        return true;
+    }
+    return false;
+}
+
+CardEntry commitUserCard(Configuration &config, int user, const QString &text)
+{
+    if (!validUser(user) || text.size() > CardLength || !isHex(text))
+        return CardEntry::Refused;
+    QString &card = config.user(user).Card;
+    if (text.isEmpty()) {
+        card.clear();
+        return CardEntry::Cleared;
+    }
+    if (text.size() < CardLength) {
+        card.clear();
+        return CardEntry::Incomplete;
+    }
+    card = text.toUpper();
+    return CardEntry::Stored;
+}
+
+bool userRight(const User &user, int right)
+{
+    UserRights r = user.Rights;
+    const bool *flag = rightFlag(r, right);
+    return flag && *flag;
+}
+
+void setUserRight(Configuration &config, int user, int right, bool on)
+{
+    if (!validUser(user))
+        return;
+    if (bool *flag = rightFlag(config.user(user).Rights, right))
+        *flag = on;
+}
+
+void setUserPartition(Configuration &config, int user, int partition, bool on)
+{
+    if (validUser(user))
+        config.user(user).Partitions.set(partition, on);
+}
+
+QStringList userColumnHeaders()
+{
+    QStringList h{QStringLiteral("Номер\rпользо-\rвателя"), QStringLiteral("\rПароль"), QStringLiteral("\rПост."),
+                  QStringLiteral("\rСнятие"), QStringLiteral("Исклю-\rчение\rзон"),
+                  QStringLiteral("Просмотр\rжурнала\rсобытий"), QStringLiteral("Очистка\rсобытий\rнеиспр."),
+                  QStringLiteral("Управ-\rление\rреле"), QStringLiteral("Админи-\rстратор")};
+    for (int p = 1; p <= PartitionCount; ++p)
+        h << QStringLiteral("\r%1").arg(p);
+    h << QStringLiteral("\rКод доступа");
+    return h;
+}
+
+GridView usersGrid(const Configuration &config, const PasswordDrafts &drafts)
+{
+    // Column 0 (the user number) is the grid's fixed column: it is the corner
+    // header and the row headers here.
+    const QStringList headers = userColumnHeaders();
+    GridView grid;
+    grid.corner = headers.first();
+    grid.columnHeaders = headers.mid(1);
+    for (int u = 1; u <= UserCount; ++u) {
+        const User &user = config.user(u);
+        grid.rowHeaders << QString::number(u);
+        QStringList row;
+        row << drafts.texts.value(u, user.Password);
+        for (int r = 0; r < UserRightCount; ++r)
+            row << memberMark(userRight(user, r));
+        for (int p = 1; p <= PartitionCount; ++p)
+            row << memberMark(user.Partitions.contains(p));
+        row << user.Card;
+        grid.cells << row;
+    }
+    return grid;
+}
+
+UserPage userPage(const Configuration &config, int user)
+{
+    static const char16_t *const rightCaptions[UserRightCount] = {
+        u"Постановка на охрану", u"Снятие с охраны", u"Исключение зон из охраны", u"Просмот журнала событий",
+        u"Очистка событий блоков", u"Управление реле", u"Права администратора"};
+    UserPage page;
+    page.caption = TreeText::user(user);
+    page.rightsCaption = QStringLiteral("Пароль и права пользователя");
+    page.partitionsCaption = QStringLiteral("Список разделов, к которым пользователь имеет право доступа");
+    const User u = validUser(user) ? config.user(user) : User{};
+    page.password = u.Password;
+    page.card = u.Card;
+    for (int r = 0; r < UserRightCount; ++r)
+        page.rights << CheckBoxView{QString::fromUtf16(rightCaptions[r]), userRight(u, r), true};
+    for (int p = 1; p <= PartitionCount; ++p)
+        page.partitions << CheckBoxView{TreeText::partition(p), u.Partitions.contains(p), true};
+    return page;
 }

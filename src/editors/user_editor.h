@@ -1,15 +1,88 @@
 #pragma once
 
-// The users of the panel: passwords, cards, rights and partitions.
+// The users of the panel: the table "Пользователи" (password, rights,
+// partitions, card code) and the per-user page "Пользователь".
 
+#include "editors/grid_view.h"
 #include "model/configuration.h"
 #include "model/navigation_tree.h"
 
+#include <QMap>
+
 // Commits the password of one user. Four digits: stored, and the node
-// "Пользователь N" appears unless another user has the same password.
-// Empty: the user is deleted (node removed, every cell of the row cleared).
-// Anything else is not a password and changes nothing.
+// "Пользователь N" appears unless another user has the same password (a
+// node left from an earlier, unique password goes). Empty: the user is
+// deleted (node removed, every cell of the row cleared). Anything else is
+// not a password and changes nothing.
 void commitUserPassword(Configuration &config, NavigationTree &tree, int user, const QString &password);
 
 // True for exactly four decimal digits.
 bool isValidPassword(const QString &password);
+
+// Table columns: 0 number, 1 password, 2..8 rights, 9..40 partitions 1..32,
+// 41 card code.
+constexpr int UserColumnCount = 42;
+constexpr int UserPasswordColumn = 1;
+constexpr int UserFirstRightColumn = 2;
+constexpr int UserRightCount = 7;
+constexpr int UserFirstPartitionColumn = 9;
+constexpr int UserCardColumn = 41;
+constexpr int CardLength = 14;
+
+// Passwords being typed in the table that have not reached four digits yet.
+// They live beside the model: the model only ever holds whole passwords.
+struct PasswordDrafts {
+    QMap<int, QString> texts; // user -> typed text, 1..3 digits
+};
+
+enum class PasswordEntry {
+    Pending,   // fewer than four digits: kept as a draft, shown in the cell
+    Committed, // four digits committed; the cursor moves to the next row
+    Deleted,   // emptied: the user is deleted; the cursor moves to the next row
+    Refused,   // not digits: nothing changed
+};
+struct PasswordEntryResult {
+    PasswordEntry entry = PasswordEntry::Refused;
+    int nextUser = 0; // row the cursor moves to (the same row when it stays)
+};
+// The password cell's text after each accepted key.
+PasswordEntryResult editPasswordCell(Configuration &config, NavigationTree &tree, PasswordDrafts &drafts, int user,
+                                     const QString &text);
+// A cell of the table was selected, or the table lost focus: every draft
+// shorter than four digits is dropped and that user's password cleared (the
+// rest of the row stays; without a password the user has no node).
+void clearShortPasswords(Configuration &config, NavigationTree &tree, PasswordDrafts &drafts);
+
+// Selecting a rights or partition cell (columns 2..40) toggles it, only in a
+// row with a password; false when nothing happened.
+bool toggleUserCell(Configuration &config, int user, int column);
+
+enum class CardEntry { Stored, Cleared, Incomplete, Refused };
+// The card cell when its editor closes: 14 hexadecimal digits are stored in
+// upper case; an empty text clears the card; a shorter code cannot be stored
+// (the image holds whole codes only) and leaves the user without a card;
+// other characters change nothing.
+CardEntry commitUserCard(Configuration &config, int user, const QString &text);
+
+// Per-user page boxes: rights in table order (arm, disarm, exclude, view
+// log, clear faults, relay control, administrator) and partitions 1..32.
+bool userRight(const User &user, int right);
+void setUserRight(Configuration &config, int user, int right, bool on);
+void setUserPartition(Configuration &config, int user, int partition, bool on);
+
+// The table as the grid shows it, drafts included.
+GridView usersGrid(const Configuration &config, const PasswordDrafts &drafts = {});
+QStringList userColumnHeaders();
+
+struct UserPage {
+    QString caption;       // "Пользователь N"
+    QString rightsCaption; // "Пароль и права пользователя"
+    QString password;      // "Пароль:", read-only: the table is where it is edited
+    QString card;          // "Карта:", read-only likewise
+    bool passwordReadOnly = true;
+    bool cardReadOnly = true;
+    CheckBoxViews rights;
+    QString partitionsCaption; // "Список разделов, к которым пользователь имеет право доступа"
+    CheckBoxViews partitions;
+};
+UserPage userPage(const Configuration &config, int user);

@@ -1,5 +1,7 @@
 #include "zone_editor.h"
 
+#include "node_texts.h"
+
 #include "model/stored_codes.h"
 
 namespace {
@@ -40,14 +42,14 @@ void clearOptions(Zone &zone)
         setZoneOption(zone, ZoneOption(o), false);
 }
 
-QString partitionNodeText(int p)
+const QString &partitionNodeText(int p)
 {
-    return QStringLiteral("Раздел %1").arg(p);
+    return NodeTexts::partition(p);
 }
 
-QString zoneNodeText(int z)
+const QString &zoneNodeText(int z)
 {
-    return QStringLiteral("Зона %1").arg(z);
+    return NodeTexts::zone(z);
 }
 
 } // namespace
@@ -257,11 +259,18 @@ void setPartitionZone(Configuration &config, NavigationTree &tree, int p, int z,
 {
     if (p < 1 || p > PartitionCount || z < 1 || z > ZoneCount)
         return;
-    config.partition(p).Zones.set(z, member);
+    ZoneSet &zones = config.partition(p).Zones;
+    const bool wasMember = zones.contains(z);
+    zones.set(z, member);
     NavigationTree::Node *partitions = tree.topLevel(NavigationTree::PartitionsNode);
     if (member) {
         NavigationTree::Node *node = tree.ensure(partitions, partitionNodeText(p), Page::PartitionZones);
-        tree.ensure(node, zoneNodeText(z), Page::ZoneSettings);
+        // The zone's node exists exactly while it is a member, so a new
+        // member's node can be appended without a search.
+        if (wasMember)
+            tree.ensure(node, zoneNodeText(z), Page::ZoneSettings);
+        else
+            tree.append(node, zoneNodeText(z), Page::ZoneSettings);
         return;
     }
     NavigationTree::Node *node = partitions->child(partitionNodeText(p));

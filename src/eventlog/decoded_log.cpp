@@ -1,27 +1,62 @@
 #include "decoded_log.h"
 
 #include <algorithm>
+#include <string>
 
 namespace {
 
 constexpr int EventFieldWidth = 70;
 constexpr int PartitionFieldWidth = 8;
 constexpr int ZoneFieldWidth = 4;
-constexpr QChar Tab = u'\t';
+constexpr char16_t Tab = u'\t';
 
-QString padded(const QString &text, int width)
+// Builds one line in a reused buffer, so a full log costs one allocation
+// per line.
+class LineBuilder
 {
-    return text.leftJustified(width, u' ', false);
-}
+public:
+    LineBuilder() { m_text.reserve(160); }
 
-// "%2.2d:%2.2d " from the hour and minute of a time text such as "8:0".
-QString printedTime(const QString &time)
-{
-    const qsizetype colon = time.indexOf(u':');
-    const int hour = time.left(colon).toInt();
-    const int minute = time.mid(colon + 1).toInt();
-    return QStringLiteral("%1:%2 ").arg(hour, 2, 10, QChar(u'0')).arg(minute, 2, 10, QChar(u'0'));
-}
+    void clear() { m_text.clear(); }
+    QString text() const { return QString(reinterpret_cast<const QChar *>(m_text.data()), qsizetype(m_text.size())); }
+
+    void add(QStringView text) { m_text.append(reinterpret_cast<const char16_t *>(text.utf16()), std::size_t(text.size())); }
+    void add(char16_t c) { m_text.push_back(c); }
+
+    // Text filled with blanks to width; a longer text is kept whole.
+    void addPadded(QStringView text, qsizetype width)
+    {
+        add(text);
+        if (text.size() < width)
+            m_text.append(std::size_t(width - text.size()), u' ');
+    }
+
+    // "%2.2d:%2.2d " from the hour and minute of a time text such as "8:0".
+    void addPrintedTime(QStringView time)
+    {
+        const qsizetype colon = time.indexOf(u':');
+        addTwoDigits(time.left(colon).toInt());
+        add(u':');
+        addTwoDigits(time.mid(colon + 1).toInt());
+        add(u' ');
+    }
+
+private:
+    // "%2.2d": at least two digits.
+    void addTwoDigits(int value)
+    {
+        if (value < 0 || value > 999) {
+            add(QString::number(value));
+            return;
+        }
+        if (value >= 100)
+            add(char16_t(u'0' + value / 100));
+        add(char16_t(u'0' + value / 10 % 10));
+        add(char16_t(u'0' + value % 10));
+    }
+
+    std::u16string m_text;
+};
 
 } // namespace
 
@@ -47,23 +82,40 @@ QStringList logTextLines(const QList<DecodedRow> &rows, bool partitionShown, boo
         return lines;
     lines.reserve(rows.size() + 2);
 
-    QString header = padded(QStringLiteral("Извещение прибора:"), EventFieldWidth) + Tab;
-    if (partitionShown)
-        header += QStringLiteral("Раздел") + Tab;
-    if (zoneShown)
-        header += QStringLiteral("Зона ") + Tab;
-    header += QStringLiteral("Время ") + Tab + QStringLiteral("  Дата  ");
-    lines.append(header);
+    LineBuilder line;
+    line.addPadded(u"Извещение прибора:", EventFieldWidth);
+    line.add(Tab);
+    if (partitionShown) {
+        line.add(u"Раздел");
+        line.add(Tab);
+    }
+    if (zoneShown) {
+        line.add(u"Зона ");
+        line.add(Tab);
+    }
+    line.add(u"Время ");
+    line.add(Tab);
+    line.add(u"  Дата  ");
+    lines.append(line.text());
     lines.append(QString());
 
     for (const DecodedRow &row : rows) {
-        QString line = padded(row.event, EventFieldWidth) + Tab;
-        if (partitionShown)
-            line += QStringLiteral("  ") + padded(row.partition, PartitionFieldWidth) + Tab;
-        if (zoneShown)
-            line += padded(row.zone, ZoneFieldWidth) + Tab;
-        line += printedTime(row.time) + Tab + row.date;
-        lines.append(line);
+        line.clear();
+        line.addPadded(row.event, EventFieldWidth);
+        line.add(Tab);
+        if (partitionShown) {
+            line.add(u"  ");
+            line.addPadded(row.partition, PartitionFieldWidth);
+            line.add(Tab);
+        }
+        if (zoneShown) {
+            line.addPadded(row.zone, ZoneFieldWidth);
+            line.add(Tab);
+        }
+        line.addPrintedTime(row.time);
+        line.add(Tab);
+        line.add(row.date);
+        lines.append(line.text());
     }
     return lines;
 }
@@ -71,6 +123,7 @@ QStringList logTextLines(const QList<DecodedRow> &rows, bool partitionShown, boo
 DecodedLog decodeEventLog(const EventLogBuffer &buffer, const LogSelection &selection)
 {
     DecodedLog log;
+    log.rows.reserve(EventLogBuffer::RecordCount);
     const RecordSelector selected(selection);
     for (int k = 0; k < EventLogBuffer::RecordCount; ++k) {
         const EventRecord record = buffer.record(k);

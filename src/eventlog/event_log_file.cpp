@@ -10,43 +10,29 @@ namespace {
 const QString readErrorTitle = QStringLiteral("Ошибка чтения...");
 const QString writeErrorTitle = QStringLiteral("Ошибка записи...");
 
-QList<FileFilter> openFilters()
+QStringList openFilters()
 {
-    return {
-        {QStringLiteral("Файл конфигурации (*.cnf)"), QStringLiteral("*.cnf")},
-        {QStringLiteral("Файл журнала событий (*.mag)"), QStringLiteral("*.mag")},
-        {QStringLiteral("Все"), QStringLiteral("*.*")},
-    };
+    return {QStringLiteral("Файл конфигурации (*.cnf)"), QStringLiteral("Файл журнала событий (*.mag)"),
+            QStringLiteral("Все (*)")};
 }
 
 } // namespace
 
-QString FileFilter::qtFilter() const
+FileDialogSpec openEventLogDialog(const QString &folder)
 {
-    if (name.contains(QLatin1Char('(') + pattern + QLatin1Char(')')))
-        return name;
-    return name + QStringLiteral(" (") + pattern + QLatin1Char(')');
+    return {QStringLiteral("Открыть журнал событий"), openFilters(), 1, QString(), folder};
 }
 
-FileDialogSpec openEventLogDialog()
+FileDialogSpec saveEventLogDialog(const QString &folder)
 {
-    return {QStringLiteral("Открыть журнал событий"), openFilters(), 1, QString()};
+    return {QStringLiteral("Сохранить журнал событий"), {QStringLiteral("Файл журнала событий (*.mag)")}, 0,
+            QStringLiteral("mag"), folder};
 }
 
-FileDialogSpec saveEventLogDialog()
+FileDialogSpec exportTextDialog(const QString &folder)
 {
-    return {QStringLiteral("Сохранить журнал событий"),
-            {{QStringLiteral("Файл журнала событий (*.mag)"), QStringLiteral("*.mag")}},
-            0,
-            QStringLiteral("mag")};
-}
-
-FileDialogSpec exportTextDialog()
-{
-    return {QStringLiteral("Сохранить в текстовый файл "),
-            {{QStringLiteral("Текстовый файл (*.txt)"), QStringLiteral("*.txt")}},
-            0,
-            QStringLiteral("txt")};
+    return {QStringLiteral("Сохранить в текстовый файл "), {QStringLiteral("Текстовый файл (*.txt)")}, 0,
+            QStringLiteral("txt"), folder};
 }
 
 UserMessage overwriteQuestion()
@@ -102,12 +88,11 @@ UserMessage printingLaterMessage()
 
 QByteArray logExportBytes(const QStringList &lines)
 {
-    QByteArray bytes;
-    for (const QString &line : lines) {
-        bytes += toCp1251(line);
-        bytes += "\r\n";
-    }
-    return bytes;
+    if (lines.isEmpty())
+        return QByteArray();
+    // One conversion for the whole text: the code page converter is costly to set up.
+    const QString crlf = QStringLiteral("\r\n");
+    return toCp1251(lines.join(crlf) + crlf);
 }
 
 ExportResult exportLogText(const QString &path, const QStringList &lines)

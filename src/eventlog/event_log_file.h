@@ -11,24 +11,23 @@
 #include <QString>
 #include <QStringList>
 
-struct FileFilter {
-    QString name;    // as the dialog lists it
-    QString pattern; // "*.mag"
-
-    // "name (pattern)" unless the name already shows the pattern.
-    QString qtFilter() const;
-};
-
+// A file dialog as the window shows it: title, Qt filter strings with one
+// preselected, default extension, initial folder; always an empty file name.
 struct FileDialogSpec {
     QString title;
-    QList<FileFilter> filters;
+    QStringList filters;
     int selectedFilter = 0;
     QString defaultSuffix; // empty: none added
+    QString folder;
+
+    friend bool operator==(const FileDialogSpec &, const FileDialogSpec &) = default;
 };
 
-FileDialogSpec openEventLogDialog();  // "Открыть журнал событий"
-FileDialogSpec saveEventLogDialog();  // "Сохранить журнал событий"
-FileDialogSpec exportTextDialog();    // "Сохранить в текстовый файл "
+// The folders are the data folder's "Журнал событий" and the data folder
+// itself for the export; the caller knows them.
+FileDialogSpec openEventLogDialog(const QString &folder = QString());  // "Открыть журнал событий"
+FileDialogSpec saveEventLogDialog(const QString &folder = QString());  // "Сохранить журнал событий"
+FileDialogSpec exportTextDialog(const QString &folder = QString());    // "Сохранить в текстовый файл "
 
 // Asked before a dialog-chosen file that exists is overwritten.
 UserMessage overwriteQuestion();

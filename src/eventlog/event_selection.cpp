@@ -31,12 +31,10 @@ RecordSelector::RecordSelector(const LogSelection &s)
     : m_mode(s.mode), m_partition(s.partition), m_zone(s.zone), m_checked(s.checkedKinds),
       m_firstDay(std::numeric_limits<qint64>::min()), m_lastDay(std::numeric_limits<qint64>::max())
 {
-    // A record stands at midnight of its date: "С:" with a time past midnight
-    // excludes its own day, "По:" includes its day whatever its time.
-    if (s.from.isValid()) {
-        const QDateTime from = s.from.toLocalTime();
-        m_firstDay = from.date().toJulianDay() + (from.time() > QTime(0, 0) ? 1 : 0);
-    }
+    // The pickers show dates only, so both ends count by date: a time of day
+    // left in "С:" must not hide records of the very day the user chose.
+    if (s.from.isValid())
+        m_firstDay = s.from.toLocalTime().date().toJulianDay();
     if (s.to.isValid())
         m_lastDay = s.to.toLocalTime().date().toJulianDay();
 }

@@ -22,8 +22,9 @@ enum class LogViewMode {
 // The selection panel's values, as the decode reads them.
 struct LogSelection {
     LogViewMode mode = LogViewMode::All;
-    // The "С:" and "По:" pickers, full date-time values; a record dated d
-    // (at midnight) is in range when from <= d <= to.
+    // The "С:" and "По:" pickers; a record is in range when its date lies
+    // from the date of one to the date of the other, both included, whatever
+    // time of day the pickers carry.
     QDateTime from;
     QDateTime to;
     // The partition and zone edits' values; -1 (an edit not holding a

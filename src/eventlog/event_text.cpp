@@ -92,22 +92,21 @@ constexpr std::array<CodeText, 256> makeTable()
 
 constexpr std::array<CodeText, 256> codeTexts = makeTable();
 
-const QString dash = QStringLiteral("-");
-
-} // namespace
-
-EventDate normalisedDate(const EventRecord &r)
+// Shared QStrings, so decoding a full log copies references instead of
+// converting and allocating texts per record.
+const std::array<QString, 256> &eventTexts()
 {
-    int day = r.day;
-    int month = r.month;
-    if (day == 0 || month == 0)
-        day = month = 1;
-    if (day == 255 || month == 255)
-        day = month = 1;
-    return {day, month, 2000 + r.year};
+    static const std::array<QString, 256> texts = [] {
+        std::array<QString, 256> t;
+        for (std::size_t i = 0; i < t.size(); ++i)
+            if (codeTexts[i].text)
+                t[i] = QString::fromUtf16(codeTexts[i].text);
+        return t;
+    }();
+    return texts;
 }
 
-QString deviceTypeName(quint8 typeCode)
+QString deviceTypeNameText(quint8 typeCode)
 {
     switch (typeCode) {
     case 1: return QStringLiteral("Клавиатура");
@@ -125,6 +124,60 @@ QString deviceTypeName(quint8 typeCode)
     }
 }
 
+const std::array<QString, 256> &deviceNames()
+{
+    static const std::array<QString, 256> names = [] {
+        std::array<QString, 256> n;
+        for (int i = 0; i < 256; ++i)
+            n[std::size_t(i)] = deviceTypeNameText(quint8(i));
+        return n;
+    }();
+    return names;
+}
+
+const QString dash = QStringLiteral("-");
+
+// Writes a non-negative number below 10000 without leading zeros.
+void writeDecimal(char16_t *&out, int value)
+{
+    if (value >= 1000)
+        *out++ = char16_t(u'0' + value / 1000 % 10);
+    if (value >= 100)
+        *out++ = char16_t(u'0' + value / 100 % 10);
+    if (value >= 10)
+        *out++ = char16_t(u'0' + value / 10 % 10);
+    *out++ = char16_t(u'0' + value % 10);
+}
+
+} // namespace
+
+EventDate normalisedDate(const EventRecord &r)
+{
+    int day = r.day;
+    int month = r.month;
+    if (day == 0 || month == 0)
+        day = month = 1;
+    if (day == 255 || month == 255)
+        day = month = 1;
+    return {day, month, 2000 + r.year};
+}
+
+QString deviceTypeName(quint8 typeCode)
+{
+    return deviceNames()[typeCode];
+}
+
+const QString &decimalText(quint8 value)
+{
+    static const std::array<QString, 256> texts = [] {
+        std::array<QString, 256> t;
+        for (int i = 0; i < 256; ++i)
+            t[std::size_t(i)] = QString::number(i);
+        return t;
+    }();
+    return texts[value];
+}
+
 bool hasEventText(quint8 code)
 {
     return codeTexts[code].group != Group::None;
@@ -137,26 +190,26 @@ std::optional<DecodedRow> decodeRecord(const EventRecord &r)
         return std::nullopt;
 
     DecodedRow row;
-    row.event = QString::fromUtf16(entry.text);
+    row.event = eventTexts()[r.code];
     row.partition = dash;
     row.zone = dash;
     switch (entry.group) {
     case Group::Zone:
-        row.partition = QString::number(r.p);
-        row.zone = QString::number(r.z);
+        row.partition = decimalText(r.p);
+        row.zone = decimalText(r.z);
         break;
     case Group::Partition:
     case Group::User:
-        row.partition = QString::number(r.p);
+        row.partition = decimalText(r.p);
         break;
     case Group::Device:
-        row.event += deviceTypeName(r.p);
+        row.event += deviceNames()[r.p];
         // The address loop module and the central unit have no bus address.
         if (r.p != 5 && r.p != 6)
-            row.event += QStringLiteral(" с адресом ") + QString::number(r.z);
+            row.event += QStringLiteral(" с адресом ") + decimalText(r.z);
         break;
     case Group::Unit:
-        row.event += QString::number(r.z);
+        row.event += decimalText(r.z);
         break;
     case Group::Programming:
     case Group::Panel:
@@ -165,7 +218,19 @@ std::optional<DecodedRow> decodeRecord(const EventRecord &r)
     }
 
     const EventDate date = normalisedDate(r);
-    row.time = QString::number(r.hour) + u':' + QString::number(r.minute);
-    row.date = QString::number(date.day) + u'.' + QString::number(date.month) + u'.' + QString::number(date.year);
+    // Built in place: one allocation per text for a full log's worth of rows.
+    char16_t text[24];
+    char16_t *end = text;
+    writeDecimal(end, r.hour);
+    *end++ = u':';
+    writeDecimal(end, r.minute);
+    row.time = QString(reinterpret_cast<const QChar *>(text), end - text);
+    end = text;
+    writeDecimal(end, date.day);
+    *end++ = u'.';
+    writeDecimal(end, date.month);
+    *end++ = u'.';
+    writeDecimal(end, date.year);
+    row.date = QString(reinterpret_cast<const QChar *>(text), end - text);
     return row;
 }

@@ -28,6 +28,9 @@ EventDate normalisedDate(const EventRecord &record);
 // Name of a device type code as inserted in device events, or empty.
 QString deviceTypeName(quint8 typeCode);
 
+// Decimal text of a byte, from a shared table.
+const QString &decimalText(quint8 value);
+
 // True when the code has an event text; every other code yields no row.
 bool hasEventText(quint8 code);
 

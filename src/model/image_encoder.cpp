@@ -441,6 +441,8 @@ std::optional<ConversionError> Encoder::run()
     memberships();
     if (!algorithms())
         return error_;
+    for (int l = 1; l <= ZoneListCount; ++l)
+        writeBitSet(img_, L::ZoneLists + 10 * (l - 1), 10, c_.ZoneLists[size_t(l - 1)]);
     relayBindings();
     if (!users() || !general() || !dialler())
         return error_;

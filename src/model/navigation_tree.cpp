@@ -4,9 +4,22 @@
 
 NavigationTree::Node *NavigationTree::Node::child(const QString &childText) const
 {
-    for (const auto &c : children)
-        if (c->text == childText)
+    // Sibling texts differ mostly in their trailing number ("Зона 12",
+    // "Зона 13"), so size and last character reject most of them cheaply;
+    // a decode looks up thousands of nodes among up to 80 siblings.
+    const qsizetype size = childText.size();
+    const QChar last = size ? childText.back() : QChar();
+    // Newest first: a node just added is the one looked up next. Sibling
+    // texts are unique, so the order of the search changes nothing else.
+    for (auto it = children.rbegin(); it != children.rend(); ++it) {
+        const auto &c = *it;
+        const QString &text = c->text;
+        // The same characters in memory: texts from one shared table.
+        if (text.constData() == childText.constData() && text.size() == size)
             return c.get();
+        if (text.size() == size && (size == 0 || text.back() == last) && text == childText)
+            return c.get();
+    }
     return nullptr;
 }
 
@@ -61,6 +74,11 @@ NavigationTree::Node *NavigationTree::ensure(Node *parent, const QString &text, 
 {
     if (Node *existing = parent->child(text))
         return existing;
+    return append(parent, text, page);
+}
+
+NavigationTree::Node *NavigationTree::append(Node *parent, const QString &text, Page page)
+{
     auto node = std::make_unique<Node>();
     node->text = text;
     node->page = page;

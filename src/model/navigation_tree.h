@@ -58,6 +58,9 @@ public:
     Node *find(const Node *parent, const QString &text) const;
     // Returns the child with this text, appending it first when missing.
     Node *ensure(Node *parent, const QString &text, Page page);
+    // Appends a child the caller knows is missing, without looking it up
+    // (the decoder adds thousands of nodes to fresh parents).
+    Node *append(Node *parent, const QString &text, Page page);
     // Removes the child with this text (and its subtree); false when missing.
     bool remove(Node *parent, const QString &text);
     void removeNode(Node *node);

@@ -35,6 +35,8 @@ QStringList named(const QString &name)
 QByteArray describedImageBytes(const QString &name, char fill)
 {
     ConfigurationImage image = ConfigurationImage::fromByteArray(QByteArray(8192, fill));
+    for (int a = 0; a < 5; ++a)
+        image[3471 + 2 * a] = 1; // valid frequency letters, which the decoder would reset
     image.writeDescription(named(name));
     return image.toByteArray();
 }
@@ -340,7 +342,7 @@ private slots:
         QCOMPARE(p.fileDialogs, QList<FileDialogRequest>{openConfigurationDialog()});
         QVERIFY(p.messages.isEmpty());
         const QByteArray image = ws.image().toByteArray();
-        QCOMPARE(image.left(3648), QByteArray(3648, '\x33'));
+        QCOMPARE(image.left(3470), QByteArray(3470, '\x33'));
         QCOMPARE(image.mid(4096), readAll(defaultImagePath()).mid(4096));
         QCOMPARE(ws.currentFileName(), path);
         QCOMPARE(ws.caption(), QStringLiteral("Программа конфигурации ППКОП Велнар-А (Объект: Половина)"));

@@ -53,6 +53,10 @@ private slots:
         QTest::newRow("code page 1251 paths")
             << toCp1251(QStringLiteral("заголовок\r\nC:\\Конфигуратор Велнар-А\\Конфигурация\\Дом.cnf\r\n"))
             << "заголовок" << QStringList{"C:\\Конфигуратор Велнар-А\\Конфигурация\\Дом.cnf"};
+        QTest::newRow("utf-8 edited by hand") << QString("шапка\n/home/я/Дом.cnf\n").toUtf8() << "шапка"
+                                              << QStringList{"/home/я/Дом.cnf"};
+        QTest::newRow("utf-8 with its mark") << QByteArray("\xEF\xBB\xBF") + QString("h\n/x/ż.cnf").toUtf8() << "h"
+                                             << QStringList{"/x/ż.cnf"};
     }
     void loadKeepsFirstLine()
     {
@@ -89,19 +93,48 @@ private slots:
                                     + toCp1251(QStringLiteral("Дом")) + ".cnf\r\n");
     }
 
-    void pathsOutsideTheCodePageSurvive()
+    void pathsOfEveryKindSurvive_data()
     {
+        QTest::addColumn<QString>("path");
+        QTest::newRow("outside the code page") << QStringLiteral("/home/użytkownik/Дом.cnf");
+        // Code page 1251 bytes that would read back as other UTF-8 text.
+        QTest::newRow("ambiguous bytes") << QStringLiteral("/x/Рё.cnf");
+        // Only the one mark the list starts with is taken away.
+        QTest::newRow("marks inside the text") << QStringLiteral("\uFEFF\uFEFF&");
+        QTest::newRow("plain Cyrillic") << QStringLiteral("C:\\Конфигуратор Велнар-А\\Дом.cnf");
+    }
+    void pathsOfEveryKindSurvive()
+    {
+        QFETCH(QString, path);
         QTemporaryDir dir;
-        const QString path = dir.filePath("Configurator.ini");
-        writeFile(path, "");
+        const QString file = dir.filePath("Configurator.ini");
+        writeFile(file, "");
         ObjectList list;
-        QVERIFY(list.load(path));
-        list.append(QStringLiteral("/home/użytkownik/Дом.cnf"));
-        QVERIFY(list.save(path));
+        QVERIFY(list.load(file));
+        list.append(path);
+        QVERIFY(list.save(file));
         ObjectList again;
-        QVERIFY(again.load(path));
+        QVERIFY(again.load(file));
         QCOMPARE(again.firstLine(), QString()); // the path never lands on the first line
-        QCOMPARE(again.paths(), QStringList{QStringLiteral("/home/użytkownik/Дом.cnf")});
+        QCOMPARE(again.paths(), QStringList{path});
+    }
+
+    // Whatever the file holds, the list written back reads as the same list.
+    void writtenBackReadsTheSame_data()
+    {
+        QTest::addColumn<QByteArray>("content");
+        QTest::newRow("several marks at the start") << QByteArray("\xEF\xBB\xBF\xEF\xBB\xBF\xEF\xBB\xBF&");
+        QTest::newRow("invalid utf-8 after a mark") << QByteArray("\xEF\xBB\xBF\xC0\xC1\n\xFF");
+        QTest::newRow("lone carriage returns") << QByteArray("a\rb\r\r\nc\r\n\r");
+        QTest::newRow("undefined code page byte") << QByteArray("\x98\n\x98");
+    }
+    void writtenBackReadsTheSame()
+    {
+        QFETCH(QByteArray, content);
+        const ObjectList list = ObjectList::fromBytes(content);
+        const ObjectList again = ObjectList::fromBytes(list.toBytes());
+        QCOMPARE(again.firstLine(), list.firstLine());
+        QCOMPARE(again.paths(), list.paths());
     }
 
     void missingListIsAnError()

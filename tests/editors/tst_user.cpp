@@ -1,9 +1,14 @@
-// Users: password commit and deletion with their tree nodes.
+// Users: password entry in the table (commit at four digits, deletion when
+// emptied, drafts cleared on leaving), the rights and partition toggles, the
+// card code and the per-user page.
 
 #include "editors/tree_nodes.h"
 #include "editors/user_editor.h"
 
 #include <QtTest>
+
+Q_DECLARE_METATYPE(PasswordEntry)
+Q_DECLARE_METATYPE(CardEntry)
 
 namespace {
 bool hasUserNode(const NavigationTree &tree, int user)
@@ -89,6 +94,197 @@ private slots:
         commitUserPassword(config, tree, 0, QStringLiteral("1111"));
         commitUserPassword(config, tree, 100, QStringLiteral("1111"));
         QCOMPARE(tree.dump(), before);
+    }
+
+    // Typing into the password cell, one text per accepted key.
+    void passwordEntry_data()
+    {
+        QTest::addColumn<QStringList>("typed");
+        QTest::addColumn<PasswordEntry>("last");
+        QTest::addColumn<int>("nextUser");
+        QTest::addColumn<QString>("stored");
+        QTest::addColumn<bool>("node");
+        QTest::newRow("fourth digit commits and moves on")
+            << QStringList{"1", "12", "123", "1234"} << PasswordEntry::Committed << 6 << "1234" << true;
+        QTest::newRow("three digits wait") << QStringList{"1", "12", "123"} << PasswordEntry::Pending << 5 << ""
+                                           << false;
+        QTest::newRow("letter refused") << QStringList{"1", "1A"} << PasswordEntry::Refused << 5 << "" << false;
+        QTest::newRow("five digits refused") << QStringList{"12345"} << PasswordEntry::Refused << 5 << "" << false;
+        QTest::newRow("typed then erased deletes") << QStringList{"1", ""} << PasswordEntry::Deleted << 6 << ""
+                                                   << false;
+    }
+    void passwordEntry()
+    {
+        QFETCH(QStringList, typed);
+        QFETCH(PasswordEntry, last);
+        QFETCH(int, nextUser);
+        QFETCH(QString, stored);
+        QFETCH(bool, node);
+        Configuration config;
+        NavigationTree tree;
+        PasswordDrafts drafts;
+        PasswordEntryResult result;
+        for (const QString &text : typed)
+            result = editPasswordCell(config, tree, drafts, 5, text);
+        QCOMPARE(result.entry, last);
+        QCOMPARE(result.nextUser, nextUser);
+        QCOMPARE(config.user(5).Password, stored);
+        QCOMPARE(hasUserNode(tree, 5), node);
+    }
+
+    void lastRowStaysOnCommit()
+    {
+        Configuration config;
+        NavigationTree tree;
+        PasswordDrafts drafts;
+        QCOMPARE(editPasswordCell(config, tree, drafts, 99, QStringLiteral("5555")).nextUser, 99);
+    }
+
+    void shortPasswordClearedOnLeavingKeepsTheRow()
+    {
+        Configuration config;
+        NavigationTree tree;
+        PasswordDrafts drafts;
+        // User 5 had a password and rights; the installer starts retyping it.
+        editPasswordCell(config, tree, drafts, 5, QStringLiteral("1234"));
+        config.user(5).Rights.Arm = true;
+        config.user(5).Partitions = {3};
+        editPasswordCell(config, tree, drafts, 5, QStringLiteral("12"));
+        QCOMPARE(usersGrid(config, drafts).cell(4, 0), QStringLiteral("12"));
+        QCOMPARE(config.user(5).Password, QStringLiteral("1234")); // drafts never reach the model
+
+        clearShortPasswords(config, tree, drafts);
+        QVERIFY(drafts.texts.isEmpty());
+        QVERIFY(!config.user(5).exists());
+        QVERIFY(!hasUserNode(tree, 5));
+        QVERIFY(config.user(5).Rights.Arm);
+        QCOMPARE(config.user(5).Partitions.toList(), QList<int>{3});
+        QCOMPARE(usersGrid(config, drafts).cell(4, 0), QString());
+    }
+
+    void twoCharactersThenAnotherCellGivesNoUser()
+    {
+        Configuration config;
+        NavigationTree tree;
+        PasswordDrafts drafts;
+        editPasswordCell(config, tree, drafts, 5, QStringLiteral("1"));
+        editPasswordCell(config, tree, drafts, 5, QStringLiteral("12"));
+        clearShortPasswords(config, tree, drafts);
+        QVERIFY(!config.user(5).exists());
+        QVERIFY(!hasUserNode(tree, 5));
+    }
+
+    // Rights and partition cells toggle only in a row with a password.
+    void cellToggle_data()
+    {
+        QTest::addColumn<bool>("withPassword");
+        QTest::addColumn<int>("column");
+        QTest::addColumn<bool>("changed");
+        QTest::newRow("arm, no password") << false << 2 << false;
+        QTest::newRow("partition 1, no password") << false << 9 << false;
+        QTest::newRow("arm") << true << 2 << true;
+        QTest::newRow("administrator") << true << 8 << true;
+        QTest::newRow("partition 1") << true << 9 << true;
+        QTest::newRow("partition 32") << true << 40 << true;
+        QTest::newRow("card column") << true << 41 << false;
+        QTest::newRow("password column") << true << 1 << false;
+    }
+    void cellToggle()
+    {
+        QFETCH(bool, withPassword);
+        QFETCH(int, column);
+        QFETCH(bool, changed);
+        Configuration config;
+        NavigationTree tree;
+        if (withPassword)
+            commitUserPassword(config, tree, 4, QStringLiteral("0001"));
+        const QString before = usersGrid(config).cell(3, column - 1);
+        QCOMPARE(toggleUserCell(config, 4, column), changed);
+        const QString after = usersGrid(config).cell(3, column - 1);
+        QCOMPARE(after, changed ? QStringLiteral("X") : before);
+        if (changed) {
+            toggleUserCell(config, 4, column);
+            QCOMPARE(usersGrid(config).cell(3, column - 1), QString());
+        }
+    }
+
+    void rightsColumnsFollowTableOrder()
+    {
+        Configuration config;
+        NavigationTree tree;
+        commitUserPassword(config, tree, 1, QStringLiteral("1111"));
+        const bool UserRights::*order[] = {&UserRights::Arm, &UserRights::Disarm, &UserRights::Bypass,
+                                           &UserRights::ViewLog, &UserRights::ClearFaults,
+                                           &UserRights::RelayControl, &UserRights::Administrator};
+        for (int r = 0; r < UserRightCount; ++r) {
+            config.user(1).Rights = UserRights{};
+            toggleUserCell(config, 1, UserFirstRightColumn + r);
+            QVERIFY2(config.user(1).Rights.*order[r], qPrintable(QString::number(r)));
+            QVERIFY(userPage(config, 1).rights.at(r).checked);
+        }
+    }
+
+    void card_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<CardEntry>("entry");
+        QTest::addColumn<QString>("stored");
+        QTest::newRow("14 digits upper-cased") << "0123456789abcd" << CardEntry::Stored << "0123456789ABCD";
+        QTest::newRow("empty clears") << "" << CardEntry::Cleared << "";
+        QTest::newRow("short leaves no card") << "ABC" << CardEntry::Incomplete << "";
+        QTest::newRow("letter G refused") << "0123456789ABCG" << CardEntry::Refused << "FFFFFFFFFFFFFF";
+        QTest::newRow("15 digits refused") << "0123456789ABCDE" << CardEntry::Refused << "FFFFFFFFFFFFFF";
+    }
+    void card()
+    {
+        QFETCH(QString, text);
+        QFETCH(CardEntry, entry);
+        QFETCH(QString, stored);
+        Configuration config;
+        config.user(2).Card = QStringLiteral("FFFFFFFFFFFFFF");
+        QCOMPARE(commitUserCard(config, 2, text), entry);
+        QCOMPARE(config.user(2).Card, stored);
+    }
+
+    void gridHeadersAndCells()
+    {
+        Configuration config;
+        NavigationTree tree;
+        commitUserPassword(config, tree, 99, QStringLiteral("0042"));
+        config.user(99).Card = QStringLiteral("00000000000001");
+        config.user(99).Partitions = {32};
+        const GridView grid = usersGrid(config);
+        QCOMPARE(grid.corner, QStringLiteral("Номер\rпользо-\rвателя"));
+        QCOMPARE(grid.columnCount(), UserColumnCount - 1);
+        QCOMPARE(grid.rowCount(), 99);
+        QCOMPARE(grid.columnHeaders.at(0), QStringLiteral("\rПароль"));
+        QCOMPARE(grid.columnHeaders.at(5), QStringLiteral("Очистка\rсобытий\rнеиспр."));
+        QCOMPARE(grid.columnHeaders.at(8), QStringLiteral("\r1"));
+        QCOMPARE(grid.columnHeaders.last(), QStringLiteral("\rКод доступа"));
+        QCOMPARE(grid.rowHeaders.last(), QStringLiteral("99"));
+        QCOMPARE(grid.cell(98, 0), QStringLiteral("0042"));
+        QCOMPARE(grid.cell(98, UserFirstPartitionColumn + 31 - 1), QStringLiteral("X"));
+        QCOMPARE(grid.cell(98, UserCardColumn - 1), QStringLiteral("00000000000001"));
+    }
+
+    void perUserPageWritesCellsAtOnce()
+    {
+        Configuration config;
+        NavigationTree tree;
+        commitUserPassword(config, tree, 3, QStringLiteral("3333"));
+        setUserRight(config, 3, 6, true);
+        setUserPartition(config, 3, 17, true);
+        const UserPage page = userPage(config, 3);
+        QCOMPARE(page.caption, QStringLiteral("Пользователь 3"));
+        QCOMPARE(page.password, QStringLiteral("3333"));
+        QVERIFY(page.passwordReadOnly && page.cardReadOnly);
+        QCOMPARE(page.rights.at(6), (CheckBoxView{QStringLiteral("Права администратора"), true, true}));
+        QCOMPARE(page.rights.at(3).caption, QStringLiteral("Просмот журнала событий"));
+        QVERIFY(page.partitions.at(16).checked);
+        QCOMPARE(usersGrid(config).cell(2, 7), QStringLiteral("X"));
+        QCOMPARE(usersGrid(config).cell(2, UserFirstPartitionColumn + 16 - 1), QStringLiteral("X"));
+        setUserRight(config, 3, 6, false);
+        QCOMPARE(usersGrid(config).cell(2, 7), QString());
     }
 };
 

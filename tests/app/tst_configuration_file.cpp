@@ -1,0 +1,223 @@
+// Opening a .cnf as the configurator does (the factory image beneath files
+// of another size, a failed read leaving the image as it was), and the
+// velnar show / resave commands built on it.
+
+#include "app/configuration_file.h"
+#include "app/data_folder.h"
+#include "model/factory_defaults.h"
+
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QtTest>
+
+namespace {
+
+QString writeFile(const QTemporaryDir &dir, const QString &name, const QByteArray &bytes)
+{
+    const QString path = dir.filePath(name);
+    QFile f(path);
+    if (f.open(QIODevice::WriteOnly))
+        f.write(bytes);
+    return path;
+}
+
+QByteArray pattern(int size, char fill)
+{
+    return QByteArray(size, fill);
+}
+
+struct Run {
+    int code;
+    QByteArray out;
+    QByteArray err;
+};
+
+Run velnar(const QStringList &args)
+{
+    QProcess p;
+    p.start(qEnvironmentVariable("VELNAR_BIN_DIR") + QStringLiteral("/velnar"), args);
+    p.waitForFinished(30000);
+    return {p.exitCode(), p.readAllStandardOutput(), p.readAllStandardError()};
+}
+
+} // namespace
+
+class ConfigurationFileTest : public QObject
+{
+    Q_OBJECT
+
+private:
+    QTemporaryDir home;
+
+private slots:
+    void initTestCase()
+    {
+        qputenv("VELNAR_HOME", home.path().toUtf8());
+        QVERIFY(ensureDataFolder());
+    }
+
+    void sizes_data()
+    {
+        QTest::addColumn<int>("size");
+        QTest::addColumn<int>("fromFile"); // bytes that come from the file
+        QTest::newRow("exact image") << 8192 << 8192;
+        QTest::newRow("4096 bytes over the factory image") << 4096 << 4096;
+        QTest::newRow("empty file is the factory image") << 0 << 0;
+        QTest::newRow("longer file gives its first 8192 bytes") << 9000 << 8192;
+    }
+
+    void sizes()
+    {
+        QFETCH(int, size);
+        QFETCH(int, fromFile);
+        QTemporaryDir dir;
+        const QString path = writeFile(dir, QStringLiteral("a.cnf"), pattern(size, '\x5A'));
+        ConfigurationImage image;
+        std::memset(image.data(), 0x11, ConfigurationImage::Size);
+        const LoadResult result = loadConfigurationFile(path, image);
+        QVERIFY(result.ok);
+        QVERIFY(result.messages.isEmpty());
+        const QByteArray expected =
+            pattern(fromFile, '\x5A')
+            + (size == 8192 || size > 8192 ? QByteArray() : embeddedDefaultImage().mid(fromFile));
+        QCOMPARE(image.toByteArray(), expected);
+    }
+
+    void missingFile()
+    {
+        ConfigurationImage image;
+        image[0] = 7;
+        const LoadResult result = loadConfigurationFile(home.filePath(QStringLiteral("nope.cnf")), image);
+        QVERIFY(!result.ok);
+        QCOMPARE(result.messages.size(), 1);
+        QCOMPARE(result.messages.first().text, QStringLiteral("Файл конфигурации не найден !!!"));
+        QCOMPARE(result.messages.first().title, QStringLiteral("Ошибка чтения..."));
+        QCOMPARE(image[0], quint8(7));
+    }
+
+    void failedReadLeavesTheImageAsItWas()
+    {
+        // A directory opens on this platform but every read fails.
+        QTemporaryDir dir;
+        ConfigurationImage image;
+        image[100] = 9;
+        const LoadResult result = loadConfigurationFile(dir.path(), image);
+        QVERIFY(!result.ok);
+        QCOMPARE(image[100], quint8(9));
+        QVERIFY(!result.messages.isEmpty());
+        const QString text = result.messages.last().text;
+        QVERIFY(text == QStringLiteral("Неудалось прочитать файл !!!")
+                || text == QStringLiteral("Файл конфигурации не найден !!!"));
+    }
+
+    void shortFactoryImageIsReportedAndNotUsed()
+    {
+        QTemporaryDir other;
+        qputenv("VELNAR_HOME", other.path().toUtf8());
+        QVERIFY(ensureDataFolder());
+        writeFile(other, QStringLiteral("Конфигурация/default.cnf"), pattern(100, '\x33'));
+        const QString path = writeFile(other, QStringLiteral("b.cnf"), pattern(10, '\x44'));
+        ConfigurationImage image;
+        std::memset(image.data(), 0x11, ConfigurationImage::Size);
+        const LoadResult result = loadConfigurationFile(path, image);
+        qputenv("VELNAR_HOME", home.path().toUtf8());
+        QVERIFY(result.ok);
+        QCOMPARE(result.messages.size(), 1);
+        QCOMPARE(result.messages.first().text, QStringLiteral("Неудалось прочитать файл заводских установок!!!"));
+        QCOMPARE(image.toByteArray(), pattern(10, '\x44') + pattern(8182, '\x11'));
+    }
+
+    void withoutDefaultFileTheBuiltInImageServes()
+    {
+        QTemporaryDir empty;
+        qputenv("VELNAR_HOME", empty.path().toUtf8());
+        const QString path = writeFile(empty, QStringLiteral("c.cnf"), pattern(1, '\x01'));
+        ConfigurationImage image;
+        const LoadResult result = loadConfigurationFile(path, image);
+        qputenv("VELNAR_HOME", home.path().toUtf8());
+        QVERIFY(result.ok);
+        QCOMPARE(image.toByteArray(), QByteArray(1, '\x01') + embeddedDefaultImage().mid(1));
+    }
+
+    void showPrintsTheSummaryAndJson()
+    {
+        QTemporaryDir dir;
+        ConfigurationImage image = makeFactoryDefaultImage();
+        image.writeDescription({QStringLiteral("Склад")});
+        image[98] = 6; // zone 1 fire
+        const QString path = writeFile(dir, QStringLiteral("s.cnf"), image.toByteArray());
+        const Run text = velnar({QStringLiteral("show"), path});
+        QCOMPARE(text.code, 0);
+        const QString out = QString::fromUtf8(text.out);
+        QVERIFY(out.contains(QStringLiteral("Объект: Склад")));
+        QVERIFY(out.contains(QStringLiteral("Зона 1: Пожарная")));
+        const Run json = velnar({QStringLiteral("show"), path, QStringLiteral("--json")});
+        QCOMPARE(json.code, 0);
+        const QJsonObject root = QJsonDocument::fromJson(json.out).object();
+        QCOMPARE(root.value(QStringLiteral("objectName")).toString(), QStringLiteral("Склад"));
+        QCOMPARE(root.value(QStringLiteral("installerPassword")).toString(), QStringLiteral("123456"));
+    }
+
+    void showRefusesAMissingFile()
+    {
+        const Run run = velnar({QStringLiteral("show"), home.filePath(QStringLiteral("missing.cnf"))});
+        QVERIFY(run.code != 0);
+        QVERIFY(QString::fromUtf8(run.err).contains(QStringLiteral("Файл конфигурации не найден !!!")));
+    }
+
+    void resave_data()
+    {
+        QTest::addColumn<bool>("described");
+        QTest::addColumn<QStringList>("extra");
+        QTest::addColumn<bool>("ok");
+        QTest::addColumn<QString>("name");
+        QTest::newRow("described image needs no name") << true << QStringList() << true << QStringLiteral("Склад");
+        QTest::newRow("no description and no name is refused") << false << QStringList() << false << QString();
+        QTest::newRow("name of 3 characters is refused")
+            << false << QStringList{QStringLiteral("--name"), QStringLiteral("Дом")} << false << QString();
+        QTest::newRow("name of 4 characters is written")
+            << false << QStringList{QStringLiteral("--name"), QStringLiteral("Дача")} << true << QStringLiteral("Дача");
+        QTest::newRow("name too long for its line is refused")
+            << false << QStringList{QStringLiteral("--name"), QString(44, u'Я')} << false << QString();
+    }
+
+    void resave()
+    {
+        QFETCH(bool, described);
+        QFETCH(QStringList, extra);
+        QFETCH(bool, ok);
+        QFETCH(QString, name);
+        QTemporaryDir dir;
+        ConfigurationImage image = makeFactoryDefaultImage();
+        if (described)
+            image.writeDescription({QStringLiteral("Склад")});
+        image[98 + 4] = 5;     // zone 5 immediate
+        image[4096] = 0x77;    // a kept byte
+        const QString in = writeFile(dir, QStringLiteral("in.cnf"), image.toByteArray());
+        const QString out = dir.filePath(QStringLiteral("out.cnf"));
+        const Run run = velnar(QStringList{QStringLiteral("resave"), in, out} + extra);
+        QCOMPARE(run.code == 0, ok);
+        QCOMPARE(QFileInfo::exists(out), ok);
+        if (!ok)
+            return;
+        QFile f(out);
+        QVERIFY(f.open(QIODevice::ReadOnly));
+        const ConfigurationImage saved = ConfigurationImage::fromByteArray(f.readAll());
+        QCOMPARE(saved.objectName(), name);
+        QCOMPARE(saved[4096], quint8(0x77));
+        QCOMPARE(saved[98 + 4], quint8(5));
+        QCOMPARE(saved[178 + 4], quint8(1)); // loop byte of a zone in service
+    }
+
+    void resaveNameTooShortShowsTheDialogMessage()
+    {
+        QTemporaryDir dir;
+        const QString in = writeFile(dir, QStringLiteral("in.cnf"), makeFactoryDefaultImage().toByteArray());
+        const Run run = velnar({QStringLiteral("resave"), in, dir.filePath(QStringLiteral("o.cnf")),
+                                QStringLiteral("--name"), QStringLiteral("abc")});
+        QVERIFY(QString::fromUtf8(run.err).contains(QStringLiteral("Необходимо ввести: Наименование объекта")));
+    }
+};
+
+QTEST_GUILESS_MAIN(ConfigurationFileTest)
+#include "tst_configuration_file.moc"

@@ -1,0 +1,157 @@
+// velnar log: option handling, the selection each option set picks, and the
+// -o export file.
+
+#include "eventlog/decoded_log.h"
+#include "eventlog/event_log_file.h"
+#include "record_bytes.h"
+
+#include <QProcess>
+#include <QtTest>
+
+namespace {
+
+struct Run {
+    int exitCode = -1;
+    QString out;
+    QString err;
+};
+
+} // namespace
+
+class CliLogTest : public QObject
+{
+    Q_OBJECT
+
+    QTemporaryDir m_dir;
+    QString m_velnar;
+    QString m_mag;
+    EventLogBuffer m_buffer;
+
+    Run run(QStringList args)
+    {
+        QProcess p;
+        args.prepend(QStringLiteral("log"));
+        p.start(m_velnar, args);
+        if (!p.waitForFinished(20000))
+            return {};
+        return {p.exitCode(), QString::fromUtf8(p.readAllStandardOutput()), QString::fromUtf8(p.readAllStandardError())};
+    }
+
+    // Event texts of the printed lines, past the header and the empty line.
+    static QStringList eventsOf(const QString &out)
+    {
+        QStringList events;
+        const QStringList lines = out.split(u'\n', Qt::SkipEmptyParts);
+        for (qsizetype i = 1; i < lines.size(); ++i)
+            events.append(lines.at(i).section(u'\t', 0, 0).trimmed());
+        return events;
+    }
+
+private slots:
+    void initTestCase()
+    {
+        m_velnar = qEnvironmentVariable("VELNAR_BIN_DIR") + QStringLiteral("/velnar");
+        QVERIFY2(QFileInfo(m_velnar).isExecutable(), qPrintable("velnar not built at " + m_velnar));
+        QVERIFY(m_dir.isValid());
+        m_buffer = bufferWith({
+            recordBytes({3, 12, 1, 30, 14, 7, 3, 9}),   // alarm, 7.3.2009
+            recordBytes({2, 3, 97, 0, 8, 1, 1, 10}),    // device, 1.1.2010
+            recordBytes({3, 1, 32, 0, 9, 5, 5, 10}),    // arming of partition 3, 5.5.2010
+            recordBytes({1, 12, 20, 0, 0, 5, 5, 10}),   // radio install, zone 12
+            recordBytes({3, 12, 64, 0, 0, 6, 5, 10}),   // programming, p and z set
+            recordBytes({3, 12, 2, 0, 0, 31, 2, 10}),   // sabotage dated 31.2
+        });
+        m_mag = m_dir.filePath(QStringLiteral("журнал.mag"));
+        QVERIFY(saveEventLogFile(m_mag, m_buffer).ok);
+    }
+
+    void selects_data()
+    {
+        QTest::addColumn<QStringList>("args");
+        QTest::addColumn<QStringList>("events");
+        const QString alarm = QStringLiteral("Тревога"), device = QStringLiteral("Саботаж устройства: Блока реле с адресом 3"),
+                      arming = QStringLiteral("Постановка на охрану Раздела"),
+                      install = QStringLiteral("Инсталляция РК извещателя"),
+                      programming = QStringLiteral("Вход в режим програмирования"), sabotage = QStringLiteral("Саботаж");
+
+        QTest::newRow("no option: everything")
+            << QStringList{} << QStringList{alarm, device, arming, install, programming, sabotage};
+        QTest::newRow("dates only: range, impossible date left out")
+            << QStringList{"--from", "2010-01-01", "--to", "2010-05-05"} << QStringList{device, arming, install};
+        QTest::newRow("to only: from defaults to 2004-10-26")
+            << QStringList{"--to", "2009-12-31"} << QStringList{alarm};
+        QTest::newRow("partition 3: codes below 64")
+            << QStringList{"--partition", "3"} << QStringList{alarm, arming};
+        QTest::newRow("zone 12: codes below 32") << QStringList{"--zone", "12"} << QStringList{alarm, install};
+        QTest::newRow("zone 12 from 2010") << QStringList{"--zone", "12", "--from", "2010-01-01"}
+                                          << QStringList{install};
+        QTest::newRow("event kinds, repeatable")
+            << QStringList{"--event", "Тревога в зоне", "--event", "Вход в реж. програм-ния"}
+            << QStringList{alarm, programming};
+        QTest::newRow("event kind with no text shows nothing") << QStringList{"--event", "Нарушена зона"}
+                                                                << QStringList{};
+    }
+    void selects()
+    {
+        QFETCH(QStringList, args);
+        const Run r = run(QStringList{m_mag} + args);
+        QCOMPARE(r.exitCode, 0);
+        QTEST(eventsOf(r.out), "events");
+    }
+
+    void rejects_data()
+    {
+        QTest::addColumn<QStringList>("args");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("partition above 32") << QStringList{"M", "--partition", "33"} << "33";
+        QTest::newRow("partition not a number") << QStringList{"M", "--partition", "3a"} << "3a";
+        QTest::newRow("zone above 80") << QStringList{"M", "--zone", "81"} << "81";
+        QTest::newRow("negative zone") << QStringList{"M", "--zone", "-1"} << "-1";
+        QTest::newRow("unknown event") << QStringList{"M", "--event", "Тревога"} << "Тревога";
+        QTest::newRow("impossible date") << QStringList{"M", "--from", "2010-02-30"} << "2010-02-30";
+        QTest::newRow("wrong date format") << QStringList{"M", "--to", "30.01.2010"} << "30.01.2010";
+        QTest::newRow("two selections") << QStringList{"M", "--zone", "1", "--partition", "1"} << "--zone";
+        QTest::newRow("missing value") << QStringList{"M", "--zone"} << "значения";
+        QTest::newRow("unknown option") << QStringList{"M", "--sort"} << "--sort";
+        QTest::newRow("no file") << QStringList{} << ".mag";
+        QTest::newRow("missing file") << QStringList{"нет.mag"} << "Файл журнала событий не найден !!!";
+    }
+    void rejects()
+    {
+        QFETCH(QStringList, args);
+        QFETCH(QString, message);
+        args.replaceInStrings(QRegularExpression(QStringLiteral("^M$")), m_mag);
+        if (!args.isEmpty() && args.first() == QStringLiteral("нет.mag"))
+            args.first() = m_dir.filePath(args.first());
+        const Run r = run(args);
+        QCOMPARE(r.exitCode, 2);
+        QVERIFY(r.out.isEmpty());
+        QVERIFY2(r.err.contains(message), qPrintable(r.err));
+    }
+
+    // -o writes what "Печать..." writes for the same selection, and prints nothing.
+    void exportFile()
+    {
+        const QString out = m_dir.filePath(QStringLiteral("log.txt"));
+        const Run r = run({m_mag, "--partition", "3", "-o", out});
+        QCOMPARE(r.exitCode, 0);
+        QVERIFY(r.out.isEmpty());
+
+        LogSelection s = LogSelection::initial(LogViewMode::ByPartition);
+        s.partition = 3;
+        QFile f(out);
+        QVERIFY(f.open(QIODevice::ReadOnly));
+        QCOMPARE(f.readAll(), logExportBytes(decodeEventLog(m_buffer, s).textLines));
+    }
+
+    void exportOfNothingIsEmpty()
+    {
+        const QString out = m_dir.filePath(QStringLiteral("empty.txt"));
+        QCOMPARE(run({m_mag, "--zone", "80", "-o", out}).exitCode, 0);
+        QVERIFY(QFileInfo::exists(out));
+        QCOMPARE(QFileInfo(out).size(), 0);
+    }
+};
+
+QTEST_GUILESS_MAIN(CliLogTest)
+#include "tst_cli_log.moc"

@@ -47,10 +47,10 @@ QByteArray pattern(int size, int seed)
     return b;
 }
 
-ModuleFaults faults(const QStringList &specs)
+ModuleFaults faults(const QStringList &names)
 {
     ModuleFaults f;
-    for (const QString &s : specs)
+    for (const QString &s : names)
         if (!f.add(s))
             qFatal("bad fault %s", qPrintable(s));
     return f;

@@ -9,9 +9,9 @@
 // byte followed by an unknown type, an error start followed by junk.
 const QByteArray ModuleResponder::Noise = QByteArray::fromHex("00ff5307aa2799105e");
 
-bool ModuleFaults::add(const QString &spec)
+bool ModuleFaults::add(const QString &fault)
 {
-    const QStringList parts = spec.split(QLatin1Char('@'));
+    const QStringList parts = fault.split(QLatin1Char('@'));
     const QString kind = parts.first();
     if (parts.size() == 1) {
         if (kind == QLatin1String("silent"))

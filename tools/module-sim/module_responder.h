@@ -20,7 +20,7 @@ struct ModuleFaults {
 
     // Parses "drop@3", "badcrc@5-7", "start39@2", "noise", "silent",
     // "probe-reply@49", "disconnect@40"; false on an unknown fault.
-    bool add(const QString &spec);
+    bool add(const QString &fault);
 };
 
 struct ModuleRequest {

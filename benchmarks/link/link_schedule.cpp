@@ -40,20 +40,54 @@ struct Sim {
     }
 };
 
-double timeOperation(const QString &device, OperationCode code, OperationOutcome *outcome)
+// Counts the time spent opening and closing the port (lock file, line
+// settings), which no wire schedule covers.
+class TimedChannel : public SerialChannel
+{
+public:
+    explicit TimedChannel(SerialChannel &inner) : m_inner(inner) {}
+    bool open(int n) override
+    {
+        QElapsedTimer t;
+        t.start();
+        const bool ok = m_inner.open(n);
+        portMs += double(t.nsecsElapsed()) / 1e6;
+        return ok;
+    }
+    void close() override
+    {
+        QElapsedTimer t;
+        t.start();
+        m_inner.close();
+        portMs += double(t.nsecsElapsed()) / 1e6;
+    }
+    QString portName(int n) const override { return m_inner.portName(n); }
+    void send(const QByteArray &frame) override { m_inner.send(frame); }
+    QByteArray receive(int maxBytes, int waitMs) override { return m_inner.receive(maxBytes, waitMs); }
+
+    double portMs = 0;
+
+private:
+    SerialChannel &m_inner;
+};
+
+double timeOperation(const QString &device, OperationCode code, OperationOutcome *outcome, double *portMs)
 {
     OperationRequest request;
     request.code = code;
     request.image = QByteArray(8192, '\x5A');
     request.programCode = QByteArray(131072, '\x3C');
-    SerialPortChannel channel({device});
+    SerialPortChannel port({device});
+    TimedChannel channel(port);
     SteadyLinkClock clock;
     std::atomic<bool> cancel{false};
     ModuleOperation operation(channel, clock, cancel);
     QElapsedTimer timer;
     timer.start();
     *outcome = operation.run(request).outcome;
-    return double(timer.nsecsElapsed()) / 1e6;
+    const double ms = double(timer.nsecsElapsed()) / 1e6;
+    *portMs = channel.portMs;
+    return ms;
 }
 
 } // namespace
@@ -87,15 +121,18 @@ int main(int argc, char *argv[])
         cases.append({"write-program", OperationCode::WriteProgramCode});
 
     int failures = 0;
-    std::printf("%-16s %12s %12s %7s\n", "operation", "schedule ms", "measured ms", "ratio");
+    // ratio: the whole operation; on wire: without opening and closing the port.
+    std::printf("%-16s %12s %12s %7s %9s\n", "operation", "schedule ms", "measured ms", "ratio", "on wire");
     for (const Case &c : cases) {
         OperationOutcome outcome;
-        const double measured = timeOperation(paced.device, c.code, &outcome);
+        double portMs = 0;
+        const double measured = timeOperation(paced.device, c.code, &outcome, &portMs);
         const double schedule = operationScheduleMs(c.code);
         const double ratio = measured / schedule;
+        const double wireRatio = (measured - portMs) / schedule;
         const bool ok = outcome == OperationOutcome::Completed && ratio <= 1.10;
         failures += ok ? 0 : 1;
-        std::printf("%-16s %12.1f %12.1f %7.3f%s\n", c.name, schedule, measured, ratio,
+        std::printf("%-16s %12.1f %12.1f %7.3f %9.3f%s\n", c.name, schedule, measured, ratio, wireRatio,
                     outcome == OperationOutcome::Completed ? (ok ? "" : "  over 1.10") : "  FAILED");
     }
 
@@ -103,9 +140,9 @@ int main(int argc, char *argv[])
     if (!silent.start(simBinary, {"--paced", "--fault", "silent"}))
         return 1;
     OperationOutcome outcome;
-    const double search = timeOperation(silent.device, OperationCode::ReadEventLog, &outcome);
-    const double ratio = search / (3 * 200.0);
-    std::printf("%-16s %12.1f %12.1f %7.3f%s\n", "silent search", 600.0, search, ratio,
-                outcome == OperationOutcome::ModuleNotFound ? "" : "  FAILED");
+    double portMs = 0;
+    const double search = timeOperation(silent.device, OperationCode::ReadEventLog, &outcome, &portMs);
+    std::printf("%-16s %12.1f %12.1f %7.3f %9.3f%s\n", "silent search", 600.0, search, search / 600.0,
+                (search - portMs) / 600.0, outcome == OperationOutcome::ModuleNotFound ? "" : "  FAILED");
     return failures == 0 && outcome == OperationOutcome::ModuleNotFound ? 0 : 1;
 }

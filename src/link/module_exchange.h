@@ -1,0 +1,54 @@
+#pragma once
+
+// One request/reply step: send a frame, then collect bytes until the framer
+// holds a reply that passed its check or 200 ms have passed since the frame
+// was handed to the port. Received bytes go through the receive ring in
+// chunks of at most 128, in arrival order. The framer is forced back to Idle
+// after every exchange, whatever its outcome.
+
+#include "link/receive_ring.h"
+#include "link/reply_framer.h"
+
+#include <QByteArray>
+
+#include <atomic>
+
+class SerialChannel;
+class LinkClock;
+
+struct ExchangeResult {
+    enum class Outcome { Reply, Timeout, Cancelled };
+    Outcome outcome = Outcome::Timeout;
+    quint8 type = 0;
+    bool error = false;  // start byte 39, or a check failed before a later byte passed
+    QByteArray data;     // the 64 data bytes of a long reply
+
+    bool complete() const { return outcome == Outcome::Reply; }
+    // A reply the operations accept: complete, of the expected type, error flag 0.
+    bool good(quint8 expectedType) const { return complete() && !error && type == expectedType; }
+};
+
+class ModuleExchange
+{
+public:
+    static constexpr int ReplyTimeoutMs = 200;
+    // Longest single wait, so that a cancel is noticed promptly.
+    static constexpr int PollSliceMs = 20;
+
+    ModuleExchange(SerialChannel &channel, LinkClock &clock, const std::atomic<bool> &cancel);
+
+    // On every port open: empty ring, framer Idle.
+    void reset();
+    ExchangeResult exchange(const QByteArray &frame);
+
+    const ReplyFramer &framer() const { return m_framer; }
+
+private:
+    void takeIn(const QByteArray &chunk);
+
+    SerialChannel &m_channel;
+    LinkClock &m_clock;
+    const std::atomic<bool> &m_cancel;
+    ReceiveRing m_ring;
+    ReplyFramer m_framer;
+};

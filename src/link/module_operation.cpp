@@ -1,0 +1,312 @@
+#include "link/module_operation.h"
+
+#include "link/frames.h"
+#include "link/module_exchange.h"
+#include "link/operation_texts.h"
+#include "link/port_names.h"
+#include "link/progress_text.h"
+#include "link/serial_channel.h"
+
+namespace {
+
+constexpr int Block = Frame::DataSize;
+
+QByteArray blockOf(const QByteArray &buffer, qsizetype offset)
+{
+    return buffer.mid(offset, Block);
+}
+
+} // namespace
+
+ModuleOperation::ModuleOperation(SerialChannel &channel, LinkClock &clock, const std::atomic<bool> &cancel,
+                                 OperationObserver *observer)
+    : m_channel(channel), m_clock(clock), m_cancel(cancel), m_observer(observer)
+{
+}
+
+void ModuleOperation::setState(OperationResult &result, const QString &text)
+{
+    result.stateText = text;
+    if (m_observer)
+        m_observer->stateTextChanged(text);
+}
+
+void ModuleOperation::setProgress(int position, const QString &percent)
+{
+    if (m_observer)
+        m_observer->progressChanged(position, percent);
+}
+
+bool ModuleOperation::sleep(int ms)
+{
+    // In slices, so that a cancel does not wait out a long pause.
+    for (int left = ms; left > 0; left -= ModuleExchange::PollSliceMs) {
+        if (cancelled())
+            return false;
+        m_clock.sleepMs(qMin(left, ModuleExchange::PollSliceMs));
+    }
+    return !cancelled();
+}
+
+OperationResult ModuleOperation::run(const OperationRequest &request)
+{
+    OperationResult result;
+    setProgress(0, OperationText::InitialPercent);
+    setState(result, OperationText::Searching);
+
+    const bool sizesRight = (request.code != OperationCode::WriteConfiguration || request.image.size() == ImageSize)
+        && (request.code != OperationCode::WriteProgramCode || request.programCode.size() == ProgramCodeSize);
+    Q_ASSERT(sizesRight);
+    if (!sizesRight) {
+        result.outcome = OperationOutcome::TransferFailed;
+        return result;
+    }
+    if (cancelled()) {
+        result.outcome = OperationOutcome::Cancelled;
+        setState(result, OperationText::Cancelled);
+        return result;
+    }
+
+    ModuleExchange exchange(m_channel, m_clock, m_cancel);
+    const Search search = searchModule(request.code, exchange, result);
+    if (search == Search::Cancelled) {
+        m_channel.close();
+        result.outcome = OperationOutcome::Cancelled;
+        setState(result, OperationText::Cancelled);
+        return result;
+    }
+    if (search == Search::NotFound) {
+        result.outcome = OperationOutcome::ModuleNotFound;
+        setState(result, OperationText::NotFound);
+        return result;
+    }
+
+    result.transferRan = true;
+    const bool reading = isReadOperation(request.code);
+    setState(result, reading ? OperationText::Loading : OperationText::Writing);
+    QByteArray scratch;
+    OperationOutcome outcome = OperationOutcome::TransferFailed;
+    switch (request.code) {
+    case OperationCode::ReadConfiguration:
+        scratch = QByteArray(ImageSize, '\0');
+        outcome = readBlocks(exchange, ModuleMap::ConfigurationAddress, ModuleMap::ConfigurationBlocks,
+                             ConfigurationTimeoutBudget, false, scratch);
+        break;
+    case OperationCode::ReadEventLog:
+        scratch = QByteArray(EventLogSize, '\0');
+        outcome = readBlocks(exchange, ModuleMap::EventLogAddress, ModuleMap::EventLogBlocks, EventLogTimeoutBudget,
+                             true, scratch);
+        break;
+    case OperationCode::WriteConfiguration:
+        outcome = writeConfiguration(exchange, request.image);
+        break;
+    case OperationCode::WriteIdentificationCode:
+        outcome = writeIdentification(exchange);
+        break;
+    case OperationCode::WriteProgramCode:
+        outcome = writeProgramCode(exchange, request.programCode);
+        break;
+    }
+    m_channel.close();
+
+    result.outcome = outcome;
+    if (outcome == OperationOutcome::Completed && reading)
+        result.data = scratch;
+    if (outcome == OperationOutcome::Cancelled)
+        setState(result, OperationText::Cancelled);
+    else if (reading)
+        setState(result, outcome == OperationOutcome::Completed ? OperationText::LoadDone : OperationText::LoadFailed);
+    else
+        setState(result, outcome == OperationOutcome::Completed ? OperationText::WriteDone : OperationText::WriteFailed);
+    return result;
+}
+
+ModuleOperation::Search ModuleOperation::searchModule(OperationCode code, ModuleExchange &exchange,
+                                                      OperationResult &result)
+{
+    // The port counter is not reset between passes: each pass opens the next
+    // port number that opens at all.
+    int n = 0;
+    bool found = false;
+    bool otherReply = false;
+    while (!found && !otherReply) {
+        bool opened = false;
+        while (!opened && n < MaxPortNumber) {
+            if (cancelled())
+                return Search::Cancelled;
+            ++n;
+            opened = m_channel.open(n);
+        }
+        if (!opened)
+            return Search::NotFound; // every port number was tried
+        ++result.portsOpened;
+        exchange.reset();
+        if (m_observer)
+            m_observer->portTextChanged(portLabelText(m_channel.portName(n)));
+
+        for (int attempt = 0; attempt < ProbeAttempts && !found && !otherReply; ++attempt) {
+            const ExchangeResult reply = exchange.exchange(probeFrame());
+            if (reply.outcome == ExchangeResult::Outcome::Cancelled)
+                return Search::Cancelled;
+            if (!reply.complete() || reply.error)
+                continue;
+            if (reply.type == Frame::TypeModuleFound) {
+                found = true;
+            } else {
+                // Some other device, or a module of another kind: the search
+                // stops here. Writing the identification code is the way to
+                // make such a module known, so that operation takes it.
+                otherReply = true;
+                found = code == OperationCode::WriteIdentificationCode;
+            }
+        }
+        if (!found) {
+            m_channel.close();
+            if (n >= MaxPortNumber)
+                break;
+        }
+    }
+    if (!found)
+        return Search::NotFound;
+    result.portNumber = n;
+    return Search::Found;
+}
+
+OperationOutcome ModuleOperation::readBlocks(ModuleExchange &exchange, quint16 firstAddress, int blocks,
+                                             int timeoutBudget, bool anyReplyResetsFailures, QByteArray &scratch)
+{
+    quint16 address = firstAddress;
+    int i = 0;
+    int failures = 0;
+    while (i < blocks && failures < timeoutBudget) {
+        const ExchangeResult reply = exchange.exchange(readBlockRequest(address));
+        if (reply.outcome == ExchangeResult::Outcome::Cancelled)
+            return OperationOutcome::Cancelled;
+        if (reply.good(Frame::TypeRead)) {
+            scratch.replace(qsizetype(i) * Block, Block, reply.data);
+            address = quint16(address + Block);
+            ++i;
+            failures = 0;
+            setProgress(nearestTiesEven(qint64(i) * 128, blocks), percentText(i, blocks));
+            if (!sleep(SleepAfterBlockMs))
+                return OperationOutcome::Cancelled;
+        } else if (reply.complete()) {
+            // A wrong or faulty reply: ask again at once, not counted.
+            if (anyReplyResetsFailures)
+                failures = 0;
+        } else {
+            ++failures;
+            if (!sleep(SleepAfterTimeoutMs))
+                return OperationOutcome::Cancelled;
+        }
+    }
+    return i == blocks ? OperationOutcome::Completed : OperationOutcome::TransferFailed;
+}
+
+OperationOutcome ModuleOperation::writeConfiguration(ModuleExchange &exchange, const QByteArray &image)
+{
+    const int imageBlocks = ModuleMap::ConfigurationBlocks;
+    QByteArray frame = writeBlockRequest(ModuleMap::ConfigurationAddress, blockOf(image, 0));
+    int c = 0;
+    int failures = 0;
+    while (c < imageBlocks + 1 && failures < WriteTimeoutBudget) {
+        const ExchangeResult reply = exchange.exchange(frame);
+        if (reply.outcome == ExchangeResult::Outcome::Cancelled)
+            return OperationOutcome::Cancelled;
+        if (reply.good(Frame::TypeWrite)) {
+            ++c;
+            failures = 0;
+            if (c < imageBlocks)
+                frame = writeBlockRequest(quint16(ModuleMap::ConfigurationAddress + c * Block),
+                                          blockOf(image, qsizetype(c) * Block));
+            else
+                frame = writeBlockRequest(ModuleMap::IdentificationAddress, identificationBlock());
+            if (c < imageBlocks + 1)
+                setProgress(c, percentText(c, imageBlocks));
+        } else if (!reply.complete()) {
+            ++failures;
+        }
+    }
+    return c == imageBlocks + 1 ? OperationOutcome::Completed : OperationOutcome::TransferFailed;
+}
+
+OperationOutcome ModuleOperation::writeIdentification(ModuleExchange &exchange)
+{
+    const QByteArray frame = writeBlockRequest(ModuleMap::IdentificationAddress, identificationBlock());
+    int failures = 0;
+    while (failures < WriteTimeoutBudget) {
+        const ExchangeResult reply = exchange.exchange(frame);
+        if (reply.outcome == ExchangeResult::Outcome::Cancelled)
+            return OperationOutcome::Cancelled;
+        if (reply.good(Frame::TypeWrite)) {
+            setProgress(128, percentText(1, 1));
+            return OperationOutcome::Completed;
+        }
+        if (!reply.complete())
+            ++failures;
+    }
+    return OperationOutcome::TransferFailed;
+}
+
+OperationOutcome ModuleOperation::writeProgramCode(ModuleExchange &exchange, const QByteArray &program)
+{
+    constexpr int totalBlocks = ProgramPartBlocks * ProgramParts;
+    qsizetype q = 0;      // buffer offset of the prepared frame
+    quint16 address = 0;  // wraps from 0xFFC0 to 0 between parts 2 and 3
+    QByteArray frame = writeBlockRequest(address, blockOf(program, q));
+    int p = 0;
+    int b = 0;
+    int failures = 0;
+    while ((b < ProgramPartBlocks + 1 || p < ProgramParts) && failures < WriteTimeoutBudget) {
+        const ExchangeResult reply = exchange.exchange(frame);
+        if (reply.outcome == ExchangeResult::Outcome::Cancelled)
+            return OperationOutcome::Cancelled;
+        if (!reply.good(Frame::TypeWrite)) {
+            if (!reply.complete())
+                ++failures;
+            continue;
+        }
+        failures = 0;
+        ++b;
+        if (q + Block < program.size()) {
+            q += Block;
+            address = quint16(address + Block);
+            frame = writeBlockRequest(address, blockOf(program, q));
+        }
+        const int done = ProgramPartBlocks * p + b;
+        if (b < ProgramPartBlocks) {
+            setProgress(nearestTiesEven(done * 128, totalBlocks), percentText(done, totalBlocks));
+        } else if (p < ProgramParts - 1) {
+            // The operation thread waits here until the disk was changed.
+            const bool proceed = m_observer ? m_observer->diskChangeRequested(p + 2) : true;
+            if (!proceed || cancelled())
+                return OperationOutcome::Cancelled;
+            b = 0;
+            ++p;
+        } else {
+            b = ProgramPartBlocks + 1;
+            p = ProgramParts;
+        }
+    }
+    return p == ProgramParts ? OperationOutcome::Completed : OperationOutcome::TransferFailed;
+}
+
+double operationScheduleMs(OperationCode code)
+{
+    constexpr double byteMs = 10.0 * 1000.0 / 57600.0;
+    constexpr double probe = 2 * Frame::ShortSize * byteMs;
+    constexpr double block = (Frame::ShortSize + Frame::LongSize) * byteMs;
+    switch (code) {
+    case OperationCode::ReadConfiguration:
+        return probe + ModuleMap::ConfigurationBlocks * (block + ModuleOperation::SleepAfterBlockMs);
+    case OperationCode::ReadEventLog:
+        return probe + ModuleMap::EventLogBlocks * (block + ModuleOperation::SleepAfterBlockMs);
+    case OperationCode::WriteConfiguration:
+        return probe + (ModuleMap::ConfigurationBlocks + 1) * block;
+    case OperationCode::WriteIdentificationCode:
+        return probe + block;
+    case OperationCode::WriteProgramCode:
+        return probe + ModuleOperation::ProgramPartBlocks * ModuleOperation::ProgramParts * block;
+    }
+    return 0;
+}

@@ -1,0 +1,105 @@
+#pragma once
+
+// One memory-module operation from start to end: the module search over the
+// port numbers, then the transfer loop of the operation code. It runs
+// synchronously on the calling thread (the operation thread in the program,
+// the test itself against an in-process module).
+//
+// Data read from the module is collected in a scratch buffer and handed out
+// only when every block arrived, so a failed or cancelled read never touches
+// the current image or event log.
+
+#include "link/operation_code.h"
+
+#include <QByteArray>
+#include <QString>
+
+#include <atomic>
+
+class SerialChannel;
+class LinkClock;
+class ModuleExchange;
+
+class OperationObserver
+{
+public:
+    virtual ~OperationObserver() = default;
+    virtual void portTextChanged(const QString &) {}
+    virtual void stateTextChanged(const QString &) {}
+    // position 0..128 of the progress bar and the percent label text.
+    virtual void progressChanged(int, const QString &) {}
+    // Between the parts of the program code: returns once the installer has
+    // closed "Вставте диск N"; false stops the write.
+    virtual bool diskChangeRequested(int) { return true; }
+};
+
+enum class OperationOutcome {
+    Completed,
+    ModuleNotFound,
+    TransferFailed, // the loop stopped after its consecutive reply timeouts
+    Cancelled,
+};
+
+struct OperationRequest {
+    OperationCode code = OperationCode::ReadConfiguration;
+    QByteArray image;       // WriteConfiguration: the 8192-byte image
+    QByteArray programCode; // WriteProgramCode: the 131072-byte program buffer
+};
+
+struct OperationResult {
+    OperationOutcome outcome = OperationOutcome::ModuleNotFound;
+    // ReadConfiguration: 8192 bytes, ReadEventLog: 16384 bytes; only when Completed.
+    QByteArray data;
+    int portNumber = 0;  // where the module answered, 0 when none did
+    int portsOpened = 0; // how many port numbers opened during the search
+    // The module was found and the transfer loop ran: a configuration read
+    // then clears the current file name, whatever the loop's end.
+    bool transferRan = false;
+    QString stateText;   // the last state label text
+
+    bool succeeded() const { return outcome == OperationOutcome::Completed; }
+};
+
+class ModuleOperation
+{
+public:
+    static constexpr int ProbeAttempts = 3;
+    static constexpr int ConfigurationTimeoutBudget = 5;
+    static constexpr int EventLogTimeoutBudget = 30;
+    static constexpr int WriteTimeoutBudget = 5;
+    static constexpr int SleepAfterBlockMs = 10;
+    static constexpr int SleepAfterTimeoutMs = 100;
+    static constexpr int ImageSize = 8192;
+    static constexpr int EventLogSize = 16384;
+    static constexpr int ProgramCodeSize = 131072;
+    static constexpr int ProgramPartBlocks = 512;
+    static constexpr int ProgramParts = 4;
+
+    ModuleOperation(SerialChannel &channel, LinkClock &clock, const std::atomic<bool> &cancel,
+                    OperationObserver *observer = nullptr);
+
+    OperationResult run(const OperationRequest &request);
+
+private:
+    enum class Search { Found, NotFound, Cancelled };
+    Search searchModule(OperationCode code, ModuleExchange &exchange, OperationResult &result);
+    OperationOutcome readBlocks(ModuleExchange &exchange, quint16 firstAddress, int blocks, int timeoutBudget,
+                                bool anyReplyResetsFailures, QByteArray &scratch);
+    OperationOutcome writeConfiguration(ModuleExchange &exchange, const QByteArray &image);
+    OperationOutcome writeIdentification(ModuleExchange &exchange);
+    OperationOutcome writeProgramCode(ModuleExchange &exchange, const QByteArray &program);
+    bool sleep(int ms); // false when cancelled
+    bool cancelled() const { return m_cancel.load(std::memory_order_relaxed); }
+
+    void setState(OperationResult &result, const QString &text);
+    void setProgress(int position, const QString &percent);
+
+    SerialChannel &m_channel;
+    LinkClock &m_clock;
+    const std::atomic<bool> &m_cancel;
+    OperationObserver *m_observer;
+};
+
+// Wire time at 57600 baud (10 bits a byte) of every request and reply of an
+// operation that runs without a fault on the first port, plus its sleeps.
+double operationScheduleMs(OperationCode code);

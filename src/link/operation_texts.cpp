@@ -1,0 +1,60 @@
+#include "link/operation_texts.h"
+
+QString portLabelText(const QString &portName)
+{
+    return QStringLiteral("Порт: ") + portName;
+}
+
+QString operationCaption(OperationCode code)
+{
+    switch (code) {
+    case OperationCode::ReadConfiguration:
+        return QStringLiteral("Считывание конфигурации");
+    case OperationCode::WriteConfiguration:
+        return QStringLiteral("Запись конфигурации");
+    case OperationCode::ReadEventLog:
+        return QStringLiteral("Считывание журнала событий");
+    case OperationCode::WriteIdentificationCode:
+        return QStringLiteral("Запись кода идентификации");
+    case OperationCode::WriteProgramCode:
+        return QStringLiteral("Запись кода программы ГН-1");
+    }
+    return {};
+}
+
+bool isReadOperation(OperationCode code)
+{
+    return code == OperationCode::ReadConfiguration || code == OperationCode::ReadEventLog;
+}
+
+std::optional<UserMessage> operationConfirmation(OperationCode code, bool nothingLoaded)
+{
+    switch (code) {
+    case OperationCode::ReadConfiguration:
+        if (nothingLoaded)
+            return std::nullopt;
+        return question(QStringLiteral("Данные в компьютере будут перезаписаны. Продолжить?"),
+                        QStringLiteral("Предупреждение"));
+    case OperationCode::WriteConfiguration:
+        return question(QStringLiteral("Данные МППЗУ будут перезаписаны. Продолжить?"),
+                        QStringLiteral("Предупреждение"));
+    case OperationCode::WriteProgramCode:
+        return diskChangeMessage(1);
+    case OperationCode::ReadEventLog:
+    case OperationCode::WriteIdentificationCode:
+        break;
+    }
+    return std::nullopt;
+}
+
+UserMessage diskChangeMessage(int disk)
+{
+    return infoMessage(QStringLiteral("Вставте диск ") + QString::number(disk), QStringLiteral("Смена дискеты"));
+}
+
+UserMessage transferFailedMessage(OperationCode code)
+{
+    if (isReadOperation(code))
+        return infoMessage(QStringLiteral("МППЗУ не отвечает. Данные не считаны!!!"), QStringLiteral("Ошибка чтения..."));
+    return infoMessage(QStringLiteral("МППЗУ не отвечает. Запись не завершена!!!"), QStringLiteral("Ошибка записи..."));
+}

@@ -1,0 +1,51 @@
+#pragma once
+
+// Every text of the operation dialog and its message boxes, so the window
+// only shows them.
+
+#include "editors/user_message.h"
+#include "link/operation_code.h"
+
+#include <QString>
+
+#include <optional>
+
+namespace OperationText {
+inline const QString DoneLabel = QStringLiteral("Выполнено:");
+inline const QString CancelButton = QStringLiteral("Отмена");
+inline const QString InitialPercent = QStringLiteral("0%");
+inline const QString InitialPort = QStringLiteral("Порт: COM1");
+// The dialog is built with the short form; every operation start shows the long one.
+inline const QString InitialState = QStringLiteral("Состояние: Поиск МППЗУ.");
+inline const QString Searching = QStringLiteral("Состояние: Поиск МППЗУ...");
+inline const QString NotFound = QStringLiteral("Состояние: МППЗУ не найдено.");
+inline const QString Loading = QStringLiteral("Состояние: Загрузка данных...");
+inline const QString LoadDone = QStringLiteral("Состояние: Загрузка завершена.");
+inline const QString LoadFailed = QStringLiteral("Состояние: Загрузка не завершена.");
+inline const QString Writing = QStringLiteral("Состояние: Запись данных...");
+inline const QString WriteDone = QStringLiteral("Состояние: Запись завершена.");
+inline const QString WriteFailed = QStringLiteral("Состояние: Запись не завершена.");
+inline const QString Cancelled = QStringLiteral("Состояние: Операция отменена.");
+} // namespace OperationText
+
+// After "МППЗУ не найдено." the dialog closes itself this much later.
+constexpr int NotFoundCloseDelayMs = 10;
+
+// "Порт: " + the port's name.
+QString portLabelText(const QString &portName);
+
+QString operationCaption(OperationCode code);
+
+bool isReadOperation(OperationCode code);
+
+// The question (or, for the program code, the "Вставте диск 1" box) shown
+// before the thread starts. For a configuration read there is none while
+// nothing is loaded (the start page "Ничего" shows). Anything but Yes on a
+// question cancels the operation.
+std::optional<UserMessage> operationConfirmation(OperationCode code, bool nothingLoaded);
+
+// "Вставте диск " + disk, caption "Смена дискеты".
+UserMessage diskChangeMessage(int disk);
+
+// The box shown when a transfer stopped after its reply timeouts.
+UserMessage transferFailedMessage(OperationCode code);

@@ -1,0 +1,102 @@
+#pragma once
+
+// The operation thread: runs one memory-module operation and owns the serial
+// port for its whole life. Label texts and progress reach the window through
+// queued signals; the window answers the disk-change prompt with
+// confirmDiskChange(). cancel() is safe from any thread and stops the
+// operation within a few tens of milliseconds, port closed.
+
+#include "link/module_operation.h"
+
+#include <QMutex>
+#include <QSemaphore>
+#include <QThread>
+
+#include <atomic>
+#include <functional>
+#include <memory>
+
+class SerialChannel;
+class LinkClock;
+
+class TOperationComPortThread : public QThread
+{
+    Q_OBJECT
+public:
+    // Makes the channel on the operation thread; by default the serial ports
+    // of serialDeviceList().
+    using ChannelFactory = std::function<std::unique_ptr<SerialChannel>()>;
+    using ClockFactory = std::function<std::unique_ptr<LinkClock>()>;
+
+    explicit TOperationComPortThread(OperationRequest request, ChannelFactory channelFactory = {},
+                                     ClockFactory clockFactory = {}, QObject *parent = nullptr);
+    ~TOperationComPortThread() override;
+
+    void cancel();
+    void confirmDiskChange(bool proceed);
+    // Valid once finished() was emitted.
+    OperationResult result() const;
+
+signals:
+    void portTextChanged(const QString &text);
+    void stateTextChanged(const QString &text);
+    void progressChanged(int position, const QString &percentText);
+    // Show diskChangeMessage(disk), then call confirmDiskChange().
+    void diskChangeRequested(int disk);
+
+protected:
+    void run() override;
+
+private:
+    class Relay;
+
+    OperationRequest m_request;
+    ChannelFactory m_channelFactory;
+    ClockFactory m_clockFactory;
+    std::atomic<bool> m_cancel{false};
+    QSemaphore m_diskChanged;
+    std::atomic<bool> m_diskProceed{false};
+    mutable QMutex m_resultLock;
+    OperationResult m_result;
+};
+
+// Runs one operation at a time: start() refuses while an earlier operation
+// thread is still alive, cancelled or not, this controller's or another's.
+class ModuleOperationController : public QObject
+{
+    Q_OBJECT
+public:
+    explicit ModuleOperationController(QObject *parent = nullptr);
+    ~ModuleOperationController() override;
+
+    // For tests and the command line: where the operation thread gets its line.
+    void setChannelFactory(TOperationComPortThread::ChannelFactory factory) { m_channelFactory = std::move(factory); }
+    void setClockFactory(TOperationComPortThread::ClockFactory factory) { m_clockFactory = std::move(factory); }
+
+    bool isBusy() const { return m_thread != nullptr; }
+    // Whether any controller has an operation running.
+    static bool anyBusy();
+    // False (and nothing started) while an operation is running.
+    bool start(const OperationRequest &request);
+    // The "Отмена" button: stop now, port closed, then finished().
+    void cancel();
+    void confirmDiskChange(bool proceed);
+    // Blocks until the running operation (if any) has ended.
+    void wait();
+
+signals:
+    void portTextChanged(const QString &text);
+    void stateTextChanged(const QString &text);
+    void progressChanged(int position, const QString &percentText);
+    void diskChangeRequested(int disk);
+    void finished(const OperationResult &result);
+
+private:
+    void onThreadFinished();
+
+    TOperationComPortThread::ChannelFactory m_channelFactory;
+    TOperationComPortThread::ClockFactory m_clockFactory;
+    TOperationComPortThread *m_thread = nullptr;
+};
+
+Q_DECLARE_METATYPE(OperationResult)

@@ -1,0 +1,228 @@
+// velnar module against the simulator: files written only after a complete
+// read, write-config refused on validation errors, faulty HEX files refused
+// before anything is sent, exit codes and messages.
+
+#include "link/frames.h"
+#include "model/configuration_image.h"
+#include "model/image_encoder.h"
+#include "sim_process.h"
+
+#include <QFile>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QTest>
+
+namespace {
+
+QByteArray pattern(int size, int seed)
+{
+    QByteArray b(size, '\0');
+    for (int i = 0; i < size; ++i)
+        b[i] = char((i * 7 + seed + i / 300) & 0xFF);
+    return b;
+}
+
+bool writeFile(const QString &path, const QByteArray &data)
+{
+    QFile f(path);
+    return f.open(QIODevice::WriteOnly) && f.write(data) == data.size();
+}
+
+QByteArray readFile(const QString &path)
+{
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+// A configuration that passes validation, optionally with an object description.
+QByteArray soundImage(bool described)
+{
+    Configuration config;
+    config.user(1).Password = QStringLiteral("1234");
+    config.user(1).Rights = {true, true, true, true, true, true, true};
+    NavigationTree tree;
+    ConfigurationImage image;
+    if (!encodeConfiguration(config, tree, image))
+        return {};
+    if (described) {
+        QStringList values(ConfigurationImage::descriptionKeys().size());
+        values[0] = QStringLiteral("СКЛАД");
+        image.writeDescription(values);
+    }
+    return image.toByteArray();
+}
+
+QByteArray hexRecord(int type, int address, const QByteArray &data)
+{
+    QByteArray bytes;
+    bytes.append(char(data.size()));
+    bytes.append(char(address >> 8));
+    bytes.append(char(address & 0xFF));
+    bytes.append(char(type));
+    bytes.append(data);
+    quint8 sum = 0;
+    for (char b : bytes)
+        sum = quint8(sum + quint8(b));
+    bytes.append(char(quint8(-sum)));
+    return ':' + bytes.toHex().toUpper() + "\r\n";
+}
+
+} // namespace
+
+class TestCliModule : public QObject
+{
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void commands_data();
+    void commands();
+
+private:
+    QTemporaryDir m_home;
+};
+
+void TestCliModule::initTestCase()
+{
+    QVERIFY(m_home.isValid());
+}
+
+void TestCliModule::commands_data()
+{
+    QTest::addColumn<QStringList>("command"); // {dir} is the work folder, the port is added
+    QTest::addColumn<QStringList>("faults");
+    QTest::addColumn<int>("exitCode");
+    QTest::addColumn<QString>("stderrHas");
+    // What the module must hold afterwards: "same", "config", "id", "program",
+    // "unmarked" (some blocks written, the identification block not).
+    QTest::addColumn<QString>("module");
+    // The output file: "absent", "old" (the earlier content), "config", "log".
+    QTest::addColumn<QString>("output");
+
+    QTest::newRow("read-config writes the file")
+        << QStringList{"read-config", "{dir}/out.cnf"} << QStringList{} << 0 << "Состояние: Загрузка завершена."
+        << "same" << "config";
+    QTest::newRow("read-config that fails keeps the old file")
+        << QStringList{"read-config", "{dir}/out.cnf"} << QStringList{"disconnect@50"} << 1
+        << "Данные не считаны!!!" << "same" << "old";
+    QTest::newRow("read-log writes the file")
+        << QStringList{"read-log", "{dir}/out.mag"} << QStringList{"start39@9"} << 0 << "Порт: " << "same" << "log";
+    QTest::newRow("read-log from a silent port")
+        << QStringList{"read-log", "{dir}/out.mag"} << QStringList{"silent"} << 1 << "МППЗУ не найдено." << "same"
+        << "absent";
+    QTest::newRow("write-config with validation errors is refused")
+        << QStringList{"write-config", "{dir}/invalid.cnf", "--yes"} << QStringList{} << 1
+        << "Проверка конфигурации прошла с ошибками!" << "same" << "absent";
+    QTest::newRow("write-config without an object description is refused")
+        << QStringList{"write-config", "{dir}/undescribed.cnf", "--yes"} << QStringList{} << 1 << "описания объекта"
+        << "same" << "absent";
+    QTest::newRow("write-config unanswered is not done")
+        << QStringList{"write-config", "{dir}/sound.cnf"} << QStringList{} << 1
+        << "Данные МППЗУ будут перезаписаны. Продолжить?" << "same" << "absent";
+    QTest::newRow("write-config") << QStringList{"write-config", "{dir}/sound.cnf", "--yes"} << QStringList{} << 0
+                                  << "Состояние: Запись завершена." << "config" << "absent";
+    QTest::newRow("write-config ending by timeouts fails")
+        << QStringList{"write-config", "{dir}/sound.cnf", "--yes"} << QStringList{"drop@20-24"} << 1
+        << "Запись не завершена" << "unmarked" << "absent";
+    QTest::newRow("write-id to a module of another kind")
+        << QStringList{"write-id"} << QStringList{"probe-reply@49"} << 0 << "Запись кода идентификации" << "id"
+        << "absent";
+    QTest::newRow("write-program with a damaged record is refused")
+        << QStringList{"write-program", "{dir}/damaged.hex", "--yes"} << QStringList{} << 2
+        << "Ошибка в строке 2 файла" << "same" << "absent";
+    QTest::newRow("write-program") << QStringList{"write-program", "{dir}/program.hex", "--yes"} << QStringList{}
+                                   << 0 << "Вставте диск 4" << "program" << "absent";
+    QTest::newRow("unknown subcommand") << QStringList{"erase"} << QStringList{} << 2 << "использование" << "same"
+                                        << "absent";
+}
+
+void TestCliModule::commands()
+{
+    QFETCH(QStringList, command);
+    QFETCH(QStringList, faults);
+    QFETCH(int, exitCode);
+    QFETCH(QString, stderrHas);
+    QFETCH(QString, module);
+    QFETCH(QString, output);
+
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QByteArray memory = pattern(65536, 3);
+    QVERIFY(writeFile(dir.filePath("memory.bin"), memory));
+    const QByteArray sound = soundImage(true);
+    QVERIFY(!sound.isEmpty());
+    QVERIFY(writeFile(dir.filePath("sound.cnf"), sound));
+    QVERIFY(writeFile(dir.filePath("undescribed.cnf"), soundImage(false)));
+    QVERIFY(writeFile(dir.filePath("invalid.cnf"), [&] {
+        Configuration empty;
+        NavigationTree tree;
+        ConfigurationImage image;
+        encodeConfiguration(empty, tree, image);
+        image.writeDescription(QStringList{"ПУСТО", "", "", "", "", "", ""});
+        return image.toByteArray();
+    }()));
+    QByteArray program;
+    for (int page = 0; page < 2; ++page) {
+        program += hexRecord(4, 0, QByteArray::fromHex(page ? "0001" : "0000"));
+        program += hexRecord(0, 0x0100, QByteArray(16, char(0x10 + page)));
+    }
+    QVERIFY(writeFile(dir.filePath("program.hex"), program));
+    QByteArray damaged = program;
+    damaged.replace(":10010000", ":10010000Z");
+    QVERIFY(writeFile(dir.filePath("damaged.hex"), damaged));
+    const QByteArray old("earlier file");
+    QVERIFY(writeFile(dir.filePath("out.cnf"), old));
+
+    QStringList simArgs{"--memory", dir.filePath("memory.bin"), "--dump", dir.filePath("dump.bin")};
+    for (const QString &f : faults)
+        simArgs << "--fault" << f;
+    SimProcess sim;
+    const QString device = sim.start(simArgs);
+    QVERIFY(!device.isEmpty());
+
+    QStringList args{"module"};
+    for (const QString &a : command)
+        args << QString(a).replace("{dir}", dir.path());
+    args << "--port" << device;
+    QProcess velnar;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert("VELNAR_HOME", m_home.path());
+    velnar.setProcessEnvironment(env);
+    velnar.start(SimProcess::binary("velnar"), args);
+    velnar.closeWriteChannel(); // nobody answers the questions
+    QVERIFY(velnar.waitForFinished(30000));
+    const QString err = QString::fromUtf8(velnar.readAllStandardError());
+    QCOMPARE(velnar.exitCode(), exitCode);
+    QVERIFY2(err.contains(stderrHas), qPrintable(err));
+
+    QVERIFY(sim.stop());
+    const QByteArray dump = readFile(dir.filePath("dump.bin"));
+    if (module == "same") {
+        QCOMPARE(dump, memory);
+    } else if (module == "config") {
+        QCOMPARE(dump.left(8192), sound);
+        QCOMPARE(dump.mid(0x3FC0, 64), identificationBlock());
+    } else if (module == "id") {
+        QCOMPARE(dump.left(0x3FC0), memory.left(0x3FC0));
+        QCOMPARE(dump.mid(0x3FC0, 64), identificationBlock());
+    } else if (module == "unmarked") {
+        QCOMPARE(dump.mid(0x3FC0, 64), memory.mid(0x3FC0, 64));
+        QCOMPARE(dump.mid(0x2000), memory.mid(0x2000));
+    } else if (module == "program") {
+        // The module holds the last two parts: page 1 of the program.
+        QCOMPARE(dump.mid(0x100, 16), QByteArray(16, char(0x11)));
+        QCOMPARE(dump.at(0), char(0xFF));
+    }
+
+    const QString outPath = dir.filePath(command.value(1).endsWith(".mag") ? "out.mag" : "out.cnf");
+    if (output == "config")
+        QCOMPARE(readFile(outPath), memory.left(8192));
+    else if (output == "log")
+        QCOMPARE(readFile(outPath), memory.mid(0x4000, 16384));
+    else if (output == "old")
+        QCOMPARE(readFile(outPath), old);
+    else if (command.value(1).endsWith(".mag"))
+        QVERIFY(!QFile::exists(outPath));
+}
+
+QTEST_GUILESS_MAIN(TestCliModule)
+#include "tst_cli_module.moc"

@@ -1,0 +1,147 @@
+// The operations over a real pseudo-terminal against the module simulator,
+// each injected fault ending as it should with nothing corrupted.
+
+#include "link/frames.h"
+#include "link/module_operation.h"
+#include "link/operation_texts.h"
+#include "link/serial_port_channel.h"
+#include "sim_process.h"
+
+#include <QFile>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <atomic>
+
+Q_DECLARE_METATYPE(OperationCode)
+Q_DECLARE_METATYPE(OperationOutcome)
+
+namespace {
+
+QByteArray pattern(int size, int seed)
+{
+    QByteArray b(size, '\0');
+    for (int i = 0; i < size; ++i)
+        b[i] = char((i * 13 + seed + i / 512) & 0xFF);
+    return b;
+}
+
+bool writeFile(const QString &path, const QByteArray &data)
+{
+    QFile f(path);
+    return f.open(QIODevice::WriteOnly) && f.write(data) == data.size();
+}
+
+QByteArray readFile(const QString &path)
+{
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+} // namespace
+
+class TestPtyLink : public QObject
+{
+    Q_OBJECT
+private slots:
+    void operations_data();
+    void operations();
+};
+
+void TestPtyLink::operations_data()
+{
+    QTest::addColumn<OperationCode>("code");
+    QTest::addColumn<QStringList>("faults");
+    QTest::addColumn<OperationOutcome>("outcome");
+
+    const auto readCfg = OperationCode::ReadConfiguration;
+    const auto writeCfg = OperationCode::WriteConfiguration;
+    QTest::newRow("read configuration") << readCfg << QStringList{} << OperationOutcome::Completed;
+    QTest::newRow("read configuration through noise, faulty, lost and damaged replies")
+        << readCfg << QStringList{"noise", "start39@3", "drop@5", "badcrc@9-10"} << OperationOutcome::Completed;
+    QTest::newRow("read configuration, module pulled out")
+        << readCfg << QStringList{"disconnect@30"} << OperationOutcome::TransferFailed;
+    QTest::newRow("read event log") << OperationCode::ReadEventLog << QStringList{"badcrc@100"}
+                                    << OperationOutcome::Completed;
+    QTest::newRow("write configuration") << writeCfg << QStringList{"start39@4", "drop@70"}
+                                         << OperationOutcome::Completed;
+    QTest::newRow("write configuration, module pulled out")
+        << writeCfg << QStringList{"disconnect@60"} << OperationOutcome::TransferFailed;
+    QTest::newRow("silent module") << writeCfg << QStringList{"silent"} << OperationOutcome::ModuleNotFound;
+    QTest::newRow("probe answered by another device")
+        << OperationCode::ReadEventLog << QStringList{"probe-reply@49"} << OperationOutcome::ModuleNotFound;
+    QTest::newRow("identification written to a module of another kind")
+        << OperationCode::WriteIdentificationCode << QStringList{"probe-reply@49"} << OperationOutcome::Completed;
+    QTest::newRow("program code") << OperationCode::WriteProgramCode << QStringList{"drop@1000"}
+                                  << OperationOutcome::Completed;
+}
+
+void TestPtyLink::operations()
+{
+    QFETCH(OperationCode, code);
+    QFETCH(QStringList, faults);
+    QFETCH(OperationOutcome, outcome);
+
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QByteArray memory = pattern(65536, 17);
+    const QString memoryPath = dir.filePath("memory.bin");
+    const QString dumpPath = dir.filePath("dump.bin");
+    QVERIFY(writeFile(memoryPath, memory));
+    QStringList args{"--memory", memoryPath, "--dump", dumpPath};
+    for (const QString &f : faults)
+        args << "--fault" << f;
+    SimProcess sim;
+    const QString device = sim.start(args);
+    QVERIFY2(!device.isEmpty(), "simulator did not start");
+
+    OperationRequest request;
+    request.code = code;
+    request.image = pattern(8192, 99);
+    request.programCode = pattern(131072, 5);
+    SerialPortChannel channel({device});
+    SteadyLinkClock clock;
+    std::atomic<bool> cancel{false};
+    ModuleOperation operation(channel, clock, cancel);
+    const OperationResult result = operation.run(request);
+    QCOMPARE(result.outcome, outcome);
+    QVERIFY(sim.stop());
+    const QByteArray dump = readFile(dumpPath);
+    QCOMPARE(dump.size(), 65536);
+
+    switch (code) {
+    case OperationCode::ReadConfiguration:
+    case OperationCode::ReadEventLog:
+        QCOMPARE(dump, memory); // reads change nothing in the module
+        if (outcome == OperationOutcome::Completed)
+            QCOMPARE(result.data, code == OperationCode::ReadConfiguration ? memory.left(8192)
+                                                                           : memory.mid(0x4000, 16384));
+        else
+            QVERIFY(result.data.isEmpty());
+        break;
+    case OperationCode::WriteConfiguration:
+        if (outcome == OperationOutcome::Completed) {
+            QCOMPARE(dump.left(8192), request.image);
+            QCOMPARE(dump.mid(0x3FC0, 64), identificationBlock());
+        } else if (outcome == OperationOutcome::ModuleNotFound) {
+            QCOMPARE(dump, memory);
+        } else {
+            QCOMPARE(result.stateText, OperationText::WriteFailed);
+            QCOMPARE(dump.mid(0x3FC0, 64), memory.mid(0x3FC0, 64)); // never marked as written
+        }
+        QCOMPARE(dump.mid(0x2000, 0x1FC0), memory.mid(0x2000, 0x1FC0));
+        QCOMPARE(dump.mid(0x4000), memory.mid(0x4000));
+        break;
+    case OperationCode::WriteIdentificationCode:
+        QCOMPARE(dump.mid(0x3FC0, 64), identificationBlock());
+        QCOMPARE(dump.left(0x3FC0), memory.left(0x3FC0));
+        break;
+    case OperationCode::WriteProgramCode:
+        // Parts 3 and 4 went to the same addresses as parts 1 and 2.
+        QCOMPARE(dump, request.programCode.mid(65536));
+        break;
+    }
+}
+
+QTEST_GUILESS_MAIN(TestPtyLink)
+#include "tst_pty_link.moc"

@@ -1,0 +1,137 @@
+#include "module_responder.h"
+
+#include "link/frame_crc.h"
+#include "link/frames.h"
+
+#include <QStringList>
+
+// Between frames the PC's framer must discard all of it: plain junk, a start
+// byte followed by an unknown type, an error start followed by junk.
+const QByteArray ModuleResponder::Noise = QByteArray::fromHex("00ff5307aa2799105e");
+
+bool ModuleFaults::add(const QString &fault)
+{
+    const QStringList parts = fault.split(QLatin1Char('@'));
+    const QString kind = parts.first();
+    if (parts.size() == 1) {
+        if (kind == QLatin1String("silent"))
+            silent = true;
+        else if (kind == QLatin1String("noise"))
+            noise = true;
+        else
+            return false;
+        return true;
+    }
+    if (parts.size() != 2)
+        return false;
+    const QStringList range = parts.at(1).split(QLatin1Char('-'));
+    bool ok1 = false;
+    bool ok2 = true;
+    const int from = range.first().toInt(&ok1);
+    const int to = range.size() == 2 ? range.at(1).toInt(&ok2) : from;
+    if (!ok1 || !ok2 || range.size() > 2 || to < from || from < 0)
+        return false;
+    QSet<int> *set = nullptr;
+    if (kind == QLatin1String("drop"))
+        set = &dropReplies;
+    else if (kind == QLatin1String("badcrc"))
+        set = &badCheck;
+    else if (kind == QLatin1String("start39"))
+        set = &errorStart;
+    else if (kind == QLatin1String("probe-reply"))
+        probeReplyType = from;
+    else if (kind == QLatin1String("disconnect"))
+        disconnectAfter = from;
+    else
+        return false;
+    if (set)
+        for (int i = from; i <= to; ++i)
+            set->insert(i);
+    return true;
+}
+
+ModuleResponder::ModuleResponder(ModuleFaults faults)
+    : m_faults(std::move(faults)), m_memory(MemorySize, char(0xFF))
+{
+}
+
+QByteArray ModuleResponder::receive(const QByteArray &bytes)
+{
+    QByteArray out;
+    for (char c : bytes) {
+        if (m_disconnected)
+            break;
+        const quint8 b = quint8(c);
+        if (m_received.isEmpty()) {
+            if (b == Frame::Start)
+                m_received.append(c);
+            continue;
+        }
+        if (m_received.size() == 1 && b != Frame::TypeProbe && b != Frame::TypeRead && b != Frame::TypeWrite) {
+            m_received.clear(); // not a request: wait for the next start byte
+            if (b == Frame::Start)
+                m_received.append(c);
+            continue;
+        }
+        m_received.append(c);
+        const int type = quint8(m_received[1]);
+        const int size = type == Frame::TypeWrite ? Frame::LongSize : Frame::ShortSize;
+        if (m_received.size() < size)
+            continue;
+        const QByteArray request = m_received;
+        m_received.clear();
+        out += answer(request);
+    }
+    return out;
+}
+
+QByteArray ModuleResponder::answer(const QByteArray &request)
+{
+    const auto u = [&](int i) { return quint8(request[i]); };
+    const int type = u(1);
+    const quint16 address = quint16(u(2) << 8 | u(3));
+    // A request that fails its own check is ignored, as noise on the line.
+    if (type == Frame::TypeWrite) {
+        const quint16 crc = frameCrc(reinterpret_cast<const quint8 *>(request.constData()) + 4, Frame::DataSize);
+        if (crc != quint16(u(68) << 8 | u(69)))
+            return {};
+    } else if (quint8(u(1) ^ u(2) ^ u(3)) != u(4)) {
+        return {};
+    }
+
+    const int index = int(m_requests.size());
+    m_requests.append({type, address, int(request.size())});
+    if (m_faults.disconnectAfter >= 0 && index >= m_faults.disconnectAfter) {
+        m_disconnected = true;
+        return {};
+    }
+
+    QByteArray reply;
+    switch (type) {
+    case Frame::TypeProbe:
+        reply = shortFrame(Frame::Start, quint8(m_faults.probeReplyType), address);
+        break;
+    case Frame::TypeRead: {
+        QByteArray block(Frame::DataSize, '\0');
+        for (int i = 0; i < Frame::DataSize; ++i)
+            block[i] = m_memory[(address + i) % MemorySize];
+        reply = longFrame(Frame::Start, Frame::TypeRead, address, block);
+        break;
+    }
+    case Frame::TypeWrite:
+        for (int i = 0; i < Frame::DataSize; ++i)
+            m_memory[(address + i) % MemorySize] = request[4 + i];
+        reply = shortFrame(Frame::Start, Frame::TypeWrite, address);
+        break;
+    }
+
+    if (m_faults.silent || m_faults.dropReplies.contains(index))
+        return {};
+    if (m_faults.badCheck.contains(index))
+        reply[reply.size() - 1] = char(reply.back() ^ 0x5A);
+    if (m_faults.errorStart.contains(index))
+        reply[0] = char(Frame::ErrorStart);
+    if (m_faults.noise)
+        reply.prepend(Noise);
+    return reply;
+}

@@ -1,3 +1,317 @@
+// velnar gn12: load and store the ГН-12 network unit's settings over TCP with
+// the page's client. Unlike the page, the command line gives every reply a
+// few seconds and then fails, so that a silent unit never hangs a script.
+
 #include "cli_common.h"
 
-int runGn12(const QStringList &) { return cliFail(QStringLiteral("команда ещё не реализована")); }
+#include "ipunit/network_unit_client.h"
+#include "ipunit/network_unit_texts.h"
+
+#include <QEventLoop>
+#include <QRegularExpression>
+#include <QTimer>
+
+#include <functional>
+#include <optional>
+
+namespace {
+
+constexpr int DefaultReplyTimeoutSeconds = 5;
+
+struct Target {
+    QString host;
+    QString port;
+};
+
+std::optional<Target> parseTarget(const QString &text)
+{
+    Target t{text, QString::number(Gn12::DefaultPort)};
+    const qsizetype colon = text.lastIndexOf(QLatin1Char(':'));
+    if (colon >= 0) {
+        t.host = text.left(colon);
+        t.port = text.mid(colon + 1);
+    }
+    if (t.host.isEmpty() || !parsePortText(t.port))
+        return std::nullopt;
+    t.port = QString::number(*parsePortText(t.port));
+    return t;
+}
+
+struct StationChange {
+    int row;
+    int column;
+    QString cell;
+};
+
+// ROW.COL=A.B.C.D:PORT
+std::optional<StationChange> parseStationOption(const QString &text)
+{
+    static const QRegularExpression re(QStringLiteral("^([1-4])\\.([1-3])=(.*)$"));
+    const auto m = re.match(text);
+    if (!m.hasMatch() || !parseStationCell(m.captured(3)))
+        return std::nullopt;
+    return StationChange{m.captured(1).toInt(), m.captured(2).toInt(), m.captured(3)};
+}
+
+struct RouteChange {
+    int kind;
+    NotificationRoute route;
+};
+
+// KIND=IPn:PRIORITY, KIND a number 1..31 or the kind's name.
+std::optional<RouteChange> parseRouteOption(const QString &text)
+{
+    static const QRegularExpression re(QStringLiteral("^(.+)=IP([1-4]):([1-4])$"));
+    const auto m = re.match(text);
+    if (!m.hasMatch())
+        return std::nullopt;
+    const int kind = notificationKindIndex(m.captured(1));
+    if (kind == 0)
+        return std::nullopt;
+    return RouteChange{kind, {m.captured(2).toInt(), m.captured(3).toInt()}};
+}
+
+// Runs the page's client with a time limit per reply and prints the unit's messages.
+class Session {
+public:
+    explicit Session(int replyTimeoutMs)
+        : m_timeoutMs(replyTimeoutMs)
+    {
+        QObject::connect(&m_client, &NetworkUnitClient::message, &m_client, [this](const UserMessage &m) {
+            m_messages.append(m);
+            if (m.title == NetworkUnitTexts::messageTitle())
+                cliOut() << m.text << Qt::endl;
+        });
+    }
+
+    NetworkUnitClient &client() { return m_client; }
+    const QList<UserMessage> &messages() const { return m_messages; }
+
+    // Connects and loads; false with *error set when that fails.
+    bool load(const Target &target, QString *error)
+    {
+        m_client.setAddressText(target.host);
+        m_client.setPortText(target.port);
+        m_client.load();
+        return waitUntil([this] { return m_client.state() == NetworkUnitClient::State::Loaded; }, error);
+    }
+
+    // Waits until the unit answers with a message box (the first after `from`).
+    bool waitForUnitMessage(qsizetype from, QString *error)
+    {
+        return waitUntil(
+            [this, from] {
+                for (qsizetype i = from; i < m_messages.size(); ++i)
+                    if (m_messages.at(i).title == NetworkUnitTexts::messageTitle())
+                        return true;
+                return false;
+            },
+            error);
+    }
+
+    QString unitMessageAfter(qsizetype from) const
+    {
+        for (qsizetype i = from; i < m_messages.size(); ++i)
+            if (m_messages.at(i).title == NetworkUnitTexts::messageTitle())
+                return m_messages.at(i).text;
+        return {};
+    }
+
+private:
+    bool waitUntil(const std::function<bool()> &done, QString *error)
+    {
+        QString failure;
+        QEventLoop loop;
+        QTimer timer;
+        timer.setSingleShot(true);
+        timer.setInterval(m_timeoutMs);
+        auto check = [&] {
+            if (done())
+                loop.quit();
+        };
+        const qsizetype messagesBefore = m_messages.size();
+        QList<QMetaObject::Connection> links;
+        links << QObject::connect(&timer, &QTimer::timeout, &loop, [&] {
+            failure = QStringLiteral("ГН-12 не ответил за %1 с").arg(m_timeoutMs / 1000.0);
+            loop.quit();
+        });
+        links << QObject::connect(&m_client, &NetworkUnitClient::replyAccepted, &loop, [&] {
+            timer.start();
+            check();
+        });
+        links << QObject::connect(&m_client, &NetworkUnitClient::message, &loop, [&] { check(); });
+        links << QObject::connect(&m_client, &NetworkUnitClient::socketFailed, &loop, [&](const QString &text) {
+            failure = QStringLiteral("нет соединения с ГН-12: %1").arg(text);
+            loop.quit();
+        });
+        links << QObject::connect(&m_client, &NetworkUnitClient::pageUpdated, &loop, [&] {
+            check();
+            if (loop.isRunning() && failure.isEmpty() && !done() && m_client.state() == NetworkUnitClient::State::Idle) {
+                failure = QStringLiteral("ГН-12 закрыл соединение");
+                loop.quit();
+            }
+        });
+        // Input errors are reported before anything is sent.
+        for (qsizetype i = messagesBefore; i < m_messages.size(); ++i)
+            if (m_messages.at(i).title == NetworkUnitTexts::inputErrorTitle())
+                failure = m_messages.at(i).text;
+        if (failure.isEmpty() && !done()) {
+            timer.start();
+            loop.exec();
+        }
+        for (const auto &link : links)
+            QObject::disconnect(link);
+        if (failure.isEmpty() && !done())
+            failure = QStringLiteral("ГН-12 закрыл соединение");
+        if (!failure.isEmpty()) {
+            if (error)
+                *error = failure;
+            return false;
+        }
+        return true;
+    }
+
+    NetworkUnitClient m_client;
+    QList<UserMessage> m_messages;
+    int m_timeoutMs;
+};
+
+void printUnit(NetworkUnitClient &client)
+{
+    QTextStream &out = cliOut();
+    out << NetworkUnitTexts::addressCaption() << ' ' << client.addressText() << '\n'
+        << NetworkUnitTexts::maskCaption() << ' ' << client.maskText() << '\n'
+        << NetworkUnitTexts::gatewayCaption() << ' ' << client.gatewayText() << '\n'
+        << NetworkUnitTexts::portCaption() << ' ' << client.portText() << '\n';
+    out << "\nАдреса станций:\n";
+    for (int row = 1; row <= StationChannelCount; ++row) {
+        out << stationRowTitles().at(row - 1);
+        for (int column = 1; column <= StationAddressCount; ++column)
+            out << "  " << QStringLiteral("%1.%2=").arg(row).arg(column) << client.stationCell(row, column);
+        out << '\n';
+    }
+    out << '\n' << routingColumnTitles().join(QStringLiteral(" | ")) << '\n';
+    for (int kind = 1; kind <= NotificationKindCount; ++kind) {
+        const NotificationRoute r = client.route(kind);
+        out << QStringLiteral("%1. ").arg(kind, 2) << notificationKindNames().at(kind - 1) << " | " << r.channelText()
+            << " | " << r.priorityText() << '\n';
+    }
+    out.flush();
+}
+
+int usageError(const QString &text)
+{
+    return cliFail(text, ExitBadInput);
+}
+
+} // namespace
+
+int runGn12(const QStringList &arguments)
+{
+    QStringList args = arguments;
+    if (args.size() < 2)
+        return usageError(QStringLiteral("нужны действие (load, store, set-params, set-password) и HOST[:PORT]"));
+    const QString action = args.takeFirst();
+    const auto target = parseTarget(args.takeFirst());
+    if (!target)
+        return usageError(QStringLiteral("адрес ГН-12 должен иметь вид HOST[:PORT], PORT 0..65535"));
+
+    bool missing = false;
+    QString password, newPassword, ip, mask, gateway, unitPort, timeoutText;
+    const bool hasPassword = takeOption(args, QStringLiteral("--password"), &password, &missing);
+    const bool hasNewPassword = takeOption(args, QStringLiteral("--new-password"), &newPassword, &missing);
+    const bool hasIp = takeOption(args, QStringLiteral("--ip"), &ip, &missing);
+    const bool hasMask = takeOption(args, QStringLiteral("--mask"), &mask, &missing);
+    const bool hasGateway = takeOption(args, QStringLiteral("--gateway"), &gateway, &missing);
+    const bool hasUnitPort = takeOption(args, QStringLiteral("--unit-port"), &unitPort, &missing);
+    takeOption(args, QStringLiteral("--timeout"), &timeoutText, &missing);
+    const QStringList stationOptions = takeRepeated(args, QStringLiteral("--station"), &missing);
+    const QStringList routeOptions = takeRepeated(args, QStringLiteral("--route"), &missing);
+    if (missing)
+        return usageError(QStringLiteral("у параметра нет значения"));
+    if (!args.isEmpty())
+        return usageError(QStringLiteral("лишние аргументы: %1").arg(args.join(QLatin1Char(' '))));
+
+    int timeoutSeconds = DefaultReplyTimeoutSeconds;
+    if (!timeoutText.isEmpty()) {
+        bool ok = false;
+        timeoutSeconds = timeoutText.toInt(&ok);
+        if (!ok || timeoutSeconds < 1 || timeoutSeconds > 60)
+            return usageError(QStringLiteral("--timeout: число секунд 1..60"));
+    }
+
+    // Everything is checked before the unit is contacted.
+    QList<StationChange> stations;
+    for (const QString &s : stationOptions) {
+        const auto change = parseStationOption(s);
+        if (!change)
+            return usageError(QStringLiteral("--station %1: нужно ROW.COL=A.B.C.D:PORT, ROW 1..4, COL 1..3").arg(s));
+        stations.append(*change);
+    }
+    QList<RouteChange> routes;
+    for (const QString &r : routeOptions) {
+        const auto change = parseRouteOption(r);
+        if (!change)
+            return usageError(
+                QStringLiteral("--route %1: нужно KIND=IPn:PRIORITY, KIND 1..31 или название, n и PRIORITY 1..4").arg(r));
+        routes.append(*change);
+    }
+    const bool storing = action == QLatin1String("store");
+    const bool settingParams = action == QLatin1String("set-params");
+    const bool settingPassword = action == QLatin1String("set-password");
+    if (action != QLatin1String("load") && !storing && !settingParams && !settingPassword)
+        return usageError(QStringLiteral("неизвестное действие \"%1\"").arg(action));
+    if (!storing && (!stations.isEmpty() || !routes.isEmpty()))
+        return usageError(QStringLiteral("--station и --route только для store"));
+    if ((storing || settingParams || settingPassword) && (!hasPassword || password.isEmpty()))
+        return usageError(QStringLiteral("нужен --password"));
+    if (settingPassword && (!hasNewPassword || newPassword.isEmpty()))
+        return usageError(QStringLiteral("нужен непустой --new-password"));
+    if (settingParams) {
+        if (!hasIp || !hasMask || !hasGateway || !hasUnitPort)
+            return usageError(QStringLiteral("нужны --ip, --mask, --gateway и --unit-port"));
+        for (const QString &a : {ip, mask, gateway})
+            if (!a.contains(QLatin1Char('.')) || !parseParameterAddress(a))
+                return usageError(QStringLiteral("\"%1\" не является IP-адресом вида A.B.C.D").arg(a));
+        if (!parsePortText(unitPort))
+            return usageError(NetworkUnitTexts::invalidPort(unitPort));
+    }
+
+    Session session(timeoutSeconds * 1000);
+    QString error;
+    if (!session.load(*target, &error))
+        return cliFail(error, ExitFailure);
+    NetworkUnitClient &client = session.client();
+    const qsizetype before = session.messages().size();
+
+    if (action == QLatin1String("load")) {
+        printUnit(client);
+        client.close();
+        return ExitOk;
+    }
+    QString expected;
+    if (storing) {
+        for (const StationChange &s : stations)
+            client.setStationCell(s.row, s.column, s.cell);
+        for (const RouteChange &r : routes)
+            client.setRoute(r.kind, r.route);
+        client.store(password);
+        expected = NetworkUnitTexts::configurationStored();
+    } else if (settingParams) {
+        client.setAddressText(ip);
+        client.setMaskText(mask);
+        client.setGatewayText(gateway);
+        client.setPortText(unitPort);
+        client.changeParameters(password);
+        expected = NetworkUnitTexts::parametersStored();
+    } else {
+        client.changePassword(password, newPassword);
+        expected = NetworkUnitTexts::passwordChanged();
+    }
+    const bool answered = session.waitForUnitMessage(before, &error);
+    client.close();
+    if (!answered)
+        return cliFail(error, ExitFailure);
+    const QString answer = session.unitMessageAfter(before);
+    return answer == expected ? ExitOk : ExitFailure;
+}

@@ -83,6 +83,22 @@ void printSummary(const Loaded &l)
         << "  Системные клавиатуры: " << list(d.SystemKeypads) << '\n'
         << "  Считыватель ГН-1: " << yesNo(c.Reader.Enabled) << ", " << caption(c.Reader.Type)
         << ", разделы " << list(c.Reader.Partitions) << '\n';
+    QStringList sabotage;
+    for (int k = 0; k < SabotageKindCount; ++k)
+        if (d.sabotageControlled(SabotageKind(k)))
+            sabotage << sabotageKindCaptions().at(k);
+    out << "  Контроль саботажа: " << (sabotage.isEmpty() ? QStringLiteral("-") : sabotage.join(QStringLiteral(", ")))
+        << '\n';
+    for (int a : d.RadioExpanderAddresses.toList()) {
+        const RadioExpander &e = c.RadioExpanders[size_t(a - 1)];
+        out << "  ГН-4.2 адрес " << a << ": литера " << e.FrequencyLetter << ", сеть " << e.NetworkNumber
+            << ", роутеры " << list(e.Routers) << '\n';
+    }
+    for (int k : d.RadioDetectors.toList()) {
+        const Zone &zone = c.zone(k);
+        out << "  Радиоканальный извещатель " << k << ": " << caption(zone.Period) << ", свет. "
+            << yesNo(zone.RadioLightIndication) << ", зв. " << yesNo(zone.RadioSoundIndication) << '\n';
+    }
 
     out << "\nЗоны (кроме выключенных)\n";
     for (int z = 1; z <= ZoneCount; ++z) {
@@ -190,7 +206,11 @@ void printSummary(const Loaded &l)
     out << ", искл.: " << eventNames(dl.ExcludedEvents) << '\n';
     const NetworkUnitSettings &n = c.NetworkUnit;
     out << "  ГН-12: " << (n.Enabled ? "вкл." : "выкл.") << ", адрес ГН-1 " << n.CentralUnitAddress << ", "
-        << networkUnitModeCaptions().value(n.Mode) << ", идентификатор " << n.Account << '\n';
+        << networkUnitModeCaptions().value(n.Mode) << ", идентификатор " << n.Account << ", номера";
+    for (const QString &phone : n.Phones)
+        out << ' ' << (phone.isEmpty() ? QStringLiteral("-") : phone);
+    out << ", попыток " << n.Attempts << ", серий " << n.SeriesCount << ", тест "
+        << testPeriodCaptions().value(n.TestPeriod) << '\n';
 }
 
 } // namespace

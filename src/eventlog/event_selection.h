@@ -12,11 +12,11 @@
 
 // The log view mode; the number is the mode selector's item index + 1.
 enum class LogViewMode {
-    All = 1,        // "Не сортировать"
-    ByDate = 2,     // "Сортировать по дате"
-    ByPartition = 3,// "Сортировать по разделу"
-    ByZone = 4,     // "Сортировать по зоне"
-    ByEventKind = 5,// "Сортировать по извещениям"
+    All = 1,         // "Не сортировать"
+    ByDate = 2,      // "Сортировать по дате"
+    ByPartition = 3, // "Сортировать по разделу"
+    ByZone = 4,      // "Сортировать по зоне"
+    ByEventKind = 5, // "Сортировать по извещениям"
 };
 
 // The selection panel's values, as the decode reads them.

@@ -61,6 +61,8 @@ struct DeviceComposition {
 
     bool sabotageControlled(SabotageKind kind) const { return SabotageControl.contains(int(kind) + 1); }
     void setSabotageControlled(SabotageKind kind, bool on) { SabotageControl.set(int(kind) + 1, on); }
+
+    friend bool operator==(const DeviceComposition &, const DeviceComposition &) = default;
 };
 
 // Editor list order; stored codes: Immediate 5, EntryExit 1 (Т1) / 2 (Т2),
@@ -114,12 +116,16 @@ struct Zone {
     bool RadioLightIndication = false;
     bool RadioSoundIndication = false;
     QString Text;
+
+    friend bool operator==(const Zone &, const Zone &) = default;
 };
 
 struct Partition {
     ZoneSet Zones;
     QString Text;
     std::uint8_t AccountSuffix = 0; // carried through, never edited
+
+    friend bool operator==(const Partition &, const Partition &) = default;
 };
 
 enum class ReaderType { Universal, OlvekR }; // stored 0, 1
@@ -128,6 +134,8 @@ struct CentralReader {
     bool Enabled = false;
     PartitionSet Partitions;
     ReaderType Type = ReaderType::OlvekR;
+
+    friend bool operator==(const CentralReader &, const CentralReader &) = default;
 };
 
 // Table column order of the user editor (columns 2..8).
@@ -139,6 +147,8 @@ struct UserRights {
     bool ClearFaults = false;
     bool RelayControl = false;
     bool Administrator = false;
+
+    friend bool operator==(const UserRights &, const UserRights &) = default;
 };
 
 struct User {
@@ -148,6 +158,8 @@ struct User {
     PartitionSet Partitions;
 
     bool exists() const { return !Password.isEmpty(); }
+
+    friend bool operator==(const User &, const User &) = default;
 };
 
 // Editor list order; stored codes: ByEventsLatched 255, ByEventsT5 4,
@@ -177,6 +189,8 @@ struct RelayAlgorithm {
     EventSource Source = EventSource::None;
     EventList OnEvents;  // at most 32, catalogue order
     EventList OffEvents; // at most 32, catalogue order
+
+    friend bool operator==(const RelayAlgorithm &, const RelayAlgorithm &) = default;
 };
 
 // A relay output as the image stores it: unit code 0 = central unit
@@ -194,6 +208,8 @@ struct RelayBinding {
     RelayOutput Output;
     int Algorithm = 0;    // 0 = "Не задан", else 1..16
     int SourceNumber = 0; // 0 = empty, else 1..99
+
+    friend bool operator==(const RelayBinding &, const RelayBinding &) = default;
 };
 
 struct SirenSettings {
@@ -203,6 +219,8 @@ struct SirenSettings {
     bool LowPowerOperation = false;
     bool InverseOperation = false;
     int CentralRelayMode = 0; // 0 "Сирена и световая инд.", 1 "Программируемые реле"
+
+    friend bool operator==(const SirenSettings &, const SirenSettings &) = default;
 };
 
 struct KeypadSettings {
@@ -210,6 +228,8 @@ struct KeypadSettings {
     int SoundTime = 1; // 1..255
     bool TextOutput = false;
     bool ArmedIndicationAfterReport = false;
+
+    friend bool operator==(const KeypadSettings &, const KeypadSettings &) = default;
 };
 
 enum class DialType { Tone, Pulse }; // stored 0, 1
@@ -225,11 +245,15 @@ struct DiallerSettings {
     bool WaitTone = false;
     int RetryDelay = 0; // 0..3
     EventList ExcludedEvents; // at most 32, catalogue order
+
+    friend bool operator==(const DiallerSettings &, const DiallerSettings &) = default;
 };
 
 struct SubscriberLine {
     DialType Dial = DialType::Tone;
     bool WaitTone = false;
+
+    friend bool operator==(const SubscriberLine &, const SubscriberLine &) = default;
 };
 
 struct NetworkUnitSettings {
@@ -245,12 +269,16 @@ struct NetworkUnitSettings {
     int SeriesDelay = 0; // 0..4
     int SeriesCount = 0; // 0..7
     int TestPeriod = 0;  // 0..7
+
+    friend bool operator==(const NetworkUnitSettings &, const NetworkUnitSettings &) = default;
 };
 
 struct RadioExpander {
     int NetworkNumber = 1;   // 1..255
     int FrequencyLetter = 1; // 1..4
     NumberSet<RouterCount> Routers;
+
+    friend bool operator==(const RadioExpander &, const RadioExpander &) = default;
 };
 
 // Seven lines of the object description as they stand in the image (key,
@@ -259,6 +287,8 @@ struct RadioExpander {
 struct ObjectDescription {
     bool Present = false; // image byte 3648 is 0xCD
     std::array<QString, 7> Lines;
+
+    friend bool operator==(const ObjectDescription &, const ObjectDescription &) = default;
 };
 
 struct Configuration {
@@ -300,4 +330,6 @@ struct Configuration {
                 used |= u.Partitions;
         return used;
     }
+
+    friend bool operator==(const Configuration &, const Configuration &) = default;
 };

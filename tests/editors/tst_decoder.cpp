@@ -143,6 +143,25 @@ private slots:
             << Check([](const Decoded &d) {
                    QCOMPARE(d.config.Composition.OutputUnitAddresses.toList(), QList<int>{5});
                });
+        QTest::newRow("ГН-13 removes ГН-3 at addresses 3..10 as the composition page does")
+            << Poke([](ConfigurationImage &i) {
+                   put(i, 40, {3, 0, 1, 5, 10});
+                   put(i, 88, {1});
+               })
+            << Check([](const Decoded &d) {
+                   QCOMPARE(d.config.Composition.LoopExpanderExAddresses.toList(), QList<int>{1});
+                   QCOMPARE(d.children({QStringLiteral("Состав прибора"), QStringLiteral("ГН-3")}),
+                            QStringList{QStringLiteral("Адрес 1")});
+               });
+        QTest::newRow("keypad listed beyond the count is not fitted and gets no row")
+            << Poke([](ConfigurationImage &i) {
+                   put(i, 0, {1, 0, 2, 6});
+                   put(i, 646 + 4 * 5, {0, 0, 0, 0x01});
+               })
+            << Check([](const Decoded &d) {
+                   QCOMPARE(d.config.Composition.KeypadAddresses.toList(), QList<int>{2});
+                   QVERIFY(d.config.KeypadPartitions[5].isEmpty());
+               });
         QTest::newRow("radio detectors need a radio expander")
             << Poke([](ConfigurationImage &i) { put(i, 3409, {0x03}); })
             << Check([](const Decoded &d) { QVERIFY(d.config.Composition.RadioDetectors.isEmpty()); });

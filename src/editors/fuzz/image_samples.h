@@ -118,6 +118,16 @@ inline QByteArray modelText(const Configuration &config, const NavigationTree &t
     return QJsonDocument(configurationToJson(config)).toJson(QJsonDocument::Compact) + tree.dump().toUtf8();
 }
 
+inline bool sameNodes(const NavigationTree::Node *a, const NavigationTree::Node *b)
+{
+    if (a->text != b->text || a->page != b->page || a->childCount() != b->childCount())
+        return false;
+    for (int i = 0; i < a->childCount(); ++i)
+        if (!sameNodes(a->child(i), b->child(i)))
+            return false;
+    return true;
+}
+
 // Decode, encode, decode gives the same model and tree; encoding that model
 // again gives the identical image. Returns what differed, or an empty string.
 inline QString roundTripMismatch(const ConfigurationImage &input)
@@ -135,8 +145,16 @@ inline QString roundTripMismatch(const ConfigurationImage &input)
     decodeImage(image, second, secondTree);
     if (!(image == encoded))
         return QStringLiteral("decoding an encoded image changed it");
-    if (modelText(first, firstTree) != modelText(second, secondTree))
-        return QStringLiteral("decode(encode(decode(x))) differs from decode(x)");
+    if (!(first == second) || !sameNodes(firstTree.root(), secondTree.root())) {
+        // Name the first line that differs.
+        const QList<QByteArray> a = modelText(first, firstTree).split(',');
+        const QList<QByteArray> b = modelText(second, secondTree).split(',');
+        qsizetype i = 0;
+        while (i < a.size() && i < b.size() && a.at(i) == b.at(i))
+            ++i;
+        return QStringLiteral("decode(encode(decode(x))) differs from decode(x) at: %1 / %2")
+            .arg(QString::fromUtf8(a.value(i)), QString::fromUtf8(b.value(i)));
+    }
     if (!encodeConfiguration(second, secondTree, image, &error) || !(image == encoded))
         return QStringLiteral("encoding twice gave different images");
     return {};

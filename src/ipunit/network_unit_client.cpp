@@ -1,0 +1,262 @@
+#include "ipunit/network_unit_client.h"
+
+#include "ipunit/network_unit_texts.h"
+
+namespace {
+
+// The unit leaves the factory on this network.
+const char *const FactoryAddress = "192.168.1.100";
+const char *const FactoryGateway = "192.168.1.1";
+const char *const DefaultMask = "255.255.255.0";
+
+// Read in slices so that one flood of bytes never makes one long scan.
+constexpr qint64 ReadSlice = 4096;
+
+UserMessage unitMessage(const QString &text)
+{
+    return infoMessage(text, NetworkUnitTexts::messageTitle());
+}
+
+} // namespace
+
+NetworkUnitClient::NetworkUnitClient(QObject *parent)
+    : QObject(parent)
+    , m_socket(new QTcpSocket(this))
+    , m_stateText(NetworkUnitTexts::stateNeverConnected())
+    , m_loadCaption(NetworkUnitTexts::loadFirstCaption())
+    , m_address(QString::fromLatin1(FactoryAddress))
+    , m_mask(QString::fromLatin1(DefaultMask))
+    , m_gateway(QString::fromLatin1(FactoryGateway))
+    , m_port(QString::number(Gn12::DefaultPort))
+    , m_rememberedPassword(Gn12::PasswordFieldSize, '\0')
+{
+    connect(m_socket, &QTcpSocket::connected, this, &NetworkUnitClient::onConnected);
+    connect(m_socket, &QTcpSocket::disconnected, this, &NetworkUnitClient::onDisconnected);
+    connect(m_socket, &QTcpSocket::readyRead, this, &NetworkUnitClient::onReadyRead);
+    connect(m_socket, &QTcpSocket::errorOccurred, this, &NetworkUnitClient::onSocketError);
+}
+
+QString NetworkUnitClient::stationCell(int row, int column) const
+{
+    return m_stations[size_t((row - 1) * StationAddressCount + (column - 1))];
+}
+
+void NetworkUnitClient::setStationCell(int row, int column, const QString &text)
+{
+    m_stations[size_t((row - 1) * StationAddressCount + (column - 1))] = text;
+}
+
+void NetworkUnitClient::load()
+{
+    // A connection already made is closed as the installer's close would.
+    if (m_state == State::Loading || m_state == State::Loaded || m_state == State::Storing)
+        close();
+    else
+        m_socket->abort();
+    m_assembler.clear();
+
+    if (!m_address.isEmpty()) {
+        const auto port = parsePortText(m_port);
+        if (!port) {
+            emit message(infoMessage(NetworkUnitTexts::invalidPort(m_port), NetworkUnitTexts::inputErrorTitle()));
+            return;
+        }
+        setState(State::Connecting, NetworkUnitTexts::stateConnecting());
+        m_socket->connectToHost(m_address, *port);
+        return;
+    }
+    // Nothing to connect to; the page still says it is connecting.
+    setState(State::Connecting, NetworkUnitTexts::stateConnecting());
+}
+
+void NetworkUnitClient::store(const QString &password)
+{
+    if (!loadButtonStores() || password.isEmpty())
+        return;
+    m_rememberedPassword = Gn12::passwordField(password);
+    setState(State::Storing, m_stateText);
+    send(Gn12::buildStationsRequest(m_sequence, m_rememberedPassword, stationsForSending()));
+}
+
+void NetworkUnitClient::changeParameters(const QString &password)
+{
+    if (!changeControlsEnabled() || password.isEmpty())
+        return;
+    Gn12::UnitParameters parameters;
+    const struct {
+        const QString &text;
+        QString caption;
+        std::array<quint8, 4> &target;
+    } fields[] = {
+        {m_address, NetworkUnitTexts::addressCaption(), parameters.address},
+        {m_mask, NetworkUnitTexts::maskCaption(), parameters.mask},
+        {m_gateway, NetworkUnitTexts::gatewayCaption(), parameters.gateway},
+    };
+    for (const auto &field : fields) {
+        const auto bytes = parseParameterAddress(field.text);
+        if (!bytes) {
+            emit message(infoMessage(NetworkUnitTexts::invalidAddress(field.caption, field.text),
+                                     NetworkUnitTexts::inputErrorTitle()));
+            return;
+        }
+        field.target = *bytes;
+    }
+    const auto port = parsePortText(m_port);
+    if (!port) {
+        emit message(infoMessage(NetworkUnitTexts::invalidPort(m_port), NetworkUnitTexts::inputErrorTitle()));
+        return;
+    }
+    parameters.port = *port;
+    m_rememberedPassword = Gn12::passwordField(password);
+    send(Gn12::buildParametersRequest(m_sequence, m_rememberedPassword, parameters));
+}
+
+void NetworkUnitClient::changePassword(const QString &current, const QString &replacement)
+{
+    if (!changeControlsEnabled())
+        return;
+    send(Gn12::buildPasswordRequest(m_sequence, Gn12::passwordField(current), Gn12::passwordField(replacement)));
+}
+
+void NetworkUnitClient::close()
+{
+    resetPage();
+    m_socket->abort();
+    m_assembler.clear();
+}
+
+void NetworkUnitClient::visiblePageChanged()
+{
+    if (changeControlsEnabled())
+        close();
+}
+
+void NetworkUnitClient::onConnected()
+{
+    m_assembler.clear();
+    setState(State::Loading, NetworkUnitTexts::stateConnected());
+    send(Gn12::buildSimpleRequest(m_sequence, Gn12::ReadParameters));
+}
+
+void NetworkUnitClient::onDisconnected()
+{
+    resetPage();
+}
+
+void NetworkUnitClient::onReadyRead()
+{
+    while (m_socket->bytesAvailable() > 0) {
+        m_assembler.append(m_socket->read(ReadSlice));
+        for (;;) {
+            const auto frame = m_assembler.next();
+            for (int n = m_assembler.takeBroken(); n > 0; --n)
+                emit replyDropped(Gn12::ReplyCheck::BadChecksum);
+            if (!frame)
+                break;
+            handleReply(*frame);
+            // A reply that ended the exchange leaves nothing more to read.
+            if (m_socket->state() != QAbstractSocket::ConnectedState)
+                return;
+        }
+    }
+}
+
+void NetworkUnitClient::onSocketError(QAbstractSocket::SocketError error)
+{
+    // The peer closing is a disconnection, not an error for the installer.
+    if (error == QAbstractSocket::RemoteHostClosedError)
+        return;
+    const QString text = m_socket->errorString();
+    emit socketFailed(text);
+    emit message(infoMessage(text, NetworkUnitTexts::socketErrorTitle()));
+}
+
+void NetworkUnitClient::handleReply(const QByteArray &frame)
+{
+    const Gn12::ReplyCheck check = Gn12::acceptReply(frame, m_sequence);
+    if (check != Gn12::ReplyCheck::Accepted) {
+        emit replyDropped(check);
+        return;
+    }
+    const int code = Gn12::replyCode(frame);
+    emit replyAccepted(code);
+    switch (code) {
+    case Gn12::ReadParameters:
+        if (const auto p = Gn12::decodeParametersReply(frame)) {
+            m_address = formatDottedAddress(p->address.data());
+            m_mask = formatDottedAddress(p->mask.data());
+            m_gateway = formatDottedAddress(p->gateway.data());
+            m_port = QString::number(p->port);
+            emit pageUpdated();
+            send(Gn12::buildSimpleRequest(m_sequence, Gn12::ReadStations));
+        }
+        break;
+    case Gn12::ReadStations:
+        if (const auto table = Gn12::decodeStationsReply(frame)) {
+            for (size_t i = 0; i < table->size(); ++i)
+                m_stations[i] = formatStationCell((*table)[i]);
+            emit pageUpdated();
+            send(Gn12::buildSimpleRequest(m_sequence, Gn12::ReadRoutes));
+        }
+        break;
+    case Gn12::ReadRoutes:
+        if (const auto table = Gn12::decodeRoutesReply(frame)) {
+            m_routes = *table;
+            m_loadCaption = NetworkUnitTexts::storeCaption();
+            setState(State::Loaded, m_stateText);
+        }
+        break;
+    case Gn12::WriteStations:
+        send(Gn12::buildRoutesRequest(m_sequence, m_rememberedPassword, routesForSending()));
+        break;
+    case Gn12::WriteRoutes:
+        emit message(unitMessage(NetworkUnitTexts::configurationStored()));
+        close();
+        break;
+    case Gn12::ChangePassword:
+        emit message(unitMessage(NetworkUnitTexts::passwordChanged()));
+        break;
+    case Gn12::ChangeParameters:
+        emit message(unitMessage(NetworkUnitTexts::parametersStored()));
+        close();
+        break;
+    case Gn12::AccessDeniedReply:
+        emit message(unitMessage(NetworkUnitTexts::accessDenied()));
+        close();
+        break;
+    default:
+        break; // other codes are ignored
+    }
+}
+
+void NetworkUnitClient::send(const QByteArray &frame)
+{
+    if (m_socket->state() == QAbstractSocket::ConnectedState)
+        m_socket->write(frame);
+}
+
+void NetworkUnitClient::resetPage()
+{
+    m_loadCaption = NetworkUnitTexts::loadCaption();
+    setState(State::Idle, NetworkUnitTexts::stateClosed());
+}
+
+void NetworkUnitClient::setState(State state, const QString &text)
+{
+    m_state = state;
+    m_stateText = text;
+    emit pageUpdated();
+}
+
+Gn12::StationTable NetworkUnitClient::stationsForSending() const
+{
+    Gn12::StationTable table;
+    for (size_t i = 0; i < table.size(); ++i)
+        table[i] = parseStationCell(m_stations[i]).value_or(IpEndpoint{});
+    return table;
+}
+
+Gn12::RouteTable NetworkUnitClient::routesForSending() const
+{
+    return m_routes;
+}

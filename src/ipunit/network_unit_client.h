@@ -1,0 +1,120 @@
+#pragma once
+
+// The ГН-12 page's TCP client: loads the unit's Ethernet parameters, station
+// table and routing, stores them back and changes the unit's parameters and
+// access password. Event driven on the thread that owns it (no worker, no
+// timeout, no retry); a silent unit leaves the page in its state until the
+// installer presses the load button again, leaves the page or the peer closes.
+//
+// The page's texts, enabled controls and messages are data here; a window
+// shows them and calls the actions.
+
+#include "editors/user_message.h"
+#include "ipunit/network_unit_protocol.h"
+#include "ipunit/reply_assembler.h"
+
+#include <QObject>
+#include <QTcpSocket>
+
+#include <array>
+
+class NetworkUnitClient : public QObject {
+    Q_OBJECT
+public:
+    enum class State {
+        Idle,       // start, close, disconnection, leaving the page while loaded
+        Connecting, // load button pressed
+        Loading,    // connected, replies 1, 5, 6 chaining
+        Loaded,     // reply 6 accepted
+        Storing,    // request 7 sent
+    };
+    Q_ENUM(State)
+
+    explicit NetworkUnitClient(QObject *parent = nullptr);
+
+    // --- the page as data ---
+    State state() const { return m_state; }
+    QString stateText() const { return m_stateText; }
+    QString loadButtonCaption() const { return m_loadCaption; }
+    // The load button stores once the unit's settings are loaded.
+    bool loadButtonStores() const { return m_state == State::Loaded || m_state == State::Storing; }
+    // "Изменить пар-ры соединения", "Изменить пароль доступа", the routing
+    // group, "Маска:" and "Шлюз:" share one enabled state; "IP-адрес:" and
+    // "Порт:" stay editable throughout.
+    bool changeControlsEnabled() const { return loadButtonStores(); }
+
+    QString addressText() const { return m_address; }
+    QString maskText() const { return m_mask; }
+    QString gatewayText() const { return m_gateway; }
+    QString portText() const { return m_port; }
+    void setAddressText(const QString &text) { m_address = text; }
+    void setMaskText(const QString &text) { m_mask = text; }
+    void setGatewayText(const QString &text) { m_gateway = text; }
+    void setPortText(const QString &text) { m_port = text; }
+
+    // Station table cells, row 1..4 (" IP1".." IP4"), column 1..3; free text.
+    QString stationCell(int row, int column) const;
+    void setStationCell(int row, int column, const QString &text);
+    // Routing of notification kind 1..31.
+    NotificationRoute route(int kind) const { return m_routes[size_t(kind - 1)]; }
+    void setRoute(int kind, const NotificationRoute &route) { m_routes[size_t(kind - 1)] = route; }
+
+    // Kept for the whole run, across connections.
+    quint8 sequenceNumber() const { return m_sequence; }
+    void setSequenceNumber(quint8 sequence) { m_sequence = sequence; }
+
+    // --- actions ---
+    // Load button in the load role: drops any connection and connects to
+    // "IP-адрес:" at "Порт:"; request 1 follows on connection.
+    void load();
+    // Load button in the store role, after "Введите пароль доступа:"; an empty
+    // password does nothing.
+    void store(const QString &password);
+    // "Изменить пар-ры соединения" after the password prompt.
+    void changeParameters(const QString &password);
+    // "Изменить пароль доступа" after both prompts; an empty answer sends zeros.
+    void changePassword(const QString &current, const QString &replacement);
+    // Ends the connection and returns the page to its start.
+    void close();
+    // The window's visible page changed: loaded settings are closed and the
+    // page reset; a load still in progress goes on.
+    void visiblePageChanged();
+
+signals:
+    // A message box for the window: the unit's answers, input and socket errors.
+    void message(const UserMessage &message);
+    // Something the page shows changed (state, caption, fields, tables).
+    void pageUpdated();
+    // A reply passed every acceptance test; code is its reply code.
+    void replyAccepted(int code);
+    // A reply was dropped silently (bad checksum, foreign sequence number...).
+    void replyDropped(Gn12::ReplyCheck reason);
+    // The socket reported an error (connection refused, ...).
+    void socketFailed(const QString &errorText);
+
+private:
+    void onConnected();
+    void onDisconnected();
+    void onReadyRead();
+    void onSocketError(QAbstractSocket::SocketError error);
+    void handleReply(const QByteArray &frame);
+    void send(const QByteArray &frame);
+    void resetPage();
+    void setState(State state, const QString &text);
+    Gn12::StationTable stationsForSending() const;
+    Gn12::RouteTable routesForSending() const;
+
+    QTcpSocket *m_socket;
+    ReplyAssembler m_assembler;
+    State m_state = State::Idle;
+    QString m_stateText;
+    QString m_loadCaption;
+    QString m_address;
+    QString m_mask;
+    QString m_gateway;
+    QString m_port;
+    std::array<QString, Gn12::StationEntryCount> m_stations;
+    Gn12::RouteTable m_routes;
+    quint8 m_sequence = 0;
+    Gn12::PasswordField m_rememberedPassword;
+};

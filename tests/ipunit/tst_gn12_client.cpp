@@ -1,0 +1,509 @@
+// The ГН-12 page's client against the unit simulator over TCP on 127.0.0.1.
+
+#include "ipunit/network_unit_client.h"
+#include "ipunit/network_unit_texts.h"
+#include "network_unit_simulator.h"
+
+#include <QSignalSpy>
+#include <QTcpServer>
+#include <QTest>
+
+#include <memory>
+
+using Fault = NetworkUnitSimulator::Fault;
+using State = NetworkUnitClient::State;
+
+namespace {
+
+constexpr int WaitMs = 5000;
+
+// One simulated unit and one page client pointed at it.
+struct Bench {
+    NetworkUnitSimulator unit;
+    NetworkUnitClient client;
+    QList<UserMessage> messages;
+
+    Bench()
+    {
+        QObject::connect(&client, &NetworkUnitClient::message, &client,
+                         [this](const UserMessage &m) { messages.append(m); });
+    }
+
+    bool start()
+    {
+        if (!unit.listen())
+            return false;
+        client.setAddressText(QStringLiteral("127.0.0.1"));
+        client.setPortText(QString::number(unit.port()));
+        return true;
+    }
+
+    QStringList messageTexts() const
+    {
+        QStringList texts;
+        for (const UserMessage &m : messages)
+            texts.append(m.text);
+        return texts;
+    }
+};
+
+UserMessage unitMessage(const QString &text)
+{
+    return infoMessage(text, NetworkUnitTexts::messageTitle());
+}
+
+} // namespace
+
+class TestGn12Client : public QObject {
+    Q_OBJECT
+private slots:
+    void startOfThePage();
+    void loadChainFillsThePage();
+    void storeChainWritesTheUnit();
+    void wrongPasswordIsRefused();
+    void emptyPasswordsSendNothing();
+    void droppedRepliesLeaveThePageWaiting_data();
+    void droppedRepliesLeaveThePageWaiting();
+    void repliesSurviveTheStream_data();
+    void repliesSurviveTheStream();
+    void shortReplyIsIgnored_data();
+    void shortReplyIsIgnored();
+    void disconnectMidLoadResetsThePage();
+    void loadWhileLoadingConnectsAnew();
+    void sequenceNumberKeptAcrossConnections();
+    void leavingThePage_data();
+    void leavingThePage();
+    void parameterChange();
+    void parameterChangeRefusesBadFields_data();
+    void parameterChangeRefusesBadFields();
+    void passwordChange();
+    void portTextMustBeANumber();
+    void emptyAddressOnlySaysConnecting();
+    void refusedConnectionIsReported();
+
+private:
+    static bool loadFully(Bench &bench)
+    {
+        bench.client.load();
+        return QTest::qWaitFor([&] { return bench.client.state() == State::Loaded; }, WaitMs);
+    }
+};
+
+void TestGn12Client::startOfThePage()
+{
+    NetworkUnitClient client;
+    QCOMPARE(client.state(), State::Idle);
+    QCOMPARE(client.stateText(), QStringLiteral("-----"));
+    QCOMPARE(client.loadButtonCaption(), QStringLiteral("Загрузить конфигурацию"));
+    QVERIFY(!client.changeControlsEnabled());
+    QCOMPARE(client.maskText(), QStringLiteral("255.255.255.0"));
+    QCOMPARE(client.portText(), QStringLiteral("40000"));
+    QVERIFY(!client.addressText().isEmpty());
+    QCOMPARE(client.sequenceNumber(), quint8(0));
+}
+
+void TestGn12Client::loadChainFillsThePage()
+{
+    Bench b;
+    QVERIFY(b.start());
+    Gn12::UnitParameters p = b.unit.parameters();
+    p.mask = {255, 255, 0, 0};
+    p.gateway = {10, 20, 30, 40};
+    b.unit.setParameters(p);
+    Gn12::StationTable stations{};
+    stations[0] = {{10, 0, 0, 1}, 5000};
+    stations[11] = {{172, 16, 5, 9}, 65535};
+    b.unit.setStations(stations);
+    Gn12::RouteTable routes{};
+    routes[0] = NotificationRoute::fromByte(0x21);
+    routes[30] = NotificationRoute::fromByte(0x33);
+    b.unit.setRoutes(routes);
+
+    b.client.load();
+    QCOMPARE(b.client.stateText(), QStringLiteral("УСТ"));
+    QCOMPARE(b.client.state(), State::Connecting);
+    QTRY_COMPARE_WITH_TIMEOUT(b.client.state(), State::Loaded, WaitMs);
+
+    QCOMPARE(b.unit.requestCodes(), (QList<int>{1, 5, 6}));
+    QCOMPARE(b.client.stateText(), QStringLiteral("ЕСТЬ"));
+    QCOMPARE(b.client.loadButtonCaption(), QStringLiteral("Сохранить конфигурацию ГН-12"));
+    QVERIFY(b.client.changeControlsEnabled());
+    QCOMPARE(b.client.addressText(), QStringLiteral("127.0.0.1"));
+    QCOMPARE(b.client.maskText(), QStringLiteral("255.255.0.0"));
+    QCOMPARE(b.client.gatewayText(), QStringLiteral("10.20.30.40"));
+    QCOMPARE(b.client.portText(), QString::number(b.unit.port()));
+    QCOMPARE(b.client.stationCell(1, 1), QStringLiteral("10.0.0.1:5000"));
+    QCOMPARE(b.client.stationCell(1, 2), QStringLiteral("0.0.0.0:0"));
+    QCOMPARE(b.client.stationCell(4, 3), QStringLiteral("172.16.5.9:65535"));
+    QCOMPARE(b.client.route(1).channelText(), QStringLiteral("IP3"));
+    QCOMPARE(b.client.route(1).priorityText(), QStringLiteral("2"));
+    QCOMPARE(b.client.route(31).channelText(), QStringLiteral("IP4"));
+    QCOMPARE(b.client.route(31).priorityText(), QStringLiteral("4"));
+    QCOMPARE(b.client.sequenceNumber(), quint8(3));
+    QVERIFY(b.messages.isEmpty());
+}
+
+void TestGn12Client::storeChainWritesTheUnit()
+{
+    Bench b;
+    QVERIFY(b.start());
+    QVERIFY(loadFully(b));
+    b.client.setStationCell(1, 2, QStringLiteral("10.0.0.9:6000"));
+    b.client.setStationCell(2, 1, QStringLiteral("10.0.0.2")); // no port: sent as zeros
+    b.client.setRoute(31, {2, 3});
+
+    b.client.store(QStringLiteral("1234"));
+    QCOMPARE(b.client.state(), State::Storing);
+    QCOMPARE(b.client.loadButtonCaption(), QStringLiteral("Сохранить конфигурацию ГН-12"));
+    QTRY_COMPARE_WITH_TIMEOUT(b.messages.size(), 1, WaitMs);
+    QCOMPARE(b.messages.first(), unitMessage(QStringLiteral("Конфигурация сохранена.")));
+
+    // The exchange ends with a close: the page is back at its start.
+    QCOMPARE(b.client.state(), State::Idle);
+    QCOMPARE(b.client.stateText(), QStringLiteral("----"));
+    QCOMPARE(b.client.loadButtonCaption(), QStringLiteral("Загрузить конфигурацию ГН-12"));
+    QVERIFY(!b.client.changeControlsEnabled());
+    QTRY_COMPARE_WITH_TIMEOUT(b.unit.openConnections(), 0, WaitMs);
+
+    QCOMPARE(b.unit.requestCodes(), (QList<int>{1, 5, 6, 7, 8}));
+    // Request 8 carries the password remembered from request 7.
+    QCOMPARE(b.unit.requests().at(4).mid(4, 16), Gn12::passwordField(QStringLiteral("1234")));
+    const Gn12::StationTable stored = b.unit.stations();
+    QCOMPARE(formatStationCell(stored[1]), QStringLiteral("10.0.0.9:6000"));
+    QCOMPARE(formatStationCell(stored[3]), QStringLiteral("0.0.0.0:0"));
+    QCOMPARE(b.unit.routes()[30], (NotificationRoute{2, 3}));
+}
+
+void TestGn12Client::wrongPasswordIsRefused()
+{
+    Bench b;
+    QVERIFY(b.start());
+    const Gn12::StationTable before = b.unit.stations();
+    QVERIFY(loadFully(b));
+    b.client.setStationCell(1, 1, QStringLiteral("1.1.1.1:1"));
+    b.client.store(QStringLiteral("9999"));
+    QTRY_COMPARE_WITH_TIMEOUT(b.messages.size(), 1, WaitMs);
+    QCOMPARE(b.messages.first(), unitMessage(QStringLiteral("Конфигурация не сохранена. Нет доступа.")));
+    QCOMPARE(b.client.state(), State::Idle);
+    QCOMPARE(b.client.stateText(), QStringLiteral("----"));
+    QCOMPARE(b.unit.requestCodes(), (QList<int>{1, 5, 6, 7}));
+    QCOMPARE(b.unit.stations(), before);
+}
+
+void TestGn12Client::emptyPasswordsSendNothing()
+{
+    Bench b;
+    QVERIFY(b.start());
+    QVERIFY(loadFully(b));
+    b.client.store(QString());
+    b.client.changeParameters(QString());
+    QTest::qWait(50);
+    QCOMPARE(b.unit.requests().size(), 3);
+    QCOMPARE(b.client.state(), State::Loaded);
+}
+
+void TestGn12Client::droppedRepliesLeaveThePageWaiting_data()
+{
+    QTest::addColumn<Fault>("fault");
+    QTest::addColumn<int>("code");
+    QTest::addColumn<Gn12::ReplyCheck>("reason");
+    QTest::addColumn<int>("sequenceAfter");
+    QTest::newRow("bad checksum on 1") << Fault::BadChecksum << 1 << Gn12::ReplyCheck::BadChecksum << 0;
+    QTest::newRow("bad checksum on 5") << Fault::BadChecksum << 5 << Gn12::ReplyCheck::BadChecksum << 1;
+    QTest::newRow("foreign sequence on 6") << Fault::ForeignSequence << 6 << Gn12::ReplyCheck::ForeignSequence << 2;
+    // The status is tested after the sequence number has advanced.
+    QTest::newRow("bad status on 5") << Fault::BadStatus << 5 << Gn12::ReplyCheck::BadStatus << 2;
+}
+
+void TestGn12Client::droppedRepliesLeaveThePageWaiting()
+{
+    QFETCH(Fault, fault);
+    QFETCH(int, code);
+    QFETCH(Gn12::ReplyCheck, reason);
+    QFETCH(int, sequenceAfter);
+    Bench b;
+    QVERIFY(b.start());
+    b.unit.injectFault(fault, code);
+    QSignalSpy dropped(&b.client, &NetworkUnitClient::replyDropped);
+    b.client.load();
+    QVERIFY(dropped.wait(WaitMs));
+    QCOMPARE(dropped.first().first().value<Gn12::ReplyCheck>(), reason);
+    QTest::qWait(50);
+    // Nothing is reported; the page waits with the connection up.
+    QCOMPARE(b.client.state(), State::Loading);
+    QCOMPARE(b.client.stateText(), QStringLiteral("ЕСТЬ"));
+    QCOMPARE(b.unit.requestCodes().last(), code);
+    QCOMPARE(int(b.client.sequenceNumber()), sequenceAfter);
+    QVERIFY(b.messages.isEmpty());
+
+    // The load button starts over and now gets through.
+    QVERIFY(loadFully(b));
+    QCOMPARE(b.unit.connectionCount(), 2);
+}
+
+void TestGn12Client::repliesSurviveTheStream_data()
+{
+    QTest::addColumn<Fault>("fault");
+    QTest::addColumn<int>("code");
+    QTest::addColumn<int>("droppedCount");
+    QTest::newRow("broken copy before reply 1") << Fault::BadChecksumThenGood << 1 << 1;
+    QTest::newRow("stale copy before reply 5") << Fault::ForeignSequenceThenGood << 5 << 1;
+    QTest::newRow("stale copy before reply 6") << Fault::ForeignSequenceThenGood << 6 << 1;
+    QTest::newRow("garbage before reply 5") << Fault::GarbageBefore << 5 << 0;
+    QTest::newRow("reply 1 split") << Fault::Split << 1 << 0;
+    QTest::newRow("reply 5 split") << Fault::Split << 5 << 0;
+    QTest::newRow("every reply split") << Fault::Split << 0 << 0;
+}
+
+void TestGn12Client::repliesSurviveTheStream()
+{
+    QFETCH(Fault, fault);
+    QFETCH(int, code);
+    QFETCH(int, droppedCount);
+    Bench b;
+    QVERIFY(b.start());
+    b.unit.injectFault(fault, code, code == 0 ? 3 : 1);
+    QSignalSpy dropped(&b.client, &NetworkUnitClient::replyDropped);
+    QSignalSpy accepted(&b.client, &NetworkUnitClient::replyAccepted);
+    QVERIFY(loadFully(b));
+    QCOMPARE(dropped.size(), droppedCount);
+    QCOMPARE(accepted.size(), 3);
+    QCOMPARE(b.unit.requestCodes(), (QList<int>{1, 5, 6}));
+    QCOMPARE(b.client.stationCell(1, 1), formatStationCell(b.unit.stations()[0]));
+}
+
+void TestGn12Client::shortReplyIsIgnored_data()
+{
+    QTest::addColumn<int>("code");
+    QTest::newRow("reply 1") << 1;
+    QTest::newRow("reply 5") << 5;
+    QTest::newRow("reply 6") << 6;
+}
+
+void TestGn12Client::shortReplyIsIgnored()
+{
+    // A reply that passes every test but lacks the data of its code: accepted
+    // (the sequence number moves on), nothing read from it, the chain stops.
+    QFETCH(int, code);
+    Bench b;
+    QVERIFY(b.start());
+    b.unit.injectFault(Fault::Truncated, code);
+    const QString cellBefore = b.client.stationCell(1, 1);
+    QSignalSpy accepted(&b.client, &NetworkUnitClient::replyAccepted);
+    b.client.load();
+    QTRY_COMPARE_WITH_TIMEOUT(accepted.size(), code == 1 ? 1 : code == 5 ? 2 : 3, WaitMs);
+    QTest::qWait(50);
+    QCOMPARE(b.client.state(), State::Loading);
+    QCOMPARE(b.unit.requestCodes().last(), code);
+    if (code == 5)
+        QCOMPARE(b.client.stationCell(1, 1), cellBefore);
+    QVERIFY(b.messages.isEmpty());
+}
+
+void TestGn12Client::disconnectMidLoadResetsThePage()
+{
+    Bench b;
+    QVERIFY(b.start());
+    b.unit.injectFault(Fault::Disconnect, 5);
+    b.client.load();
+    QTRY_COMPARE_WITH_TIMEOUT(b.client.stateText(), QStringLiteral("----"), WaitMs);
+    QCOMPARE(b.client.state(), State::Idle);
+    QCOMPARE(b.client.loadButtonCaption(), QStringLiteral("Загрузить конфигурацию ГН-12"));
+    QVERIFY(!b.client.changeControlsEnabled());
+    QVERIFY(b.messages.isEmpty()); // the peer closing is no error
+    QVERIFY(loadFully(b));
+}
+
+void TestGn12Client::loadWhileLoadingConnectsAnew()
+{
+    Bench b;
+    QVERIFY(b.start());
+    b.unit.injectFault(Fault::Silence, 1);
+    b.client.load();
+    QTRY_COMPARE_WITH_TIMEOUT(b.unit.requests().size(), 1, WaitMs);
+    QCOMPARE(b.client.state(), State::Loading);
+    QVERIFY(loadFully(b));
+    QCOMPARE(b.unit.connectionCount(), 2);
+    QTRY_COMPARE_WITH_TIMEOUT(b.unit.openConnections(), 1, WaitMs);
+    // The unanswered request did not advance the sequence number.
+    QCOMPARE(b.unit.requests().at(0).at(2), char(0));
+    QCOMPARE(b.unit.requests().at(1).at(2), char(0));
+}
+
+void TestGn12Client::sequenceNumberKeptAcrossConnections()
+{
+    Bench b;
+    QVERIFY(b.start());
+    b.client.setSequenceNumber(254);
+    QVERIFY(loadFully(b));
+    b.client.close();
+    QCOMPARE(b.client.stateText(), QStringLiteral("----"));
+    QVERIFY(loadFully(b));
+    QList<int> sequences;
+    for (const QByteArray &r : b.unit.requests())
+        sequences.append(quint8(r.at(2)));
+    QCOMPARE(sequences, (QList<int>{254, 255, 0, 1, 2, 3}));
+}
+
+void TestGn12Client::leavingThePage_data()
+{
+    QTest::addColumn<bool>("loaded");
+    QTest::newRow("loaded: closed and reset") << true;
+    QTest::newRow("still loading: goes on") << false;
+}
+
+void TestGn12Client::leavingThePage()
+{
+    QFETCH(bool, loaded);
+    Bench b;
+    QVERIFY(b.start());
+    if (loaded) {
+        QVERIFY(loadFully(b));
+        b.client.visiblePageChanged();
+        QCOMPARE(b.client.state(), State::Idle);
+        QCOMPARE(b.client.stateText(), QStringLiteral("----"));
+        QVERIFY(!b.client.changeControlsEnabled());
+        QTRY_COMPARE_WITH_TIMEOUT(b.unit.openConnections(), 0, WaitMs);
+        return;
+    }
+    // The installer leaves the page while the unit is reading request 5.
+    State stateWhenLeft = State::Idle;
+    connect(&b.unit, &NetworkUnitSimulator::requestReceived, &b.client, [&](int code) {
+        if (code == Gn12::ReadStations) {
+            b.client.visiblePageChanged();
+            stateWhenLeft = b.client.state();
+        }
+    });
+    b.client.load();
+    QTRY_COMPARE_WITH_TIMEOUT(b.client.state(), State::Loaded, WaitMs);
+    QCOMPARE(stateWhenLeft, State::Loading);
+    QCOMPARE(b.unit.connectionCount(), 1);
+}
+
+void TestGn12Client::parameterChange()
+{
+    Bench b;
+    QVERIFY(b.start());
+    QVERIFY(loadFully(b));
+    b.client.setAddressText(QStringLiteral("10.1.2.3"));
+    b.client.setMaskText(QStringLiteral("255.255.255.128"));
+    b.client.setGatewayText(QStringLiteral("10.1.2.1"));
+    b.client.setPortText(QStringLiteral("41000"));
+    b.client.changeParameters(QStringLiteral("1234"));
+    QTRY_COMPARE_WITH_TIMEOUT(b.messages.size(), 1, WaitMs);
+    QCOMPARE(b.messages.first(), unitMessage(QStringLiteral("Параметры соединения сохранены.")));
+    QCOMPARE(b.client.state(), State::Idle);
+    const Gn12::UnitParameters p = b.unit.parameters();
+    QCOMPARE(formatDottedAddress(p.address.data()), QStringLiteral("10.1.2.3"));
+    QCOMPARE(formatDottedAddress(p.mask.data()), QStringLiteral("255.255.255.128"));
+    QCOMPARE(formatDottedAddress(p.gateway.data()), QStringLiteral("10.1.2.1"));
+    QCOMPARE(p.port, quint16(41000));
+    QCOMPARE(b.unit.requestCodes().last(), 4);
+}
+
+void TestGn12Client::parameterChangeRefusesBadFields_data()
+{
+    QTest::addColumn<QString>("mask");
+    QTest::addColumn<QString>("port");
+    QTest::addColumn<bool>("sent");
+    QTest::newRow("mask without points goes as zeros") << "" << "41000" << true;
+    QTest::newRow("mask of three numbers") << "255.255.0" << "41000" << false;
+    QTest::newRow("mask beyond 255") << "255.255.256.0" << "41000" << false;
+    QTest::newRow("port not a number") << "255.0.0.0" << "port" << false;
+    QTest::newRow("port beyond 65535") << "255.0.0.0" << "70000" << false;
+}
+
+void TestGn12Client::parameterChangeRefusesBadFields()
+{
+    QFETCH(QString, mask);
+    QFETCH(QString, port);
+    QFETCH(bool, sent);
+    Bench b;
+    QVERIFY(b.start());
+    QVERIFY(loadFully(b));
+    b.client.setMaskText(mask);
+    b.client.setPortText(port);
+    b.client.changeParameters(QStringLiteral("1234"));
+    if (sent) {
+        QTRY_COMPARE_WITH_TIMEOUT(b.unit.requests().size(), 4, WaitMs);
+        QTRY_COMPARE_WITH_TIMEOUT(b.messages.size(), 1, WaitMs);
+        QCOMPARE(b.unit.parameters().mask, (std::array<quint8, 4>{0, 0, 0, 0}));
+    } else {
+        QCOMPARE(b.messages.size(), 1);
+        QCOMPARE(b.messages.first().title, QStringLiteral("Ошибка ввода..."));
+        QTest::qWait(50);
+        QCOMPARE(b.unit.requests().size(), 3);
+        QCOMPARE(b.client.state(), State::Loaded);
+    }
+}
+
+void TestGn12Client::passwordChange()
+{
+    Bench b;
+    QVERIFY(b.start());
+    QVERIFY(loadFully(b));
+    b.client.changePassword(QStringLiteral("1234"), QStringLiteral("abc"));
+    QTRY_COMPARE_WITH_TIMEOUT(b.messages.size(), 1, WaitMs);
+    QCOMPARE(b.messages.first(), unitMessage(QStringLiteral("Пароль доступа изменен.")));
+    // The connection stays; the new password now stores.
+    QCOMPARE(b.client.state(), State::Loaded);
+    QCOMPARE(b.unit.passwordField(), QByteArray("abcabcbcbcbcbcbc"));
+    b.client.store(QStringLiteral("abc"));
+    QTRY_COMPARE_WITH_TIMEOUT(b.messages.size(), 2, WaitMs);
+    QCOMPARE(b.messages.last().text, QStringLiteral("Конфигурация сохранена."));
+
+    // A wrong current password is refused and closes.
+    QVERIFY(loadFully(b));
+    b.client.changePassword(QStringLiteral("1234"), QStringLiteral("5678"));
+    QTRY_COMPARE_WITH_TIMEOUT(b.messages.size(), 3, WaitMs);
+    QCOMPARE(b.messages.last().text, QStringLiteral("Конфигурация не сохранена. Нет доступа."));
+    QCOMPARE(b.client.state(), State::Idle);
+    QCOMPARE(b.unit.passwordField(), QByteArray("abcabcbcbcbcbcbc"));
+}
+
+void TestGn12Client::portTextMustBeANumber()
+{
+    Bench b;
+    QVERIFY(b.start());
+    b.client.setPortText(QStringLiteral("4OOOO"));
+    b.client.load();
+    QCOMPARE(b.messages.size(), 1);
+    QCOMPARE(b.messages.first().title, QStringLiteral("Ошибка ввода..."));
+    QCOMPARE(b.client.state(), State::Idle);
+    QTest::qWait(50);
+    QCOMPARE(b.unit.connectionCount(), 0);
+}
+
+void TestGn12Client::emptyAddressOnlySaysConnecting()
+{
+    Bench b;
+    QVERIFY(b.start());
+    b.client.setAddressText(QString());
+    b.client.load();
+    QCOMPARE(b.client.stateText(), QStringLiteral("УСТ"));
+    QTest::qWait(50);
+    QCOMPARE(b.unit.connectionCount(), 0);
+    QVERIFY(b.messages.isEmpty());
+}
+
+void TestGn12Client::refusedConnectionIsReported()
+{
+    // A loopback port nobody listens on.
+    quint16 port = 0;
+    {
+        QTcpServer probe;
+        QVERIFY(probe.listen(QHostAddress::LocalHost));
+        port = probe.serverPort();
+    }
+    NetworkUnitClient client;
+    client.setAddressText(QStringLiteral("127.0.0.1"));
+    client.setPortText(QString::number(port));
+    QSignalSpy failed(&client, &NetworkUnitClient::socketFailed);
+    client.load();
+    QVERIFY(failed.wait(WaitMs));
+    QVERIFY(!failed.first().first().toString().isEmpty());
+    QCOMPARE(client.state(), State::Connecting); // no handler of its own: the page keeps its state
+}
+
+QTEST_GUILESS_MAIN(TestGn12Client)
+#include "tst_gn12_client.moc"

@@ -122,7 +122,7 @@ QString setGeneralField(Configuration &config, GeneralField field, const QString
     if (field == GeneralField::DiallerAccount) {
         if (text.size() > 4)
             return QString();
-        config.Dialler.Account = padDiallerAccount(text);
+        config.Dialler.Account = padAccountWithOnes(text);
         return config.Dialler.Account;
     }
     const int phone = phoneIndex(field);

@@ -1,6 +1,7 @@
 #include "log_view_rules.h"
 
 #include "model/event_code.h"
+#include "model/numeric_key_filter.h"
 
 QStringList logModeItems()
 {
@@ -42,15 +43,7 @@ bool modeChangeDecodesAtOnce(LogViewMode mode)
 
 bool acceptsLogEditKey(const QString &currentText, QChar key, int maximum)
 {
-    if (key == QChar(u'\b'))
-        return true;
-    if (key < u'0' || key > u'9')
-        return false;
-    // Leading zeros keep the value small, so the text can grow without bound;
-    // compare in 64 bits and refuse anything that no longer fits.
-    bool ok = false;
-    const qlonglong value = (currentText + key).toLongLong(&ok);
-    return ok && value <= maximum;
+    return acceptNumericKey(NumericFieldRule{0, maximum, -1, false}, currentText, key);
 }
 
 bool acceptsPartitionKey(const QString &currentText, QChar key)

@@ -1,28 +1,12 @@
 #include "ipunit/network_unit_entry_rules.h"
 
+#include "model/numeric_key_filter.h"
+
 namespace NetworkUnitEntry {
-
-namespace {
-
-constexpr QChar Backspace(0x08);
-
-bool isAsciiDigit(QChar c)
-{
-    return c >= QLatin1Char('0') && c <= QLatin1Char('9');
-}
-
-} // namespace
 
 bool centralUnitAddressAcceptsKey(const QString &text, QChar key)
 {
-    if (key == Backspace)
-        return true;
-    if (!isAsciiDigit(key))
-        return false;
-    const QString candidate = text + key;
-    bool ok = false;
-    const int value = candidate.toInt(&ok);
-    return ok && value >= 1 && value <= 99;
+    return acceptNumericKey(NumericField::NetworkUnitAddress, text, key);
 }
 
 QString normalizedCentralUnitAddress(const QString &text)
@@ -32,12 +16,12 @@ QString normalizedCentralUnitAddress(const QString &text)
 
 bool digitFieldAcceptsKey(QChar key)
 {
-    return key == Backspace || isAsciiDigit(key);
+    return key == BackspaceKey || isDecimalDigit(key);
 }
 
 QString paddedAccount(const QString &text)
 {
-    return text.size() < AccountLength ? text.leftJustified(AccountLength, QLatin1Char('1')) : text;
+    return padAccountWithOnes(text);
 }
 
 } // namespace NetworkUnitEntry

@@ -5,29 +5,11 @@
 #include "app/object_list.h"
 #include "model/configuration_image.h"
 #include "model/image_encoder.h"
+#include "support/test_support.h"
 
-#include <QProcess>
 #include <QtTest>
 
 namespace {
-
-struct Run {
-    int code = -1;
-    QString out;
-    QString err;
-};
-
-QByteArray readAll(const QString &path)
-{
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
-
-bool writeFile(const QString &path, const QByteArray &bytes)
-{
-    QFile f(path);
-    return f.open(QIODevice::WriteOnly) && f.write(bytes) == bytes.size();
-}
 
 QByteArray encoded(const Configuration &config)
 {
@@ -47,20 +29,11 @@ class CliCheckTest : public QObject
 private:
     QTemporaryDir home_;
 
-    Run velnar(const QStringList &args)
+    CliRun velnar(const QStringList &args)
     {
-        QProcess p;
-        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        QProcessEnvironment env;
         env.insert(QStringLiteral("VELNAR_HOME"), home_.path());
-        p.setProcessEnvironment(env);
-        p.start(qEnvironmentVariable("VELNAR_BIN_DIR", QStringLiteral(VELNAR_BINARY_DIR "/bin")) + "/velnar", args);
-        Run r;
-        if (!p.waitForFinished(20000))
-            return r;
-        r.code = p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -2;
-        r.out = QString::fromUtf8(p.readAllStandardOutput());
-        r.err = QString::fromUtf8(p.readAllStandardError());
-        return r;
+        return runVelnar(args, env);
     }
 
 private slots:
@@ -96,8 +69,8 @@ private slots:
         QFETCH(QString, out);
         QCOMPARE(content.size(), 8192);
         const QString path = home_.filePath(QStringLiteral("проверка.cnf"));
-        QVERIFY(writeFile(path, content));
-        const Run r = velnar({QStringLiteral("check"), path});
+        QVERIFY(writeFileBytes(path, content));
+        const CliRun r = velnar({QStringLiteral("check"), path});
         QCOMPARE(r.out, out);
         QCOMPARE(r.code, code);
     }
@@ -112,7 +85,7 @@ private slots:
     void checkUnreadable()
     {
         QFETCH(QStringList, args);
-        const Run r = velnar(args);
+        const CliRun r = velnar(args);
         QCOMPARE(r.code, 2);
         QVERIFY(r.out.isEmpty());
         QVERIFY(!r.err.isEmpty());
@@ -121,21 +94,21 @@ private slots:
     void newConfiguration()
     {
         const QString out = home_.filePath(QStringLiteral("склад.cnf"));
-        const Run r = velnar({QStringLiteral("new"), out, QStringLiteral("--name"), QStringLiteral("Склад")});
+        const CliRun r = velnar({QStringLiteral("new"), out, QStringLiteral("--name"), QStringLiteral("Склад")});
         QCOMPARE(r.code, 0);
-        const QByteArray bytes = readAll(out);
+        const QByteArray bytes = readFileBytes(out);
         QCOMPARE(bytes.size(), 8192);
         const ConfigurationImage image = ConfigurationImage::fromByteArray(bytes);
         QCOMPARE(image.objectName(), QStringLiteral("Склад"));
-        QCOMPARE(bytes.left(3648), readAll(defaultImagePath()).left(3648));
+        QCOMPARE(bytes.left(3648), readFileBytes(defaultImagePath()).left(3648));
         ObjectList list;
         QVERIFY(list.load(objectListPath()));
         QVERIFY(list.paths().contains(out));
 
         // An existing file is never replaced.
-        const Run again = velnar({QStringLiteral("new"), out, QStringLiteral("--name"), QStringLiteral("Другой")});
+        const CliRun again = velnar({QStringLiteral("new"), out, QStringLiteral("--name"), QStringLiteral("Другой")});
         QCOMPARE(again.code, 1);
-        QCOMPARE(readAll(out), bytes);
+        QCOMPARE(readFileBytes(out), bytes);
     }
 
     void newRefusesBadNames_data()
@@ -153,7 +126,7 @@ private slots:
         QFETCH(QStringList, args);
         QFETCH(QString, message);
         const QString out = home_.filePath(QStringLiteral("отказ.cnf"));
-        const Run r = velnar(QStringList{QStringLiteral("new"), out} + args);
+        const CliRun r = velnar(QStringList{QStringLiteral("new"), out} + args);
         QCOMPARE(r.code, 2);
         QVERIFY2(r.err.contains(message), qPrintable(r.err));
         QVERIFY(!QFile::exists(out));

@@ -5,6 +5,7 @@
 #include "app/configuration_file.h"
 #include "app/data_folder.h"
 #include "model/factory_defaults.h"
+#include "support/test_support.h"
 
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -24,20 +25,6 @@ QString writeFile(const QTemporaryDir &dir, const QString &name, const QByteArra
 QByteArray pattern(int size, char fill)
 {
     return QByteArray(size, fill);
-}
-
-struct Run {
-    int code;
-    QByteArray out;
-    QByteArray err;
-};
-
-Run velnar(const QStringList &args)
-{
-    QProcess p;
-    p.start(qEnvironmentVariable("VELNAR_BIN_DIR") + QStringLiteral("/velnar"), args);
-    p.waitForFinished(30000);
-    return {p.exitCode(), p.readAllStandardOutput(), p.readAllStandardError()};
 }
 
 } // namespace
@@ -146,23 +133,23 @@ private slots:
         image.writeDescription({QStringLiteral("Склад")});
         image[98] = 6; // zone 1 fire
         const QString path = writeFile(dir, QStringLiteral("s.cnf"), image.toByteArray());
-        const Run text = velnar({QStringLiteral("show"), path});
+        const CliRun text = runVelnar({QStringLiteral("show"), path});
         QCOMPARE(text.code, 0);
-        const QString out = QString::fromUtf8(text.out);
+        const QString out = text.out;
         QVERIFY(out.contains(QStringLiteral("Объект: Склад")));
         QVERIFY(out.contains(QStringLiteral("Зона 1: Пожарная")));
-        const Run json = velnar({QStringLiteral("show"), path, QStringLiteral("--json")});
+        const CliRun json = runVelnar({QStringLiteral("show"), path, QStringLiteral("--json")});
         QCOMPARE(json.code, 0);
-        const QJsonObject root = QJsonDocument::fromJson(json.out).object();
+        const QJsonObject root = QJsonDocument::fromJson(json.out.toUtf8()).object();
         QCOMPARE(root.value(QStringLiteral("objectName")).toString(), QStringLiteral("Склад"));
         QCOMPARE(root.value(QStringLiteral("installerPassword")).toString(), QStringLiteral("123456"));
     }
 
     void showRefusesAMissingFile()
     {
-        const Run run = velnar({QStringLiteral("show"), home.filePath(QStringLiteral("missing.cnf"))});
+        const CliRun run = runVelnar({QStringLiteral("show"), home.filePath(QStringLiteral("missing.cnf"))});
         QVERIFY(run.code != 0);
-        QVERIFY(QString::fromUtf8(run.err).contains(QStringLiteral("Файл конфигурации не найден !!!")));
+        QVERIFY(run.err.contains(QStringLiteral("Файл конфигурации не найден !!!")));
     }
 
     void resave_data()
@@ -195,7 +182,7 @@ private slots:
         image[4096] = 0x77;    // a kept byte
         const QString in = writeFile(dir, QStringLiteral("in.cnf"), image.toByteArray());
         const QString out = dir.filePath(QStringLiteral("out.cnf"));
-        const Run run = velnar(QStringList{QStringLiteral("resave"), in, out} + extra);
+        const CliRun run = runVelnar(QStringList{QStringLiteral("resave"), in, out} + extra);
         QCOMPARE(run.code == 0, ok);
         QCOMPARE(QFileInfo::exists(out), ok);
         if (!ok)
@@ -213,9 +200,9 @@ private slots:
     {
         QTemporaryDir dir;
         const QString in = writeFile(dir, QStringLiteral("in.cnf"), makeFactoryDefaultImage().toByteArray());
-        const Run run = velnar({QStringLiteral("resave"), in, dir.filePath(QStringLiteral("o.cnf")),
+        const CliRun run = runVelnar({QStringLiteral("resave"), in, dir.filePath(QStringLiteral("o.cnf")),
                                 QStringLiteral("--name"), QStringLiteral("abc")});
-        QVERIFY(QString::fromUtf8(run.err).contains(QStringLiteral("Необходимо ввести: Наименование объекта")));
+        QVERIFY(run.err.contains(QStringLiteral("Необходимо ввести: Наименование объекта")));
     }
 };
 

@@ -7,23 +7,12 @@
 #include "app/object_list.h"
 #include "app/scripted_prompter.h"
 #include "model/cp1251.h"
+#include "support/test_support.h"
 
 #include <QProcess>
 #include <QtTest>
 
 namespace {
-
-QByteArray readAll(const QString &path)
-{
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
-
-bool writeFile(const QString &path, const QByteArray &bytes)
-{
-    QFile f(path);
-    return f.open(QIODevice::WriteOnly) && f.write(bytes) == bytes.size();
-}
 
 QStringList named(const QString &name)
 {
@@ -123,7 +112,7 @@ private slots:
         QVERIFY(ws.configuration().Description.Present);
         // Beyond its description the image is the factory default.
         const QByteArray image = ws.image().toByteArray();
-        const QByteArray factory = readAll(defaultImagePath());
+        const QByteArray factory = readFileBytes(defaultImagePath());
         QCOMPARE(image.left(3648), factory.left(3648));
         QCOMPARE(image.mid(4096), factory.mid(4096));
     }
@@ -178,7 +167,7 @@ private slots:
 
     void newConfigurationFromShortDefaultImageKeepsTheImage()
     {
-        QVERIFY(writeFile(defaultImagePath(), QByteArray(100, '\x11')));
+        QVERIFY(writeFileBytes(defaultImagePath(), QByteArray(100, '\x11')));
         Workspace ws;
         ScriptedPrompter p;
         p.descriptions = {named(QStringLiteral("Склад"))};
@@ -203,7 +192,7 @@ private slots:
         QVERIFY(first.messages.isEmpty());
         QCOMPARE(ws.currentFileName(), path);
         QCOMPARE(listedPaths(), QStringList{path});
-        QCOMPARE(readAll(path), ws.image().toByteArray());
+        QCOMPARE(readFileBytes(path), ws.image().toByteArray());
 
         ws.configuration().Timers[2] = 9;
         ScriptedPrompter second;
@@ -211,7 +200,7 @@ private slots:
         QVERIFY(second.fileDialogs.isEmpty());
         QCOMPARE(second.messages, (UserMessages{infoMessage(savedText, QStringLiteral("Информация"))}));
         QCOMPARE(listedPaths(), QStringList{path});
-        QCOMPARE(readAll(path), ws.image().toByteArray());
+        QCOMPARE(readFileBytes(path), ws.image().toByteArray());
         QVERIFY(second.unanswered.isEmpty());
     }
 
@@ -229,14 +218,14 @@ private slots:
         p.descriptions = {named(QStringLiteral("Склад"))};
         QVERIFY(newConfiguration(ws, p));
         const QString path = cnf(QStringLiteral("старый.cnf"));
-        QVERIFY(writeFile(path, "old"));
+        QVERIFY(writeFileBytes(path, "old"));
 
         ScriptedPrompter s;
         s.fileNames = {path};
         s.confirmations = {overwrite};
         QCOMPARE(saveConfiguration(ws, s, SaveKind::SaveAs), overwrite);
         QCOMPARE(s.messages, (UserMessages{question(overwriteText, QStringLiteral("Предупреждение..."))}));
-        QCOMPARE(readAll(path), overwrite ? ws.image().toByteArray() : QByteArray("old"));
+        QCOMPARE(readFileBytes(path), overwrite ? ws.image().toByteArray() : QByteArray("old"));
         QCOMPARE(ws.currentFileName(), overwrite ? path : QString());
         QCOMPARE(listedPaths(), overwrite ? QStringList{path} : QStringList{});
     }
@@ -281,7 +270,7 @@ private slots:
         s.fileNames = {cnf(QStringLiteral("гараж.cnf"))};
         QVERIFY(saveConfiguration(ws, s, SaveKind::Save));
         QCOMPARE(ws.caption(), QStringLiteral("Программа конфигурации ППКОП Велнар-А (Объект: Гараж)"));
-        const ConfigurationImage saved = ConfigurationImage::fromByteArray(readAll(cnf(QStringLiteral("гараж.cnf"))));
+        const ConfigurationImage saved = ConfigurationImage::fromByteArray(readFileBytes(cnf(QStringLiteral("гараж.cnf"))));
         QCOMPARE(saved.objectName(), QStringLiteral("Гараж"));
     }
 
@@ -302,14 +291,14 @@ private slots:
         QVERIFY(QDir().mkpath(folder));
         const QString path = folder + QStringLiteral("/старый.cnf");
         const QByteArray old = describedImageBytes(QStringLiteral("Старый"), '\x5A');
-        QVERIFY(writeFile(path, old));
+        QVERIFY(writeFileBytes(path, old));
         QFile::setPermissions(folder, QFileDevice::ReadOwner | QFileDevice::ExeOwner);
         bool immutable = false;
-        if (writeFile(folder + QStringLiteral("/probe"), "x")) {
+        if (writeFileBytes(folder + QStringLiteral("/probe"), "x")) {
             // Running as root: only an immutable folder refuses new files.
             QFile::remove(folder + QStringLiteral("/probe"));
             immutable = QProcess::execute(QStringLiteral("chattr"), {QStringLiteral("+i"), folder}) == 0;
-            if (!immutable || writeFile(folder + QStringLiteral("/probe"), "x")) {
+            if (!immutable || writeFileBytes(folder + QStringLiteral("/probe"), "x")) {
                 QProcess::execute(QStringLiteral("chattr"), {QStringLiteral("-i"), folder});
                 QFile::remove(folder + QStringLiteral("/probe"));
                 QSKIP("no way to make a folder unwritable here");
@@ -328,13 +317,13 @@ private slots:
         QVERIFY(!saved);
         QCOMPARE(s.messages, (UserMessages{infoMessage(QStringLiteral("Файл конфигурации не сохранен !!!"),
                                                        QStringLiteral("Ошибка записи..."))}));
-        QCOMPARE(readAll(path), old);
+        QCOMPARE(readFileBytes(path), old);
     }
 
     void openingAShortFileLandsOnTheDefaults()
     {
         const QString path = home_->filePath(QStringLiteral("half.cnf"));
-        QVERIFY(writeFile(path, describedImageBytes(QStringLiteral("Половина"), '\x33').left(4096)));
+        QVERIFY(writeFileBytes(path, describedImageBytes(QStringLiteral("Половина"), '\x33').left(4096)));
         Workspace ws;
         ScriptedPrompter p;
         p.fileNames = {path};
@@ -343,7 +332,7 @@ private slots:
         QVERIFY(p.messages.isEmpty());
         const QByteArray image = ws.image().toByteArray();
         QCOMPARE(image.left(3470), QByteArray(3470, '\x33'));
-        QCOMPARE(image.mid(4096), readAll(defaultImagePath()).mid(4096));
+        QCOMPARE(image.mid(4096), readFileBytes(defaultImagePath()).mid(4096));
         QCOMPARE(ws.currentFileName(), path);
         QCOMPARE(ws.caption(), QStringLiteral("Программа конфигурации ППКОП Велнар-А (Объект: Половина)"));
         QVERIFY(ws.isLoaded());
@@ -352,7 +341,7 @@ private slots:
     void openingAnUnnamedFileClearsTheCurrentName()
     {
         const QString path = home_->filePath(QStringLiteral("plain.cnf"));
-        QVERIFY(writeFile(path, readAll(defaultImagePath())));
+        QVERIFY(writeFileBytes(path, readFileBytes(defaultImagePath())));
         Workspace ws;
         ws.setCurrentFileName(QStringLiteral("/somewhere/else.cnf"));
         ScriptedPrompter p;
@@ -392,10 +381,10 @@ private slots:
         const QString undescribed = cnf(QStringLiteral("без описания.cnf"));
         const QString gone = cnf(QStringLiteral("удален.cnf"));
         const QByteArray keptBytes = describedImageBytes(QStringLiteral("Склад"), '\x44');
-        QVERIFY(writeFile(kept, keptBytes));
-        QVERIFY(writeFile(firstLine, describedImageBytes(QStringLiteral("Первая строка"), '\x01')));
-        QVERIFY(writeFile(undescribed, QByteArray(8192, '\0')));
-        QVERIFY(writeFile(objectListPath(),
+        QVERIFY(writeFileBytes(kept, keptBytes));
+        QVERIFY(writeFileBytes(firstLine, describedImageBytes(QStringLiteral("Первая строка"), '\x01')));
+        QVERIFY(writeFileBytes(undescribed, QByteArray(8192, '\0')));
+        QVERIFY(writeFileBytes(objectListPath(),
                           toCp1251(firstLine + "\r\n" + gone + "\r\n" + undescribed + "\r\n" + kept + "\r\n")));
 
         Workspace ws;
@@ -419,8 +408,8 @@ private slots:
     void choosingCancelledOrVanished()
     {
         const QString path = cnf(QStringLiteral("склад.cnf"));
-        QVERIFY(writeFile(path, describedImageBytes(QStringLiteral("Склад"), '\x44')));
-        QVERIFY(writeFile(objectListPath(), toCp1251("head\r\n" + path + "\r\n")));
+        QVERIFY(writeFileBytes(path, describedImageBytes(QStringLiteral("Склад"), '\x44')));
+        QVERIFY(writeFileBytes(objectListPath(), toCp1251("head\r\n" + path + "\r\n")));
         Workspace ws;
         ScriptedPrompter cancel;
         cancel.choices = {std::nullopt};
@@ -428,7 +417,7 @@ private slots:
         QVERIFY(!ws.isLoaded());
 
         // A file truncated after the list pass is not half-read.
-        QVERIFY(writeFile(path, describedImageBytes(QStringLiteral("Склад"), '\x44').left(5000)));
+        QVERIFY(writeFileBytes(path, describedImageBytes(QStringLiteral("Склад"), '\x44').left(5000)));
         ScriptedPrompter shortened;
         shortened.choices = {0};
         QVERIFY(!chooseObject(ws, shortened));

@@ -2,6 +2,7 @@
 // and the pass of "Выбрать объект..." that prunes the list.
 
 #include "app/object_list.h"
+#include "support/test_support.h"
 
 #include "model/configuration_image.h"
 #include "model/cp1251.h"
@@ -9,19 +10,6 @@
 #include <QtTest>
 
 namespace {
-
-QByteArray readAll(const QString &path)
-{
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
-
-void writeFile(const QString &path, const QByteArray &bytes)
-{
-    QFile f(path);
-    QVERIFY(f.open(QIODevice::WriteOnly));
-    f.write(bytes);
-}
 
 QByteArray describedImage(const QString &name)
 {
@@ -65,7 +53,7 @@ private slots:
         QFETCH(QStringList, paths);
         QTemporaryDir dir;
         const QString path = dir.filePath("Configurator.ini");
-        writeFile(path, content);
+        QVERIFY(writeFileBytes(path, content));
         ObjectList list;
         QVERIFY(list.load(path));
         QCOMPARE(list.firstLine(), first);
@@ -83,13 +71,13 @@ private slots:
     {
         QTemporaryDir dir;
         const QString path = dir.filePath("Configurator.ini");
-        writeFile(path, "head\r\n");
+        QVERIFY(writeFileBytes(path, "head\r\n"));
         ObjectList list;
         QVERIFY(list.load(path));
         list.append(QStringLiteral("C:\\Дом.cnf"));
         list.append(QStringLiteral("C:\\Дом.cnf")); // appended again, as saved
         QVERIFY(list.save(path));
-        QCOMPARE(readAll(path), QByteArray("head\r\nC:\\") + toCp1251(QStringLiteral("Дом")) + ".cnf\r\nC:\\"
+        QCOMPARE(readFileBytes(path), QByteArray("head\r\nC:\\") + toCp1251(QStringLiteral("Дом")) + ".cnf\r\nC:\\"
                                     + toCp1251(QStringLiteral("Дом")) + ".cnf\r\n");
     }
 
@@ -108,7 +96,7 @@ private slots:
         QFETCH(QString, path);
         QTemporaryDir dir;
         const QString file = dir.filePath("Configurator.ini");
-        writeFile(file, "");
+        QVERIFY(writeFileBytes(file, ""));
         ObjectList list;
         QVERIFY(list.load(file));
         list.append(path);
@@ -155,11 +143,11 @@ private slots:
         const QString shortFile = dir.filePath("short.cnf");
         const QString halfDescribed = dir.filePath("half.cnf");
         const QString gone = dir.filePath("gone.cnf");
-        writeFile(described, describedImage(QStringLiteral("Склад")));
-        writeFile(plain, QByteArray(8192, '\0'));
-        writeFile(shortFile, describedImage(QStringLiteral("Обрезан")).left(4000));
+        QVERIFY(writeFileBytes(described, describedImage(QStringLiteral("Склад"))));
+        QVERIFY(writeFileBytes(plain, QByteArray(8192, '\0')));
+        QVERIFY(writeFileBytes(shortFile, describedImage(QStringLiteral("Обрезан")).left(4000)));
         // The pass reads only the first 4096 bytes, which hold the description.
-        writeFile(halfDescribed, describedImage(QStringLiteral("Половина")).left(4096));
+        QVERIFY(writeFileBytes(halfDescribed, describedImage(QStringLiteral("Половина")).left(4096)));
 
         ObjectList list;
         list.setPaths({described, gone, plain, shortFile, halfDescribed});

@@ -182,7 +182,7 @@ private slots:
         else if (kind == u"oneWhen")
             got = oneWhenEmptyOrZero(text);
         else if (kind == u"account")
-            got = padDiallerAccount(text);
+            got = padAccountWithOnes(text);
         else
             got = padDescriptionText(text);
         QCOMPARE(got, result);

@@ -4,19 +4,9 @@
 #include "eventlog/decoded_log.h"
 #include "eventlog/event_log_file.h"
 #include "record_bytes.h"
+#include "support/test_support.h"
 
-#include <QProcess>
 #include <QtTest>
-
-namespace {
-
-struct Run {
-    int exitCode = -1;
-    QString out;
-    QString err;
-};
-
-} // namespace
 
 class CliLogTest : public QObject
 {
@@ -27,14 +17,10 @@ class CliLogTest : public QObject
     QString m_mag;
     EventLogBuffer m_buffer;
 
-    Run run(QStringList args)
+    CliRun run(QStringList args)
     {
-        QProcess p;
         args.prepend(QStringLiteral("log"));
-        p.start(m_velnar, args);
-        if (!p.waitForFinished(20000))
-            return {};
-        return {p.exitCode(), QString::fromUtf8(p.readAllStandardOutput()), QString::fromUtf8(p.readAllStandardError())};
+        return runVelnar(args);
     }
 
     // Event texts of the printed lines, past the header and the empty line.
@@ -50,7 +36,7 @@ class CliLogTest : public QObject
 private slots:
     void initTestCase()
     {
-        m_velnar = qEnvironmentVariable("VELNAR_BIN_DIR") + QStringLiteral("/velnar");
+        m_velnar = builtBinary(QStringLiteral("velnar"));
         QVERIFY2(QFileInfo(m_velnar).isExecutable(), qPrintable("velnar not built at " + m_velnar));
         QVERIFY(m_dir.isValid());
         m_buffer = bufferWith({
@@ -94,8 +80,8 @@ private slots:
     void selects()
     {
         QFETCH(QStringList, args);
-        const Run r = run(QStringList{m_mag} + args);
-        QCOMPARE(r.exitCode, 0);
+        const CliRun r = run(QStringList{m_mag} + args);
+        QCOMPARE(r.code, 0);
         QTEST(eventsOf(r.out), "events");
     }
 
@@ -123,8 +109,8 @@ private slots:
         args.replaceInStrings(QRegularExpression(QStringLiteral("^M$")), m_mag);
         if (!args.isEmpty() && args.first() == QStringLiteral("нет.mag"))
             args.first() = m_dir.filePath(args.first());
-        const Run r = run(args);
-        QCOMPARE(r.exitCode, 2);
+        const CliRun r = run(args);
+        QCOMPARE(r.code, 2);
         QVERIFY(r.out.isEmpty());
         QVERIFY2(r.err.contains(message), qPrintable(r.err));
     }
@@ -133,8 +119,8 @@ private slots:
     void exportFile()
     {
         const QString out = m_dir.filePath(QStringLiteral("log.txt"));
-        const Run r = run({m_mag, "--partition", "3", "-o", out});
-        QCOMPARE(r.exitCode, 0);
+        const CliRun r = run({m_mag, "--partition", "3", "-o", out});
+        QCOMPARE(r.code, 0);
         QVERIFY(r.out.isEmpty());
 
         LogSelection s = LogSelection::initial(LogViewMode::ByPartition);
@@ -147,7 +133,7 @@ private slots:
     void exportOfNothingIsEmpty()
     {
         const QString out = m_dir.filePath(QStringLiteral("empty.txt"));
-        QCOMPARE(run({m_mag, "--zone", "80", "-o", out}).exitCode, 0);
+        QCOMPARE(run({m_mag, "--zone", "80", "-o", out}).code, 0);
         QVERIFY(QFileInfo::exists(out));
         QCOMPARE(QFileInfo(out).size(), 0);
     }

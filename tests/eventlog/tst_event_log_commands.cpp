@@ -4,6 +4,7 @@
 #include "eventlog/decoded_log.h"
 #include "eventlog/event_log_commands.h"
 #include "record_bytes.h"
+#include "support/test_support.h"
 
 #include <QtTest>
 
@@ -34,12 +35,6 @@ struct ScriptedPrompts {
         return p;
     }
 };
-
-QByteArray readAll(const QString &path)
-{
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<missing>");
-}
 
 void writeAll(const QString &path, const QByteArray &bytes)
 {
@@ -141,7 +136,8 @@ private slots:
         if (script.file) {
             const QByteArray expected = print ? logExportBytes(lines) : buffer.toByteArray();
             const QByteArray before = *script.file == old ? QByteArray("old contents") : QByteArray("<missing>");
-            QCOMPARE(readAll(*script.file), written ? expected : before);
+            const QByteArray now = QFile::exists(*script.file) ? readFileBytes(*script.file) : QByteArray("<missing>");
+            QCOMPARE(now, written ? expected : before);
         }
         QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden).size(), written && *script.file != old ? 2 : 1);
     }

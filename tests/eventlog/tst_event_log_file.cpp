@@ -4,16 +4,11 @@
 #include "eventlog/decoded_log.h"
 #include "eventlog/event_log_file.h"
 #include "record_bytes.h"
+#include "support/test_support.h"
 
 #include <QtTest>
 
 namespace {
-
-QByteArray readAll(const QString &path)
-{
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
 
 bool writeAll(const QString &path, const QByteArray &bytes)
 {
@@ -88,7 +83,7 @@ private slots:
         const EventLogLoadResult result = saveEventLogFile(path, buffer);
         QVERIFY(result.ok);
         QVERIFY(result.messages.isEmpty());
-        QCOMPARE(readAll(path), buffer.toByteArray());
+        QCOMPARE(readFileBytes(path), buffer.toByteArray());
 
         EventLogBuffer back;
         QVERIFY(loadEventLogFile(path, back).ok);
@@ -134,7 +129,7 @@ private slots:
                     + QByteArray(28, ' ') + "\t08:00 \t1.1.2010\r\n";
         expected += "\xC2\xEA\xEB\xFE\xF7\xE5\xED\xE8\xE5 \xCF\xCF\xCA\xCE\xCF \"\xC2\xE5\xEB\xED\xE0\xF0 - \xC0\""
                     + QByteArray(42, ' ') + "\t12:07 \t9.11.2024\r\n";
-        QCOMPARE(readAll(path), expected);
+        QCOMPARE(readFileBytes(path), expected);
     }
 
     void exportOfNoRowsIsAnEmptyFile()

@@ -2,47 +2,12 @@
 // what reached the unit.
 
 #include "network_unit_simulator.h"
+#include "support/test_support.h"
 
-#include <QFileInfo>
-#include <QProcess>
 #include <QSignalSpy>
 #include <QTest>
 
 using Fault = NetworkUnitSimulator::Fault;
-
-namespace {
-
-struct Run {
-    int exitCode = -1;
-    QString out;
-    QString err;
-};
-
-QString velnarPath()
-{
-    const QByteArray dir = qgetenv("VELNAR_BIN_DIR");
-    return QString::fromLocal8Bit(dir.isEmpty() ? QByteArray(VELNAR_BINARY_DIR "/bin") : dir) + QStringLiteral("/velnar");
-}
-
-// Runs velnar while this thread's event loop keeps the simulator answering.
-Run runVelnar(const QStringList &args)
-{
-    QProcess process;
-    QSignalSpy finished(&process, &QProcess::finished);
-    process.start(velnarPath(), args);
-    Run run;
-    if (!process.waitForStarted(5000) || !finished.wait(20000)) {
-        process.kill();
-        process.waitForFinished(1000);
-        return run;
-    }
-    run.exitCode = process.exitCode();
-    run.out = QString::fromUtf8(process.readAllStandardOutput());
-    run.err = QString::fromUtf8(process.readAllStandardError());
-    return run;
-}
-
-} // namespace
 
 class TestGn12Cli : public QObject {
     Q_OBJECT
@@ -104,8 +69,8 @@ void TestGn12Cli::commands()
     if (fault != Fault::None)
         unit.injectFault(fault, faultCode, faultCode == 0 ? 3 : 1);
     args.replaceInStrings(QStringLiteral("TARGET"), QStringLiteral("127.0.0.1:%1").arg(unit.port()));
-    const Run run = runVelnar(QStringList{QStringLiteral("gn12")} + args);
-    QCOMPARE(run.exitCode, exitCode);
+    const CliRun run = runVelnar(QStringList{QStringLiteral("gn12")} + args);
+    QCOMPARE(run.code, exitCode);
     QVERIFY2(run.out.contains(outContains), qPrintable(run.out));
     QVERIFY2(run.err.contains(errContains), qPrintable(run.err));
 }
@@ -115,9 +80,9 @@ void TestGn12Cli::storeReachesTheUnit()
     NetworkUnitSimulator unit;
     QVERIFY(unit.listen());
     const QString target = QStringLiteral("127.0.0.1:%1").arg(unit.port());
-    const Run run = runVelnar({"gn12", "store", target, "--password", "1234", "--station", "4.3=10.0.0.1:5000",
+    const CliRun run = runVelnar({"gn12", "store", target, "--password", "1234", "--station", "4.3=10.0.0.1:5000",
                                "--route", "Тревога в зоне=IP4:2", "--route", "31=IP2:1"});
-    QCOMPARE(run.exitCode, 0);
+    QCOMPARE(run.code, 0);
     QCOMPARE(run.out.trimmed(), QStringLiteral("Конфигурация сохранена."));
     QCOMPARE(encodeEndpoint(unit.stations()[11]).toHex(' '), QByteArray("0a 00 00 01 88 13"));
     QCOMPARE(unit.routes()[0], (NotificationRoute{4, 2}));
@@ -132,9 +97,9 @@ void TestGn12Cli::setParamsReachesTheUnit()
     NetworkUnitSimulator unit;
     QVERIFY(unit.listen());
     const QString target = QStringLiteral("127.0.0.1:%1").arg(unit.port());
-    const Run run = runVelnar({"gn12", "set-params", target, "--password", "1234", "--ip", "10.1.1.2", "--mask",
+    const CliRun run = runVelnar({"gn12", "set-params", target, "--password", "1234", "--ip", "10.1.1.2", "--mask",
                                "255.255.0.0", "--gateway", "10.1.0.1", "--unit-port", "40002"});
-    QCOMPARE(run.exitCode, 0);
+    QCOMPARE(run.code, 0);
     QCOMPARE(run.out.trimmed(), QStringLiteral("Параметры соединения сохранены."));
     const Gn12::UnitParameters p = unit.parameters();
     QCOMPARE(formatDottedAddress(p.address.data()), QStringLiteral("10.1.1.2"));
@@ -148,8 +113,8 @@ void TestGn12Cli::setPasswordReachesTheUnit()
     NetworkUnitSimulator unit;
     QVERIFY(unit.listen());
     const QString target = QStringLiteral("127.0.0.1:%1").arg(unit.port());
-    const Run run = runVelnar({"gn12", "set-password", target, "--password", "1234", "--new-password", "abc"});
-    QCOMPARE(run.exitCode, 0);
+    const CliRun run = runVelnar({"gn12", "set-password", target, "--password", "1234", "--new-password", "abc"});
+    QCOMPARE(run.code, 0);
     QCOMPARE(run.out.trimmed(), QStringLiteral("Пароль доступа изменен."));
     QCOMPARE(unit.passwordField(), QByteArray("abcabcbcbcbcbcbc"));
 }
@@ -190,8 +155,8 @@ void TestGn12Cli::badArgumentsContactNothing()
     NetworkUnitSimulator unit;
     QVERIFY(unit.listen());
     args.replaceInStrings(QStringLiteral("TARGET"), QStringLiteral("127.0.0.1:%1").arg(unit.port()));
-    const Run run = runVelnar(QStringList{QStringLiteral("gn12")} + args);
-    QCOMPARE(run.exitCode, 2);
+    const CliRun run = runVelnar(QStringList{QStringLiteral("gn12")} + args);
+    QCOMPARE(run.code, 2);
     QVERIFY2(run.err.contains(errContains), qPrintable(run.err));
     QCOMPARE(unit.connectionCount(), 0);
 }
@@ -200,15 +165,15 @@ void TestGn12Cli::standaloneSimulator()
 {
     // The gn12-sim tool on a free loopback port, stopping after one connection.
     QProcess sim;
-    sim.start(QFileInfo(velnarPath()).absolutePath() + QStringLiteral("/gn12-sim"),
+    sim.start(builtBinary(QStringLiteral("gn12-sim")),
               {"--port", "0", "--connections", "1", "--lifetime", "20", "--password", "77"});
     QVERIFY(sim.waitForStarted(5000));
     QVERIFY(sim.waitForReadyRead(5000));
     const QString banner = QString::fromUtf8(sim.readLine()).trimmed();
     QVERIFY2(banner.startsWith(QStringLiteral("listening on 127.0.0.1:")), qPrintable(banner));
     const QString target = banner.section(QLatin1Char(' '), 2);
-    const Run run = runVelnar({"gn12", "set-password", target, "--password", "77", "--new-password", "78"});
-    QCOMPARE(run.exitCode, 0);
+    const CliRun run = runVelnar({"gn12", "set-password", target, "--password", "77", "--new-password", "78"});
+    QCOMPARE(run.code, 0);
     QCOMPARE(run.out.trimmed(), QStringLiteral("Пароль доступа изменен."));
     // Stops by itself (it may already have, while velnar ran).
     QVERIFY(sim.state() == QProcess::NotRunning || sim.waitForFinished(5000));

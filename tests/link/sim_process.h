@@ -3,6 +3,8 @@
 // Starts the memory-module simulator on a pseudo-terminal for a test and
 // stops it again (which makes it write its memory dump).
 
+#include "support/test_support.h"
+
 #include <QProcess>
 #include <QString>
 #include <QStringList>
@@ -11,12 +13,7 @@
 class SimProcess
 {
 public:
-    static QString binary(const QString &name)
-    {
-        const QByteArray dir = qgetenv("VELNAR_BIN_DIR");
-        return (dir.isEmpty() ? QStringLiteral(VELNAR_BINARY_DIR "/bin") : QString::fromLocal8Bit(dir))
-            + QLatin1Char('/') + name;
-    }
+    static QString binary(const QString &name) { return builtBinary(name); }
 
     // Returns the terminal's device path, or an empty string on failure.
     QString start(const QStringList &args)

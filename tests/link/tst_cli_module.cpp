@@ -6,9 +6,9 @@
 #include "model/configuration_image.h"
 #include "model/image_encoder.h"
 #include "sim_process.h"
+#include "support/test_support.h"
 
 #include <QFile>
-#include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -20,18 +20,6 @@ QByteArray pattern(int size, int seed)
     for (int i = 0; i < size; ++i)
         b[i] = char((i * 7 + seed + i / 300) & 0xFF);
     return b;
-}
-
-bool writeFile(const QString &path, const QByteArray &data)
-{
-    QFile f(path);
-    return f.open(QIODevice::WriteOnly) && f.write(data) == data.size();
-}
-
-QByteArray readFile(const QString &path)
-{
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
 }
 
 // A configuration that passes validation, optionally with an object description.
@@ -50,21 +38,6 @@ QByteArray soundImage(bool described)
         image.writeDescription(values);
     }
     return image.toByteArray();
-}
-
-QByteArray hexRecord(int type, int address, const QByteArray &data)
-{
-    QByteArray bytes;
-    bytes.append(char(data.size()));
-    bytes.append(char(address >> 8));
-    bytes.append(char(address & 0xFF));
-    bytes.append(char(type));
-    bytes.append(data);
-    quint8 sum = 0;
-    for (char b : bytes)
-        sum = quint8(sum + quint8(b));
-    bytes.append(char(quint8(-sum)));
-    return ':' + bytes.toHex().toUpper() + "\r\n";
 }
 
 } // namespace
@@ -147,12 +120,12 @@ void TestCliModule::commands()
     QTemporaryDir dir;
     QVERIFY(dir.isValid());
     const QByteArray memory = pattern(65536, 3);
-    QVERIFY(writeFile(dir.filePath("memory.bin"), memory));
+    QVERIFY(writeFileBytes(dir.filePath("memory.bin"), memory));
     const QByteArray sound = soundImage(true);
     QVERIFY(!sound.isEmpty());
-    QVERIFY(writeFile(dir.filePath("sound.cnf"), sound));
-    QVERIFY(writeFile(dir.filePath("undescribed.cnf"), soundImage(false)));
-    QVERIFY(writeFile(dir.filePath("invalid.cnf"), [&] {
+    QVERIFY(writeFileBytes(dir.filePath("sound.cnf"), sound));
+    QVERIFY(writeFileBytes(dir.filePath("undescribed.cnf"), soundImage(false)));
+    QVERIFY(writeFileBytes(dir.filePath("invalid.cnf"), [&] {
         Configuration empty;
         NavigationTree tree;
         ConfigurationImage image;
@@ -165,12 +138,12 @@ void TestCliModule::commands()
         program += hexRecord(4, 0, QByteArray::fromHex(page ? "0001" : "0000"));
         program += hexRecord(0, 0x0100, QByteArray(16, char(0x10 + page)));
     }
-    QVERIFY(writeFile(dir.filePath("program.hex"), program));
+    QVERIFY(writeFileBytes(dir.filePath("program.hex"), program));
     QByteArray damaged = program;
     damaged.replace(":10010000", ":10010000Z");
-    QVERIFY(writeFile(dir.filePath("damaged.hex"), damaged));
+    QVERIFY(writeFileBytes(dir.filePath("damaged.hex"), damaged));
     const QByteArray old("earlier file");
-    QVERIFY(writeFile(dir.filePath("out.cnf"), old));
+    QVERIFY(writeFileBytes(dir.filePath("out.cnf"), old));
 
     QStringList simArgs{"--memory", dir.filePath("memory.bin"), "--dump", dir.filePath("dump.bin")};
     for (const QString &f : faults)
@@ -183,19 +156,14 @@ void TestCliModule::commands()
     for (const QString &a : command)
         args << QString(a).replace("{dir}", dir.path());
     args << "--port" << device;
-    QProcess velnar;
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    QProcessEnvironment env;
     env.insert("VELNAR_HOME", m_home.path());
-    velnar.setProcessEnvironment(env);
-    velnar.start(SimProcess::binary("velnar"), args);
-    velnar.closeWriteChannel(); // nobody answers the questions
-    QVERIFY(velnar.waitForFinished(30000));
-    const QString err = QString::fromUtf8(velnar.readAllStandardError());
-    QCOMPARE(velnar.exitCode(), exitCode);
-    QVERIFY2(err.contains(stderrHas), qPrintable(err));
+    const CliRun run = runVelnar(args, env); // nobody answers the questions
+    QCOMPARE(run.code, exitCode);
+    QVERIFY2(run.err.contains(stderrHas), qPrintable(run.err));
 
     QVERIFY(sim.stop());
-    const QByteArray dump = readFile(dir.filePath("dump.bin"));
+    const QByteArray dump = readFileBytes(dir.filePath("dump.bin"));
     if (module == "same") {
         QCOMPARE(dump, memory);
     } else if (module == "config") {
@@ -215,11 +183,11 @@ void TestCliModule::commands()
 
     const QString outPath = dir.filePath(command.value(1).endsWith(".mag") ? "out.mag" : "out.cnf");
     if (output == "config")
-        QCOMPARE(readFile(outPath), memory.left(8192));
+        QCOMPARE(readFileBytes(outPath), memory.left(8192));
     else if (output == "log")
-        QCOMPARE(readFile(outPath), memory.mid(0x4000, 16384));
+        QCOMPARE(readFileBytes(outPath), memory.mid(0x4000, 16384));
     else if (output == "old")
-        QCOMPARE(readFile(outPath), old);
+        QCOMPARE(readFileBytes(outPath), old);
     else if (command.value(1).endsWith(".mag"))
         QVERIFY(!QFile::exists(outPath));
 }

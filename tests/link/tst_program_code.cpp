@@ -4,25 +4,16 @@
 #include "link/access_sequence.h"
 #include "link/frame_crc.h"
 #include "link/program_code.h"
+#include "support/test_support.h"
 
 #include <QTest>
 
 namespace {
 
-// One well-formed record line.
+// One well-formed record line, LF-ended.
 QByteArray record(int type, int address, const QByteArray &data)
 {
-    QByteArray bytes;
-    bytes.append(char(data.size()));
-    bytes.append(char(address >> 8));
-    bytes.append(char(address & 0xFF));
-    bytes.append(char(type));
-    bytes.append(data);
-    quint8 sum = 0;
-    for (char b : bytes)
-        sum = quint8(sum + quint8(b));
-    bytes.append(char(quint8(-sum)));
-    return ':' + bytes.toHex().toUpper() + '\n';
+    return hexRecord(type, address, data, "\n");
 }
 
 QByteArray upper(int page)

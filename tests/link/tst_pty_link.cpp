@@ -6,6 +6,7 @@
 #include "link/operation_texts.h"
 #include "link/serial_port_channel.h"
 #include "sim_process.h"
+#include "support/test_support.h"
 
 #include <QFile>
 #include <QTemporaryDir>
@@ -24,18 +25,6 @@ QByteArray pattern(int size, int seed)
     for (int i = 0; i < size; ++i)
         b[i] = char((i * 13 + seed + i / 512) & 0xFF);
     return b;
-}
-
-bool writeFile(const QString &path, const QByteArray &data)
-{
-    QFile f(path);
-    return f.open(QIODevice::WriteOnly) && f.write(data) == data.size();
-}
-
-QByteArray readFile(const QString &path)
-{
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
 }
 
 } // namespace
@@ -87,7 +76,7 @@ void TestPtyLink::operations()
     const QByteArray memory = pattern(65536, 17);
     const QString memoryPath = dir.filePath("memory.bin");
     const QString dumpPath = dir.filePath("dump.bin");
-    QVERIFY(writeFile(memoryPath, memory));
+    QVERIFY(writeFileBytes(memoryPath, memory));
     QStringList args{"--memory", memoryPath, "--dump", dumpPath};
     for (const QString &f : faults)
         args << "--fault" << f;
@@ -106,7 +95,7 @@ void TestPtyLink::operations()
     const OperationResult result = operation.run(request);
     QCOMPARE(result.outcome, outcome);
     QVERIFY(sim.stop());
-    const QByteArray dump = readFile(dumpPath);
+    const QByteArray dump = readFileBytes(dumpPath);
     QCOMPARE(dump.size(), 65536);
 
     switch (code) {

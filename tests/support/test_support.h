@@ -1,0 +1,76 @@
+#pragma once
+
+// Small helpers the test suites share: whole-file reads and writes, the
+// velnar binary, and Intel HEX record lines.
+
+#include <QByteArray>
+#include <QFile>
+#include <QProcess>
+#include <QProcessEnvironment>
+#include <QSignalSpy>
+#include <QString>
+#include <QStringList>
+
+inline QByteArray readFileBytes(const QString &path)
+{
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+inline bool writeFileBytes(const QString &path, const QByteArray &bytes)
+{
+    QFile f(path);
+    return f.open(QIODevice::WriteOnly) && f.write(bytes) == bytes.size();
+}
+
+// A built program of the project (velnar, the simulators).
+inline QString builtBinary(const QString &name)
+{
+    const QString dir = qEnvironmentVariable("VELNAR_BIN_DIR", QStringLiteral(VELNAR_BINARY_DIR "/bin"));
+    return dir + u'/' + name;
+}
+
+struct CliRun {
+    int code = -1; // -1: did not finish in time, -2: crashed
+    QString out;
+    QString err;
+};
+
+// Runs velnar with args and extra environment. The calling thread's event
+// loop keeps running meanwhile, so in-process simulators go on answering.
+inline CliRun runVelnar(const QStringList &args, const QProcessEnvironment &extraEnv = {}, int timeoutMs = 30000)
+{
+    QProcess process;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(extraEnv);
+    process.setProcessEnvironment(env);
+    QSignalSpy finished(&process, &QProcess::finished);
+    process.start(builtBinary(QStringLiteral("velnar")), args);
+    process.closeWriteChannel(); // nobody answers questions on stdin
+    CliRun run;
+    if (!process.waitForStarted(5000) || !finished.wait(timeoutMs)) {
+        process.kill();
+        process.waitForFinished(1000);
+        return run;
+    }
+    run.code = process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -2;
+    run.out = QString::fromUtf8(process.readAllStandardOutput());
+    run.err = QString::fromUtf8(process.readAllStandardError());
+    return run;
+}
+
+// One Intel HEX record line with a correct checksum.
+inline QByteArray hexRecord(int type, int address, const QByteArray &data, const QByteArray &lineEnd = "\r\n")
+{
+    QByteArray bytes;
+    bytes.append(char(data.size()));
+    bytes.append(char(address >> 8));
+    bytes.append(char(address & 0xFF));
+    bytes.append(char(type));
+    bytes.append(data);
+    quint8 sum = 0;
+    for (char b : bytes)
+        sum = quint8(sum + quint8(b));
+    bytes.append(char(quint8(-sum)));
+    return ':' + bytes.toHex().toUpper() + lineEnd;
+}

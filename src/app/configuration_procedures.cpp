@@ -61,15 +61,6 @@ std::optional<QStringList> askNewDescription(Workspace &workspace, Prompter &pro
     }
 }
 
-bool loadObjectList(ObjectList &list, Prompter &prompter)
-{
-    ensureDataFolder(); // a missing list is created empty
-    if (list.load(objectListPath()))
-        return true;
-    prompter.inform(objectListUnreadableMessage());
-    return false;
-}
-
 // The object name of the image just taken over, and the current file name
 // that goes with it.
 QString takeObjectName(Workspace &workspace, const QString &path)
@@ -83,6 +74,15 @@ QString takeObjectName(Workspace &workspace, const QString &path)
 }
 
 } // namespace
+
+bool loadObjectList(ObjectList &list, Prompter &prompter)
+{
+    ensureDataFolder(); // a missing list is created empty
+    if (list.load(objectListPath()))
+        return true;
+    prompter.inform(objectListUnreadableMessage());
+    return false;
+}
 
 FileDialogRequest openConfigurationDialog()
 {

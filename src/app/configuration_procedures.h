@@ -9,6 +9,12 @@
 #include "app/prompter.h"
 #include "app/workspace.h"
 
+class ObjectList;
+
+// Loads "Configurator.ini" (created empty when missing), as every save does
+// first; false, after telling the installer, when it can't be read.
+bool loadObjectList(ObjectList &list, Prompter &prompter);
+
 // The file dialogs of the configuration view.
 FileDialogRequest openConfigurationDialog();
 FileDialogRequest saveConfigurationDialog();

@@ -6,6 +6,7 @@
 #include "app/object_description.h"
 #include "editors/image_decoder.h"
 #include "editors/user_message.h"
+#include "eventlog/event_log_file.h"
 
 #include <QString>
 #include <QStringList>
@@ -14,15 +15,7 @@
 
 // A file open or save dialog: title, filters (one preselected), default
 // extension and initial folder; it always starts with an empty file name.
-struct FileDialogRequest {
-    QString title;
-    QStringList filters;
-    int selectedFilter = 0;
-    QString defaultSuffix; // save dialogs only
-    QString folder;
-
-    friend bool operator==(const FileDialogRequest &, const FileDialogRequest &) = default;
-};
+using FileDialogRequest = FileDialogSpec;
 
 class Prompter
 {

@@ -1,0 +1,19 @@
+#pragma once
+
+// The event-log view's file commands over the workspace: "Открыть файл...",
+// "Сохранить в файл..." and "Печать...". They ask through the same Prompter
+// as the configuration commands.
+
+#include "app/prompter.h"
+#include "app/workspace.h"
+
+// Reads a .mag file over the workspace's log buffer; true when a file was
+// chosen (the view then decodes the log with mode 1, read or not).
+bool openEventLogFile(Workspace &workspace, Prompter &prompter);
+
+// Loads "Configurator.ini" first, as a configuration save does, and stops
+// when it can't be read; true when the .mag file was written.
+bool saveEventLogFile(Workspace &workspace, Prompter &prompter);
+
+// Exports the log text lines of the view's last decode as a .txt file.
+bool printEventLogFile(const QStringList &textLines, Prompter &prompter);

@@ -10,6 +10,7 @@
 // the current image or event log.
 
 #include "link/operation_code.h"
+#include "model/configuration_image.h"
 
 #include <QByteArray>
 #include <QString>
@@ -69,7 +70,7 @@ public:
     static constexpr int WriteTimeoutBudget = 5;
     static constexpr int SleepAfterBlockMs = 10;
     static constexpr int SleepAfterTimeoutMs = 100;
-    static constexpr int ImageSize = 8192;
+    static constexpr int ImageSize = ConfigurationImage::Size;
     static constexpr int EventLogSize = 16384;
     static constexpr int ProgramCodeSize = 131072;
     static constexpr int ProgramPartBlocks = 512;

@@ -23,6 +23,15 @@ NavigationTree::Node *NavigationTree::Node::child(const QString &childText) cons
     return nullptr;
 }
 
+QStringList NavigationTree::Node::childTexts() const
+{
+    QStringList out;
+    out.reserve(childCount());
+    for (const auto &c : children)
+        out << c->text;
+    return out;
+}
+
 int NavigationTree::Node::indexInParent() const
 {
     if (!parent)

@@ -7,6 +7,7 @@
 #include "pages.h"
 
 #include <QString>
+#include <QStringList>
 
 #include <functional>
 #include <memory>
@@ -24,6 +25,8 @@ public:
         int childCount() const { return int(children.size()); }
         Node *child(int i) const { return children.at(size_t(i)).get(); }
         Node *child(const QString &childText) const;
+        // The children's texts in tree order.
+        QStringList childTexts() const;
         int indexInParent() const;
     };
 

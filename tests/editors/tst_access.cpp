@@ -18,12 +18,9 @@ NavigationTree::Node *addModuleNode(NavigationTree &tree, const QString &categor
 
 QStringList childTexts(const NavigationTree::Node *node)
 {
-    QStringList out;
-    if (node)
-        for (int i = 0; i < node->childCount(); ++i)
-            out << node->child(i)->text;
-    return out;
+    return node ? node->childTexts() : QStringList();
 }
+
 } // namespace
 
 class AccessTest : public QObject

@@ -18,11 +18,8 @@ struct Fixture {
     }
     QStringList children(const QString &groupText) const
     {
-        QStringList out;
-        if (const auto *g = group(groupText))
-            for (int i = 0; i < g->childCount(); ++i)
-                out << g->child(i)->text;
-        return out;
+        const auto *g = group(groupText);
+        return g ? g->childTexts() : QStringList();
     }
 };
 

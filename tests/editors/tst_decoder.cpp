@@ -20,11 +20,8 @@ struct Decoded {
     const NavigationTree::Node *node(const QStringList &path) const { return tree.findPath(path); }
     QStringList children(const QStringList &path) const
     {
-        QStringList out;
-        if (const auto *n = node(path))
-            for (int i = 0; i < n->childCount(); ++i)
-                out << n->child(i)->text;
-        return out;
+        const auto *n = node(path);
+        return n ? n->childTexts() : QStringList();
     }
 };
 

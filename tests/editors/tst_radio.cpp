@@ -58,10 +58,8 @@ private slots:
         QVERIFY(setRadioDetectorPresent(config, tree, 6, true));
         QCOMPARE(setRadioDetectorRange(config, tree, from, to, present), changed);
         QCOMPARE(config.Composition.RadioDetectors.toList(), detectors);
-        QStringList nodes;
-        if (NavigationTree::Node *group = detectorNode(tree))
-            for (int i = 0; i < group->childCount(); ++i)
-                nodes << group->child(i)->text;
+        const NavigationTree::Node *group = detectorNode(tree);
+        QStringList nodes = group ? group->childTexts() : QStringList();
         std::sort(nodes.begin(), nodes.end());
         QStringList expected;
         for (int a : detectors)

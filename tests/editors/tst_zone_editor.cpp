@@ -25,11 +25,7 @@ Options optionsOf(const Zone &zone)
 
 QStringList childTexts(const NavigationTree::Node *node)
 {
-    QStringList out;
-    if (node)
-        for (int i = 0; i < node->childCount(); ++i)
-            out << node->child(i)->text;
-    return out;
+    return node ? node->childTexts() : QStringList();
 }
 
 } // namespace

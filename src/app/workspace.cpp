@@ -10,6 +10,15 @@ Workspace::Workspace(QObject *parent)
 {
 }
 
+void Workspace::setVisiblePage(Page page)
+{
+    if (visiblePage_ == page)
+        return;
+    visiblePage_ = page;
+    networkUnit_.visiblePageChanged();
+    emit visiblePageChanged(page);
+}
+
 void Workspace::setCurrentFileName(const QString &path)
 {
     if (currentFileName_ == path)

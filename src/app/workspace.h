@@ -8,9 +8,11 @@
 #include "app/installer_password.h"
 #include "editors/image_decoder.h"
 #include "eventlog/event_log_buffer.h"
+#include "ipunit/network_unit_client.h"
 #include "model/configuration.h"
 #include "model/configuration_image.h"
 #include "model/navigation_tree.h"
+#include "model/pages.h"
 
 #include <QObject>
 #include <QStringList>
@@ -30,6 +32,14 @@ public:
     const NavigationTree &tree() const { return tree_; }
     EventLogBuffer &eventLog() { return eventLog_; }
     const EventLogBuffer &eventLog() const { return eventLog_; }
+    // The ГН-12 client of page 29: one for the whole run, so its sequence
+    // number carries across connections.
+    NetworkUnitClient &networkUnit() { return networkUnit_; }
+
+    // The page on show. Every change of page closes a loaded ГН-12
+    // connection and resets page 29 (not while it is still loading).
+    Page visiblePage() const { return visiblePage_; }
+    void setVisiblePage(Page page);
 
     // The .cnf path that "Сохранить в файл..." writes without asking; empty
     // when the next save must ask for a name.
@@ -68,6 +78,7 @@ signals:
     void loadedChanged(bool loaded);
     void captionChanged(const QString &caption);
     void errorLinesChanged(const QStringList &lines);
+    void visiblePageChanged(Page page);
 
 private:
     void refreshImageCopies();
@@ -76,6 +87,8 @@ private:
     ConfigurationImage image_;
     NavigationTree tree_;
     EventLogBuffer eventLog_;
+    NetworkUnitClient networkUnit_;
+    Page visiblePage_ = Page::Nothing;
     QString currentFileName_;
     bool loaded_ = false;
     QString caption_;

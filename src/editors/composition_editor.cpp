@@ -1,6 +1,6 @@
 #include "composition_editor.h"
 
-#include "node_texts.h"
+#include "model/node_texts.h"
 
 namespace {
 
@@ -64,7 +64,7 @@ NavigationTree::Node *compositionNode(NavigationTree &tree)
 
 const QString &partitionNodeText(int p)
 {
-    return NodeTexts::partition(p);
+    return TreeText::partition(p);
 }
 
 void addNodes(Configuration &config, NavigationTree &tree, ModuleKind kind, int address)
@@ -165,7 +165,7 @@ Page moduleAddressPage(ModuleKind kind)
 
 QString addressNodeText(int address)
 {
-    return NodeTexts::address(address);
+    return TreeText::address(address);
 }
 
 bool isModulePresent(const Configuration &config, ModuleKind kind, int address)

@@ -2,7 +2,7 @@
 
 #include "access_editor.h"
 #include "composition_editor.h"
-#include "node_texts.h"
+#include "model/node_texts.h"
 #include "relay_editor.h"
 #include "tree_nodes.h"
 #include "user_editor.h"
@@ -245,10 +245,10 @@ bool Decoder::zoneLists()
     for (int l = 1; l <= ZoneListCount; ++l) {
         const ZoneSet zones = readBitSet<ZoneCount>(img_, L::ZoneLists + 10 * (l - 1), 10);
         c_.ZoneLists[size_t(l - 1)] = zones;
-        NavigationTree::Node *node = tree_.ensure(lists, NodeTexts::zoneList(l), Page::PartitionZones);
+        NavigationTree::Node *node = tree_.ensure(lists, TreeText::zoneList(l), Page::PartitionZones);
         for (int z = ZoneCount; z >= 1; --z)
             if (zones.contains(z))
-                tree_.append(node, NodeTexts::zone(z), Page::ZoneSettings);
+                tree_.append(node, TreeText::zone(z), Page::ZoneSettings);
         if (!checkpoint(L::ZoneLists + 10 * l))
             return false;
     }

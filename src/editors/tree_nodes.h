@@ -1,24 +1,11 @@
 #pragma once
 
-// Texts of the navigation-tree nodes the editors look up or keep in step,
-// and small lookups below the composition node.
+// Small lookups of the navigation-tree nodes the editors keep in step.
 
+#include "model/node_texts.h"
 #include "model/navigation_tree.h"
 
 #include <QString>
-
-namespace TreeText {
-inline QString keypads() { return QStringLiteral("ГН-2"); }
-inline QString armingDevices() { return QStringLiteral("ГН-8"); }
-inline QString reader() { return QStringLiteral("Считыватель ГН-1"); }
-inline QString radioDetectors() { return QStringLiteral("Список радиоканальных извещателей"); }
-inline QString address(int a) { return QStringLiteral("Адрес %1").arg(a); }
-inline QString partition(int p) { return QStringLiteral("Раздел %1").arg(p); }
-inline QString zone(int z) { return QStringLiteral("Зона %1").arg(z); }
-inline QString zoneList(int n) { return QStringLiteral("Список зон %1").arg(n); }
-inline QString user(int u) { return QStringLiteral("Пользователь %1").arg(u); }
-inline QString algorithm(int n) { return QStringLiteral("Алгоритм %1").arg(n); }
-} // namespace TreeText
 
 // The element a node of a single-element page stands for: the number that
 // ends "Адрес 3", "Пользователь 12", "Алгоритм 5"; 0 when there is none.

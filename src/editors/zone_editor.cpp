@@ -1,6 +1,6 @@
 #include "zone_editor.h"
 
-#include "node_texts.h"
+#include "model/node_texts.h"
 
 #include "model/stored_codes.h"
 
@@ -44,12 +44,12 @@ void clearOptions(Zone &zone)
 
 const QString &partitionNodeText(int p)
 {
-    return NodeTexts::partition(p);
+    return TreeText::partition(p);
 }
 
 const QString &zoneNodeText(int z)
 {
-    return NodeTexts::zone(z);
+    return TreeText::zone(z);
 }
 
 } // namespace

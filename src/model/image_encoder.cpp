@@ -3,6 +3,7 @@
 #include "cp1251_table.h"
 #include "image_fields.h"
 #include "image_layout.h"
+#include "node_texts.h"
 #include "stored_codes.h"
 
 #include <cstring>
@@ -170,7 +171,7 @@ void Encoder::sabotageAndCounts()
     const NavigationTree::Node *partitions = tree_.topLevel(NavigationTree::PartitionsNode);
     int total = 0;
     for (int n = 1; n <= PartitionCount - 1; ++n) {
-        const NavigationTree::Node *node = partitions->child(QStringLiteral("Раздел %1").arg(n));
+        const NavigationTree::Node *node = partitions->child(TreeText::partition(n));
         total += node ? node->childCount() : 0;
         img_[L::PartitionZoneCounts + n - 1] = quint8((2 * total) & 0xFF);
     }
@@ -204,7 +205,7 @@ bool Encoder::algorithms()
         const int base = L::Algorithms + L::AlgorithmRecord * (n - 1);
         img_[base] = quint8(eventSourceCode(a.Source));
         img_[base + 1] = quint8(algorithmTypeCode(a.Type));
-        const QString name = QStringLiteral("Алгоритм %1").arg(n);
+        const QString &name = TreeText::algorithm(n);
         if (!eventList(base + 2, a.OnEvents, name) || !eventList(base + 34, a.OffEvents, name))
             return false;
     }

@@ -1,14 +1,14 @@
 #pragma once
 
-// Node texts built once: the decoder adds thousands of "Зона N" nodes, and a
-// shared QString costs a reference count where QString::arg would format
-// and allocate every time.
+// Texts of the navigation-tree nodes. The numbered ones are built once: the
+// decoder adds thousands of "Зона N" nodes, and a shared QString costs a
+// reference count where QString::arg would format and allocate every time.
 
 #include <QString>
 
 #include <array>
 
-namespace NodeTexts {
+namespace TreeText {
 
 template <int N>
 std::array<QString, N + 1> makeNumbered(const char16_t *prefix)
@@ -49,4 +49,21 @@ inline const QString &address(int a)
     return texts[size_t(clamp(a, 80))];
 }
 
-} // namespace NodeTexts
+inline const QString &user(int u)
+{
+    static const auto texts = makeNumbered<99>(u"Пользователь ");
+    return texts[size_t(clamp(u, 99))];
+}
+
+inline const QString &algorithm(int n)
+{
+    static const auto texts = makeNumbered<16>(u"Алгоритм ");
+    return texts[size_t(clamp(n, 16))];
+}
+
+inline QString keypads() { return QStringLiteral("ГН-2"); }
+inline QString armingDevices() { return QStringLiteral("ГН-8"); }
+inline QString reader() { return QStringLiteral("Считыватель ГН-1"); }
+inline QString radioDetectors() { return QStringLiteral("Список радиоканальных извещателей"); }
+
+} // namespace TreeText

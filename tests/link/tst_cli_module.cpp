@@ -14,14 +14,6 @@
 
 namespace {
 
-QByteArray pattern(int size, int seed)
-{
-    QByteArray b(size, '\0');
-    for (int i = 0; i < size; ++i)
-        b[i] = char((i * 7 + seed + i / 300) & 0xFF);
-    return b;
-}
-
 // A configuration that passes validation, optionally with an object description.
 QByteArray soundImage(bool described)
 {
@@ -119,7 +111,7 @@ void TestCliModule::commands()
 
     QTemporaryDir dir;
     QVERIFY(dir.isValid());
-    const QByteArray memory = pattern(65536, 3);
+    const QByteArray memory = patternBytes(65536, 3);
     QVERIFY(writeFileBytes(dir.filePath("memory.bin"), memory));
     const QByteArray sound = soundImage(true);
     QVERIFY(!sound.isEmpty());

@@ -6,6 +6,7 @@
 #include "link/module_operation.h"
 #include "link/operation_texts.h"
 #include "link/progress_text.h"
+#include "support/test_support.h"
 
 #include <QTest>
 
@@ -38,14 +39,6 @@ struct Recorder : OperationObserver {
         return !declineDisk;
     }
 };
-
-QByteArray pattern(int size, int seed)
-{
-    QByteArray b(size, '\0');
-    for (int i = 0; i < size; ++i)
-        b[i] = char((i * 31 + seed + i / 256) & 0xFF);
-    return b;
-}
 
 ModuleFaults faults(const QStringList &names)
 {
@@ -234,7 +227,7 @@ void TestOperations::readConfiguration()
 {
     Rig rig;
     ModuleResponder &module = rig.channel.addModule(1);
-    const QByteArray content = pattern(8192, 3);
+    const QByteArray content = patternBytes(8192, 3);
     module.memory().replace(0, 8192, content);
 
     const OperationResult result = rig.run(OperationCode::ReadConfiguration);
@@ -301,7 +294,7 @@ void TestOperations::readFaults()
 
     Rig rig;
     ModuleResponder &module = rig.channel.addModule(1, faults(faultList));
-    module.memory() = pattern(65536, 11);
+    module.memory() = patternBytes(65536, 11);
     const OperationResult result = rig.run(code);
     QCOMPARE(result.outcome, outcome);
     QCOMPARE(rig.channel.sentOfType(Frame::TypeRead).size(), readRequests);
@@ -322,7 +315,7 @@ void TestOperations::readEventLog()
 {
     Rig rig;
     ModuleResponder &module = rig.channel.addModule(1);
-    module.memory() = pattern(65536, 7);
+    module.memory() = patternBytes(65536, 7);
     const OperationResult result = rig.run(OperationCode::ReadEventLog);
     QCOMPARE(result.outcome, OperationOutcome::Completed);
     QCOMPARE(result.data, module.memory().mid(0x4000, 16384));
@@ -347,7 +340,7 @@ void TestOperations::writeConfiguration()
     ModuleResponder &module = rig.channel.addModule(1, faults({"start39@7", "drop@20-23"}));
     OperationRequest request;
     request.code = OperationCode::WriteConfiguration;
-    request.image = pattern(8192, 5);
+    request.image = patternBytes(8192, 5);
     const OperationResult result = rig.run(request);
     QCOMPARE(result.outcome, OperationOutcome::Completed);
     QCOMPARE(result.stateText, OperationText::WriteDone);
@@ -376,7 +369,7 @@ void TestOperations::writeEndingByTimeoutsFails()
     rig.channel.addModule(1, faults({"drop@50-54"}));
     OperationRequest request;
     request.code = OperationCode::WriteConfiguration;
-    request.image = pattern(8192, 1);
+    request.image = patternBytes(8192, 1);
     const OperationResult result = rig.run(request);
     QCOMPARE(result.outcome, OperationOutcome::TransferFailed);
     QCOMPARE(result.stateText, OperationText::WriteFailed);
@@ -419,7 +412,7 @@ void TestOperations::writeProgramCode()
 
     OperationRequest request;
     request.code = OperationCode::WriteProgramCode;
-    request.programCode = pattern(131072, 9);
+    request.programCode = patternBytes(131072, 9);
     ModuleOperation op(rig.channel, rig.clock, rig.cancel, &recorder);
     const OperationResult result = op.run(request);
     QCOMPARE(result.outcome, OperationOutcome::Completed);
@@ -452,7 +445,7 @@ void TestOperations::programDiskDeclined()
     rig.recorder.declineDisk = true;
     OperationRequest request;
     request.code = OperationCode::WriteProgramCode;
-    request.programCode = pattern(131072, 2);
+    request.programCode = patternBytes(131072, 2);
     const OperationResult result = rig.run(request);
     QCOMPARE(result.outcome, OperationOutcome::Cancelled);
     QCOMPARE(rig.recorder.disks, QList<int>{2});

@@ -17,18 +17,6 @@
 Q_DECLARE_METATYPE(OperationCode)
 Q_DECLARE_METATYPE(OperationOutcome)
 
-namespace {
-
-QByteArray pattern(int size, int seed)
-{
-    QByteArray b(size, '\0');
-    for (int i = 0; i < size; ++i)
-        b[i] = char((i * 13 + seed + i / 512) & 0xFF);
-    return b;
-}
-
-} // namespace
-
 class TestPtyLink : public QObject
 {
     Q_OBJECT
@@ -73,7 +61,7 @@ void TestPtyLink::operations()
 
     QTemporaryDir dir;
     QVERIFY(dir.isValid());
-    const QByteArray memory = pattern(65536, 17);
+    const QByteArray memory = patternBytes(65536, 17);
     const QString memoryPath = dir.filePath("memory.bin");
     const QString dumpPath = dir.filePath("dump.bin");
     QVERIFY(writeFileBytes(memoryPath, memory));
@@ -86,8 +74,8 @@ void TestPtyLink::operations()
 
     OperationRequest request;
     request.code = code;
-    request.image = pattern(8192, 99);
-    request.programCode = pattern(131072, 5);
+    request.image = patternBytes(8192, 99);
+    request.programCode = patternBytes(131072, 5);
     SerialPortChannel channel({device});
     SteadyLinkClock clock;
     std::atomic<bool> cancel{false};

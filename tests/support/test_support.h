@@ -59,6 +59,16 @@ inline CliRun runVelnar(const QStringList &args, const QProcessEnvironment &extr
     return run;
 }
 
+// Test data in which every 64-byte block differs from the blocks around it,
+// so a block sent to or stored at the wrong address shows up.
+inline QByteArray patternBytes(int size, int seed)
+{
+    QByteArray b(size, '\0');
+    for (int i = 0; i < size; ++i)
+        b[i] = char((i + 5 * (i >> 6) + 3 * (i >> 14) + seed) & 0xFF);
+    return b;
+}
+
 // One Intel HEX record line with a correct checksum.
 inline QByteArray hexRecord(int type, int address, const QByteArray &data, const QByteArray &lineEnd = "\r\n")
 {

@@ -2,7 +2,7 @@
 
 // Reading a .cnf file as the configurator opens one.
 
-#include "editors/user_message.h"
+#include "common/user_message.h"
 #include "model/configuration_image.h"
 
 #include <QString>

@@ -5,7 +5,7 @@
 // установщика" checks the old password and writes the new one straight into
 // the image.
 
-#include "editors/user_message.h"
+#include "common/user_message.h"
 #include "model/configuration_image.h"
 
 struct InstallerPasswordForm {

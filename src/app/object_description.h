@@ -4,7 +4,7 @@
 // protected object, the dialog's three modes, its typing limit and the
 // window caption built from the object name.
 
-#include "editors/user_message.h"
+#include "common/user_message.h"
 #include "model/configuration.h"
 #include "model/configuration_image.h"
 

@@ -4,7 +4,7 @@
 // full path per line. The first line is never an object: it is kept and
 // written back unchanged.
 
-#include "editors/user_message.h"
+#include "common/user_message.h"
 
 #include <QList>
 #include <QString>

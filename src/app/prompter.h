@@ -5,17 +5,13 @@
 
 #include "app/object_description.h"
 #include "editors/image_decoder.h"
-#include "editors/user_message.h"
+#include "common/user_message.h"
 #include "eventlog/event_log_file.h"
 
 #include <QString>
 #include <QStringList>
 
 #include <optional>
-
-// A file open or save dialog: title, filters (one preselected), default
-// extension and initial folder; it always starts with an empty file name.
-using FileDialogRequest = FileDialogSpec;
 
 class Prompter
 {

@@ -5,7 +5,7 @@
 // The pages call them on every key press; a refused key leaves the field as
 // it was. Backspace is passed as QChar(u'\b').
 
-#include "editors/user_message.h"
+#include "common/user_message.h"
 #include "model/numeric_key_filter.h"
 
 #include <QString>

@@ -4,7 +4,7 @@
 // table "Работа реле" that binds relay outputs to algorithms and objects.
 
 #include "editors/grid_view.h"
-#include "editors/user_message.h"
+#include "common/user_message.h"
 #include "model/configuration.h"
 #include "model/navigation_tree.h"
 

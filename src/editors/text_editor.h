@@ -5,7 +5,7 @@
 // blanks to 16 when the installer leaves the table.
 
 #include "editors/grid_view.h"
-#include "editors/user_message.h"
+#include "common/user_message.h"
 #include "model/configuration.h"
 
 #include <optional>

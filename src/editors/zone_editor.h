@@ -7,7 +7,7 @@
 
 #include "model/configuration.h"
 #include "model/navigation_tree.h"
-#include "editors/user_message.h"
+#include "common/user_message.h"
 
 #include <QString>
 

@@ -15,8 +15,8 @@ struct EventLogPrompts {
     // True for "Да".
     std::function<bool(const UserMessage &)> confirm;
     // The chosen file, or nothing when the dialog was cancelled.
-    std::function<std::optional<QString>(const FileDialogSpec &)> openFileName;
-    std::function<std::optional<QString>(const FileDialogSpec &)> saveFileName;
+    std::function<std::optional<QString>(const FileDialogRequest &)> openFileName;
+    std::function<std::optional<QString>(const FileDialogRequest &)> saveFileName;
 };
 
 // Reads a .mag file over the buffer. True when a file was chosen: the log is

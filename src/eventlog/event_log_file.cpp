@@ -18,18 +18,18 @@ QStringList openFilters()
 
 } // namespace
 
-FileDialogSpec openEventLogDialog(const QString &folder)
+FileDialogRequest openEventLogDialog(const QString &folder)
 {
     return {QStringLiteral("Открыть журнал событий"), openFilters(), 1, QString(), folder};
 }
 
-FileDialogSpec saveEventLogDialog(const QString &folder)
+FileDialogRequest saveEventLogDialog(const QString &folder)
 {
     return {QStringLiteral("Сохранить журнал событий"), {QStringLiteral("Файл журнала событий (*.mag)")}, 0,
             QStringLiteral("mag"), folder};
 }
 
-FileDialogSpec exportTextDialog(const QString &folder)
+FileDialogRequest exportTextDialog(const QString &folder)
 {
     return {QStringLiteral("Сохранить в текстовый файл "), {QStringLiteral("Текстовый файл (*.txt)")}, 0,
             QStringLiteral("txt"), folder};

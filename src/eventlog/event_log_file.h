@@ -4,30 +4,20 @@
 // the text export of the log text lines, with the dialogs and messages the
 // configurator shows for them.
 
-#include "editors/user_message.h"
+#include "common/file_dialog_request.h"
+#include "common/user_message.h"
 #include "event_log_buffer.h"
 
 #include <QByteArray>
 #include <QString>
 #include <QStringList>
 
-// A file dialog as the window shows it: title, Qt filter strings with one
-// preselected, default extension, initial folder; always an empty file name.
-struct FileDialogSpec {
-    QString title;
-    QStringList filters;
-    int selectedFilter = 0;
-    QString defaultSuffix; // empty: none added
-    QString folder;
-
-    friend bool operator==(const FileDialogSpec &, const FileDialogSpec &) = default;
-};
 
 // The folders are the data folder's "Журнал событий" and the data folder
 // itself for the export; the caller knows them.
-FileDialogSpec openEventLogDialog(const QString &folder = QString());  // "Открыть журнал событий"
-FileDialogSpec saveEventLogDialog(const QString &folder = QString());  // "Сохранить журнал событий"
-FileDialogSpec exportTextDialog(const QString &folder = QString());    // "Сохранить в текстовый файл "
+FileDialogRequest openEventLogDialog(const QString &folder = QString());  // "Открыть журнал событий"
+FileDialogRequest saveEventLogDialog(const QString &folder = QString());  // "Сохранить журнал событий"
+FileDialogRequest exportTextDialog(const QString &folder = QString());    // "Сохранить в текстовый файл "
 
 // Asked before a dialog-chosen file that exists is overwritten.
 UserMessage overwriteQuestion();

@@ -9,7 +9,7 @@
 // The page's texts, enabled controls and messages are data here; a window
 // shows them and calls the actions.
 
-#include "editors/user_message.h"
+#include "common/user_message.h"
 #include "ipunit/network_unit_protocol.h"
 #include "ipunit/reply_assembler.h"
 

@@ -3,7 +3,7 @@
 // Every text of the operation dialog and its message boxes, so the window
 // only shows them.
 
-#include "editors/user_message.h"
+#include "common/user_message.h"
 #include "link/operation_code.h"
 
 #include <QString>

@@ -10,7 +10,7 @@
 // buffer refuses the file with its line number, so a damaged program never
 // reaches the module.
 
-#include "editors/user_message.h"
+#include "common/user_message.h"
 
 #include <QByteArray>
 #include <QString>

@@ -24,11 +24,11 @@ struct ScriptedPrompts {
             shown << m.title + "? " + m.text;
             return yes;
         };
-        p.openFileName = [this](const FileDialogSpec &d) {
+        p.openFileName = [this](const FileDialogRequest &d) {
             shown << "open: " + d.title;
             return file;
         };
-        p.saveFileName = [this](const FileDialogSpec &d) {
+        p.saveFileName = [this](const FileDialogRequest &d) {
             shown << "save: " + d.title;
             return file;
         };

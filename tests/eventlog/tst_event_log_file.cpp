@@ -156,15 +156,15 @@ private slots:
     void dialogsAndMessages()
     {
         QCOMPARE(openEventLogDialog(QStringLiteral("F")),
-                 (FileDialogSpec{"Открыть журнал событий",
+                 (FileDialogRequest{"Открыть журнал событий",
                                  {"Файл конфигурации (*.cnf)", "Файл журнала событий (*.mag)", "Все (*)"},
                                  1,
                                  QString(),
                                  "F"}));
         QCOMPARE(saveEventLogDialog(),
-                 (FileDialogSpec{"Сохранить журнал событий", {"Файл журнала событий (*.mag)"}, 0, "mag", QString()}));
+                 (FileDialogRequest{"Сохранить журнал событий", {"Файл журнала событий (*.mag)"}, 0, "mag", QString()}));
         QCOMPARE(exportTextDialog(),
-                 (FileDialogSpec{"Сохранить в текстовый файл ", {"Текстовый файл (*.txt)"}, 0, "txt", QString()}));
+                 (FileDialogRequest{"Сохранить в текстовый файл ", {"Текстовый файл (*.txt)"}, 0, "txt", QString()}));
 
         QCOMPARE(overwriteQuestion(), question("Файл с таким именем существует. Переписать ?", "Предупреждение..."));
         QCOMPARE(printToFileMessage(), infoMessage("Включен режим печати в файл.", "Информация"));

@@ -13,6 +13,9 @@
 
 #include <optional>
 
+// The answer to "Сохранить изменения?" before edits would be lost.
+enum class SaveChangesAnswer { Save, Discard, Cancel };
+
 class Prompter
 {
 public:
@@ -33,6 +36,12 @@ public:
     // "Выбор объекта": the index of the chosen name, -1 for "Выбрать" with
     // nothing selected, nullopt for "Отмена".
     virtual std::optional<int> chooseObject(const QStringList &names) = 0;
+    // "Сохранить изменения?" with Save / Discard / Cancel, asked before a
+    // command would replace or drop an edited configuration.
+    virtual SaveChangesAnswer askSaveChanges(const UserMessage &question) = 0;
+    // A single-line text input (the ГН-12 unit's password); `masked` hides
+    // the characters. nullopt at "Отмена".
+    virtual std::optional<QString> inputText(const QString &title, const QString &label, bool masked) = 0;
     // Progress of the decoding that follows a new configuration or an
     // object choice; an empty callback decodes without showing progress.
     virtual DecodeProgressCallback decodeProgress() { return {}; }

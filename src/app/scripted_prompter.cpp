@@ -56,3 +56,23 @@ std::optional<int> ScriptedPrompter::chooseObject(const QStringList &names)
     }
     return choices.takeFirst();
 }
+
+SaveChangesAnswer ScriptedPrompter::askSaveChanges(const UserMessage &question)
+{
+    messages.append(question);
+    if (saveChangesAnswers.isEmpty()) {
+        unanswered.append(question.text);
+        return SaveChangesAnswer::Cancel;
+    }
+    return saveChangesAnswers.takeFirst();
+}
+
+std::optional<QString> ScriptedPrompter::inputText(const QString &title, const QString &, bool)
+{
+    textInputTitles.append(title);
+    if (textInputs.isEmpty()) {
+        unanswered.append(title);
+        return std::nullopt;
+    }
+    return textInputs.takeFirst();
+}

@@ -16,6 +16,8 @@ public:
     QList<std::optional<QString>> fileNames;
     QList<std::optional<QStringList>> descriptions;
     QList<std::optional<int>> choices;
+    QList<SaveChangesAnswer> saveChangesAnswers;
+    QList<std::optional<QString>> textInputs;
 
     // What the procedure showed.
     UserMessages messages;              // inform() and confirm(), in order
@@ -24,6 +26,7 @@ public:
     QStringList descriptionTitles;
     QList<QStringList> offeredNames;
     QStringList unanswered;             // questions the script did not cover
+    QStringList textInputTitles;
 
     void inform(const UserMessage &message) override;
     bool confirm(const UserMessage &question) override;
@@ -32,6 +35,8 @@ public:
     std::optional<QStringList> describeObject(DescriptionMode mode, const QString &title,
                                               const QStringList &values) override;
     std::optional<int> chooseObject(const QStringList &names) override;
+    SaveChangesAnswer askSaveChanges(const UserMessage &question) override;
+    std::optional<QString> inputText(const QString &title, const QString &label, bool masked) override;
 
 private:
     std::optional<QString> nextFileName(const FileDialogRequest &request);

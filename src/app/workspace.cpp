@@ -68,6 +68,21 @@ QStringList Workspace::validate()
     return errorLines_;
 }
 
+void Workspace::edit(const std::function<void(Configuration &, NavigationTree &)> &change)
+{
+    change(config_, tree_);
+    setEdited(true);
+    emit edited();
+}
+
+void Workspace::setEdited(bool edited)
+{
+    if (edited_ == edited)
+        return;
+    edited_ = edited;
+    emit editedChanged(edited);
+}
+
 void Workspace::writeObjectDescription(const QStringList &values)
 {
     image_.writeDescription(values);

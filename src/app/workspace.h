@@ -17,6 +17,8 @@
 #include <QObject>
 #include <QStringList>
 
+#include <functional>
+
 class Workspace : public QObject
 {
     Q_OBJECT
@@ -65,6 +67,15 @@ public:
     QStringList validate();
     const QStringList &errorLines() const { return errorLines_; }
 
+    // Every change a page makes to the configuration goes through here: the
+    // change runs on the model and the tree, the configuration counts as
+    // edited, and views hear edited() so every visible page can refresh
+    // (edits reach across pages: a partition toggle cascades zone types).
+    void edit(const std::function<void(Configuration &, NavigationTree &)> &change);
+    // The configuration differs from what was last loaded or saved.
+    bool isEdited() const { return edited_; }
+    void setEdited(bool edited);
+
     // Writes the seven description values straight into the image and sets
     // the caption to the object name (value 0).
     void writeObjectDescription(const QStringList &values);
@@ -79,6 +90,8 @@ signals:
     void captionChanged(const QString &caption);
     void errorLinesChanged(const QStringList &lines);
     void visiblePageChanged(Page page);
+    void edited();                        // a page changed the model through edit()
+    void editedChanged(bool edited);
 
 private:
     void refreshImageCopies();
@@ -91,6 +104,7 @@ private:
     Page visiblePage_ = Page::Nothing;
     QString currentFileName_;
     bool loaded_ = false;
+    bool edited_ = false;
     QString caption_;
     QStringList errorLines_;
 };

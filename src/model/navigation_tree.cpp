@@ -42,6 +42,40 @@ int NavigationTree::Node::indexInParent() const
     return -1;
 }
 
+namespace {
+
+// Kind and number from the text a node is made with; the texts are the
+// fixed prefixes of node_texts.h followed by the number.
+void classify(NavigationTree::Node &node)
+{
+    struct Prefix {
+        const char16_t *text;
+        NodeKind kind;
+    };
+    static const Prefix prefixes[] = {
+        {u"Зона ", NodeKind::Zone},           {u"Раздел ", NodeKind::Partition},
+        {u"Список зон ", NodeKind::ZoneList}, {u"Пользователь ", NodeKind::User},
+        {u"Алгоритм ", NodeKind::Algorithm},  {u"Адрес ", NodeKind::ModuleAddress},
+    };
+    for (const Prefix &p : prefixes) {
+        const QStringView prefix(p.text);
+        if (node.text.startsWith(prefix)) {
+            bool ok = false;
+            const int number = QStringView(node.text).mid(prefix.size()).toInt(&ok);
+            if (ok && number > 0) {
+                node.kind = p.kind;
+                node.number = number;
+                return;
+            }
+        }
+    }
+    const NavigationTree::Node *parent = node.parent;
+    if (parent && parent->parent && !parent->parent->parent && parent->indexInParent() == NavigationTree::CompositionNode)
+        node.kind = NodeKind::ModuleGroup;
+}
+
+} // namespace
+
 NavigationTree::NavigationTree()
 {
     reset();
@@ -92,6 +126,7 @@ NavigationTree::Node *NavigationTree::append(Node *parent, const QString &text, 
     node->text = text;
     node->page = page;
     node->parent = parent;
+    classify(*node);
     Node *raw = node.get();
     parent->children.push_back(std::move(node));
     if (observer_.added)

@@ -13,12 +13,26 @@
 #include <memory>
 #include <vector>
 
+// What a node stands for, so views need not parse its text.
+enum class NodeKind {
+    Fixed,         // the root and its nine children
+    ModuleGroup,   // a module kind below "Состав прибора" (the reader's node too)
+    ModuleAddress, // "Адрес N": the module at bus address N
+    Partition,     // "Раздел N", below "Разделы" or below a keypad, ГН-8 or the reader
+    ZoneList,      // "Список зон N"
+    Zone,          // "Зона N", below a partition or a zone list
+    User,          // "Пользователь N"
+    Algorithm,     // "Алгоритм N"
+};
+
 class NavigationTree
 {
 public:
     struct Node {
         QString text;
         Page page = Page::Nothing;
+        NodeKind kind = NodeKind::Fixed;
+        int number = 0; // N of the node text for numbered kinds, else 0
         Node *parent = nullptr;
         std::vector<std::unique_ptr<Node>> children;
 

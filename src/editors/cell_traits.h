@@ -1,0 +1,31 @@
+#pragma once
+
+// What a grid cell lets the installer do, as the editors decide it: the
+// window's one table model and one delegate read these instead of asking
+// each page which cells may be edited.
+
+#include "model/numeric_key_filter.h"
+
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+enum class CellKind {
+    ReadOnly, // shown only
+    Toggle,   // a click (or the space key) flips it; the page's commit decides what it means
+    Choice,   // a drop-down of `choices`; commits the chosen index
+    Number,   // a number field filtered by `numericField`, committed when it loses focus
+    Text,     // a text typed in place, at most `maxLength` characters (0 = no limit)
+    Button,   // a "..." button that opens a dialog
+};
+
+struct CellTraits {
+    CellKind kind = CellKind::ReadOnly;
+    QStringList choices;                 // Choice: the entries in list order
+    int currentChoice = -1;              // Choice: the entry shown, -1 none
+    std::optional<NumericField> numericField; // Number: the field's key filter
+    int maxLength = 0;                   // Text
+
+    bool editable() const { return kind != CellKind::ReadOnly; }
+    friend bool operator==(const CellTraits &, const CellTraits &) = default;
+};

@@ -1,0 +1,6 @@
+#include "pages/page_factory.h"
+
+PageWidget *createCompositionPage(Page, PageContext &, QWidget *)
+{
+    return nullptr;
+}

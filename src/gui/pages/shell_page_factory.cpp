@@ -1,0 +1,6 @@
+#include "pages/page_factory.h"
+
+PageWidget *createShellPage(Page, PageContext &, QWidget *)
+{
+    return nullptr;
+}

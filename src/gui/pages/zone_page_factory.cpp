@@ -1,0 +1,6 @@
+#include "pages/page_factory.h"
+
+PageWidget *createZonePage(Page, PageContext &, QWidget *)
+{
+    return nullptr;
+}

@@ -10,6 +10,8 @@
 #include <QTableView>
 
 class GridDelegate;
+class GridHeaderView;
+class QAbstractButton;
 
 class GridTableView : public QTableView
 {
@@ -25,8 +27,25 @@ public:
     void refresh();
     // Commits and closes the open in-cell editor, if any.
     void hideEditors();
+    // The height of every data row (headers included on the left).
+    int rowHeight() const;
+
+protected:
+    void mousePressEvent(QMouseEvent *event) override;
+    void mouseReleaseEvent(QMouseEvent *event) override;
+    bool eventFilter(QObject *object, QEvent *event) override;
+
+protected slots:
+    void closeEditor(QWidget *editor, QAbstractItemDelegate::EndEditHint hint) override;
 
 private:
+    void applyHeaderLayout();
+    void moveToNextRow(const QModelIndex &from);
+
     GridTableModel *model_;
     GridDelegate *delegate_;
+    GridHeaderView *columnHeader_;
+    GridHeaderView *rowHeader_;
+    QAbstractButton *corner_ = nullptr;
+    QPersistentModelIndex pressed_;
 };

@@ -11,6 +11,8 @@
 #include <QClipboard>
 #include <QComboBox>
 #include <QHeaderView>
+#include <QLabel>
+#include <QPainter>
 #include <QLineEdit>
 #include <QScrollBar>
 #include <QSignalSpy>
@@ -22,13 +24,14 @@
 namespace {
 
 // Columns of the sample grid.
-enum Column { MarkColumn, TypeColumn, TimerColumn, TextColumn, PasswordColumn, ListColumn, ColumnCount };
+enum Column { MarkColumn, TypeColumn, TimerColumn, TextColumn, PasswordColumn, ListColumn, AlgorithmColumn, ColumnCount };
 
 const QStringList Types = {QStringLiteral("Немедленной тревоги"), QStringLiteral("Пожарная"),
                            QStringLiteral("Выключена")};
 
 // A page's data in miniature: rows of a mark, a type, a timer, a text, a
-// password and a list cell. Row `lockedRow` is read-only throughout.
+// password, a list cell and an algorithm number. Row `lockedRow` is
+// read-only throughout.
 struct Sample {
     int rows = 4;
     int lockedRow = 3;
@@ -37,6 +40,7 @@ struct Sample {
     QStringList timers;
     QStringList texts;
     QStringList passwords;
+    QList<int> algorithms;
     QString corner = QStringLiteral("* Разд\r*\rГН-2 *");
     QList<std::tuple<int, int, QVariant>> commits;
 
@@ -48,6 +52,7 @@ struct Sample {
             timers.append(QString::number(row + 5));
             texts.append(QStringLiteral("ДОМ"));
             passwords.append(QString());
+            algorithms.append(row % 2 ? 5 : 0);
         }
     }
 
@@ -57,12 +62,14 @@ struct Sample {
         v.corner = corner;
         v.columnHeaders = {QStringLiteral("\r1"), QStringLiteral("\rТип зоны"), QStringLiteral("Задержка\rна вход-\rвыход"),
                            QStringLiteral("Текстовое описание"), QStringLiteral("\rПароль"),
-                           QStringLiteral("Сп. событий\rвкл. реле")};
+                           QStringLiteral("Сп. событий\rвкл. реле"), QStringLiteral("\rАлгоритм")};
         v.headerRowHeight = 48;
         for (int row = 0; row < rows; ++row) {
             v.rowHeaders.append(QStringLiteral("Зона ") + QString::number(row + 1));
             v.cells.append({memberMark(marks.at(row)), Types.at(types.at(row)), timers.at(row), texts.at(row),
-                            passwords.at(row), QStringLiteral("Пуст")});
+                            passwords.at(row), QStringLiteral("Пуст"),
+                            algorithms.at(row) ? QStringLiteral("Алгоритм %1").arg(algorithms.at(row))
+                                               : QStringLiteral("Не задан")});
         }
         return v;
     }
@@ -98,6 +105,12 @@ struct Sample {
         case ListColumn:
             t.kind = CellKind::Button;
             break;
+        case AlgorithmColumn:
+            t.kind = CellKind::Number;
+            t.numericField = NumericField::RelayUserNumber;
+            t.editText = algorithms.at(row) ? QString::number(algorithms.at(row)) : QString();
+            t.editCaption = QStringLiteral("  Алгоритм:");
+            break;
         }
         return t;
     }
@@ -120,6 +133,9 @@ struct Sample {
             break;
         case PasswordColumn:
             passwords[row] = value.toString();
+            break;
+        case AlgorithmColumn:
+            algorithms[row] = value.toString().toInt();
             break;
         }
     }
@@ -254,9 +270,12 @@ private slots:
             << Cells{{0, TimerColumn}, {2, TimerColumn}};
         QTest::newRow("traits only: a row becomes read-only")
             << Change([](Sample &s) { s.lockedRow = 1; })
-            << Cells{{1, MarkColumn}, {1, TypeColumn}, {1, TimerColumn}, {1, TextColumn}, {1, PasswordColumn},
-                     {1, ListColumn}, {3, MarkColumn}, {3, TypeColumn}, {3, TimerColumn}, {3, TextColumn},
-                     {3, PasswordColumn}, {3, ListColumn}};
+            << [] {
+                   Cells cells;
+                   for (int column = 0; column < ColumnCount; ++column)
+                       cells.insert({{1, column}, {3, column}});
+                   return cells;
+               }();
         QTest::newRow("choice traits and text together")
             << Change([](Sample &s) { s.types[0] = 1; }) << Cells{{0, TypeColumn}};
     }
@@ -547,6 +566,96 @@ private slots:
         QCOMPARE(clicked.count(), 2);
         QCOMPARE(clicked.at(1).at(0).value<QModelIndex>(), at(2, ListColumn));
         QVERIFY(sample_.commits.isEmpty());
+    }
+
+    // The relay table's number field opens on the number, not the cell's
+    // text, with its caption before it.
+    void numberFieldWithEditTextAndCaption()
+    {
+        QLineEdit *field = openField(1, AlgorithmColumn);
+        QVERIFY(field);
+        QCOMPARE(field->text(), QStringLiteral("5"));
+        QCOMPARE(field->accessibleName(), QStringLiteral("Алгоритм:"));
+        auto *caption = field->findChild<QLabel *>();
+        QVERIFY(caption);
+        QCOMPARE(caption->text(), QStringLiteral("  Алгоритм:"));
+        QVERIFY(field->width() > caption->width());
+        field->selectAll();
+        QTest::keyClicks(field, QStringLiteral("123"));
+        QCOMPARE(field->text(), QStringLiteral("12"));
+        QTest::keyClick(field, Qt::Key_Return);
+        QCOMPARE(sample_.commits.size(), 1);
+        QCOMPARE(sample_.commits.at(0), std::make_tuple(1, int(AlgorithmColumn), QVariant(QStringLiteral("12"))));
+        QCOMPARE(view().gridModel()->data(at(1, AlgorithmColumn)).toString(), QStringLiteral("Алгоритм 12"));
+    }
+
+    // A click on a cell cut off at the grid's edge brings it into view
+    // before its editor opens, so no later scroll closes the editor.
+    void partlyVisibleCellScrollsBeforeItsEditorOpens()
+    {
+        view().resize(view().columnViewportPosition(TimerColumn) + view().verticalHeader()->width() + 40, 300);
+        QTRY_VERIFY(view().horizontalScrollBar()->maximum() > 0);
+        const QRect before = view().visualRect(at(0, TimerColumn));
+        QVERIFY(!view().viewport()->rect().contains(before));
+        QTest::mouseClick(view().viewport(), Qt::LeftButton, {}, QPoint(before.left() + 10, before.center().y()));
+        QVERIFY(view().viewport()->rect().contains(view().visualRect(at(0, TimerColumn))));
+        QVERIFY(openEditor<QLineEdit>());
+    }
+
+    // Each line of a cell: trimmed, bold, centred; the first 2 px below the
+    // top, the next a third of the row height lower.
+    void cellTextDrawingRule()
+    {
+        const QRect rect(10, 20, 120, 60);
+        QImage image(200, 120, QImage::Format_RGB32);
+        image.fill(Qt::white);
+        {
+            QPainter painter(&image);
+            painter.setPen(Qt::black);
+            GridDelegate::paintCellText(&painter, rect, QStringLiteral("   ШШ  \rШШШШ"), rect.height());
+        }
+        // The ink of each line: its rows and columns.
+        const auto inkIn = [&image](int top, int bottom) {
+            QRect ink;
+            for (int y = top; y < bottom; ++y)
+                for (int x = 0; x < image.width(); ++x)
+                    if (qGray(image.pixel(x, y)) < 128)
+                        ink |= QRect(x, y, 1, 1);
+            return ink;
+        };
+        const int lineHeight = QFontMetrics(QFont()).height();
+        const QRect first = inkIn(rect.top(), rect.top() + 20);
+        const QRect second = inkIn(rect.top() + 20, rect.bottom());
+        QVERIFY(!first.isEmpty() && !second.isEmpty());
+        QVERIFY(first.top() >= rect.top() + 2);
+        QVERIFY(first.top() < rect.top() + 2 + lineHeight / 2);
+        QVERIFY(second.top() >= rect.top() + 2 + rect.height() / 3);
+        QVERIFY(second.top() < rect.top() + 2 + rect.height() / 3 + lineHeight / 2);
+        // Centred, the blanks trimmed: both lines share their middle.
+        QVERIFY(qAbs(first.center().x() - rect.center().x()) <= 2);
+        QVERIFY(qAbs(second.center().x() - rect.center().x()) <= 2);
+        QVERIFY(second.width() > first.width() * 3 / 2);
+
+        // Bold: thicker strokes than the same text drawn plain.
+        QImage plain(200, 120, QImage::Format_RGB32);
+        plain.fill(Qt::white);
+        {
+            QPainter painter(&plain);
+            painter.setPen(Qt::black);
+            painter.drawText(rect, Qt::AlignHCenter | Qt::AlignTop, QStringLiteral("ШШ"));
+        }
+        const auto inkPixels = [](const QImage &img) {
+            int n = 0;
+            for (int y = 0; y < img.height(); ++y)
+                for (int x = 0; x < img.width(); ++x)
+                    n += qGray(img.pixel(x, y)) < 128;
+            return n;
+        };
+        int firstInk = 0;
+        for (int y = first.top(); y <= first.bottom(); ++y)
+            for (int x = 0; x < image.width(); ++x)
+                firstInk += qGray(image.pixel(x, y)) < 128;
+        QVERIFY(firstInk > inkPixels(plain));
     }
 
     void readOnlyCellOpensNoEditor()

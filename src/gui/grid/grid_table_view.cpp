@@ -108,6 +108,9 @@ void GridTableView::mouseReleaseEvent(QMouseEvent *event)
     case CellKind::Number:
     case CellKind::Text:
     case CellKind::Button:
+        // Bring the whole cell into view first: the view would scroll to it
+        // a moment later, and a scroll closes the editor.
+        scrollTo(index);
         QAbstractItemView::edit(index, QAbstractItemView::AllEditTriggers, nullptr);
         break;
     case CellKind::ReadOnly:

@@ -472,16 +472,29 @@ private slots:
         QTRY_VERIFY(!field->isVisible());
     }
 
-    void emptiedNumberFieldCommitsOnEnter()
+    // An empty timer has no value yet; Enter and Tab commit it all the same
+    // (the page makes it 1), as leaving the cell does.
+    void emptiedNumberFieldCommits_data()
     {
+        QTest::addColumn<int>("key");
+        QTest::addColumn<int>("nextColumn");
+        QTest::newRow("enter") << int(Qt::Key_Return) << int(TimerColumn);
+        QTest::newRow("tab") << int(Qt::Key_Tab) << int(TextColumn);
+    }
+    void emptiedNumberFieldCommits()
+    {
+        QFETCH(int, key);
+        QFETCH(int, nextColumn);
         QLineEdit *field = openField(0, TimerColumn);
         QVERIFY(field);
         field->selectAll();
         QTest::keyClick(field, Qt::Key_Backspace);
         QCOMPARE(field->text(), QString());
-        QTest::keyClick(field, Qt::Key_Return);
+        QVERIFY(!field->hasAcceptableInput());
+        QTest::keyClick(field, Qt::Key(key));
         QCOMPARE(sample_.commits.size(), 1);
         QCOMPARE(std::get<2>(sample_.commits.at(0)).toString(), QString());
+        QCOMPARE(view().currentIndex(), at(0, nextColumn));
     }
 
     void unchangedOrEscapedFieldCommitsNothing()

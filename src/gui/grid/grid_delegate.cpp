@@ -14,6 +14,8 @@
 #include <QTimer>
 #include <QToolButton>
 
+#include <optional>
+
 namespace {
 
 constexpr int FirstLineTop = 2;
@@ -150,8 +152,12 @@ QWidget *GridDelegate::createEditor(QWidget *parent, const QStyleOptionViewItem 
                     emit self->closeEditor(combo, QAbstractItemDelegate::RevertModelCache);
             });
         });
-        // The list opens at once, as soon as the box stands in the cell.
-        QTimer::singleShot(0, combo, &QComboBox::showPopup);
+        // The list opens at once, as soon as the box stands in the cell (and
+        // not if the cell was closed meanwhile).
+        QTimer::singleShot(0, combo, [combo] {
+            if (combo->isVisible())
+                combo->showPopup();
+        });
         editor = combo;
         break;
     }
@@ -328,14 +334,28 @@ bool GridDelegate::editorEvent(QEvent *event, QAbstractItemModel *model, const Q
 
 bool GridDelegate::eventFilter(QObject *object, QEvent *event)
 {
-    // Enter commits a number field even with no value in it yet (the page
-    // decides what an empty field means), as leaving the cell does.
-    if (event->type() == QEvent::KeyPress) {
-        const int key = static_cast<QKeyEvent *>(event)->key();
-        auto *field = qobject_cast<QLineEdit *>(object);
-        if (field && (key == Qt::Key_Return || key == Qt::Key_Enter)) {
+    // Enter and Tab commit a number field even with no value in it yet (the
+    // page decides what an empty field means), as leaving the cell does.
+    auto *field = qobject_cast<QLineEdit *>(object);
+    if (field && event->type() == QEvent::KeyPress) {
+        std::optional<QAbstractItemDelegate::EndEditHint> hint;
+        switch (static_cast<QKeyEvent *>(event)->key()) {
+        case Qt::Key_Return:
+        case Qt::Key_Enter:
+            hint = QAbstractItemDelegate::NoHint;
+            break;
+        case Qt::Key_Tab:
+            hint = QAbstractItemDelegate::EditNextItem;
+            break;
+        case Qt::Key_Backtab:
+            hint = QAbstractItemDelegate::EditPreviousItem;
+            break;
+        default:
+            break;
+        }
+        if (hint) {
             emit commitData(field);
-            emit closeEditor(field, QAbstractItemDelegate::NoHint);
+            emit closeEditor(field, *hint);
             return true;
         }
     }

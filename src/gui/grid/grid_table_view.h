@@ -4,6 +4,18 @@
 // GridDelegate, fixed header row and column drawn by the shared rule with
 // the corner text, fixed header heights, and every open in-cell editor
 // closed (committing) when the grid scrolls or hideEditors() is called.
+//
+// A page makes one per grid from the editors' functions and wires three
+// things:
+//   auto *grid = new GridTableView(QStringLiteral("zoneTable"), {view, traits, commit}, this);
+//   connect(grid->gridDelegate(), &GridDelegate::buttonClicked, this, ...);  // "..." cells
+//   connect(grid->gridDelegate(), &GridDelegate::inputRefused, this,
+//           [this](const QModelIndex &, const UserMessage &m) { prompter().inform(m); });
+// and calls grid->refresh() from its refresh(), grid->hideEditors() from its
+// hideEditors(). A plain click edits a cell in place (a toggle flips at
+// once); from the keyboard Space flips or presses "...", F2 or a typed key
+// opens the editor. Column widths are the page's (setColumnWidth, or
+// resizeColumnsToContents, which measures by the drawing rule).
 
 #include "grid/grid_table_model.h"
 

@@ -130,6 +130,7 @@ void TestCliModule::commands()
         program += hexRecord(4, 0, QByteArray::fromHex(page ? "0001" : "0000"));
         program += hexRecord(0, 0x0100, QByteArray(16, char(0x10 + page)));
     }
+    program += hexRecord(1, 0, {});
     QVERIFY(writeFileBytes(dir.filePath("program.hex"), program));
     QByteArray damaged = program;
     damaged.replace(":10010000", ":10010000Z");

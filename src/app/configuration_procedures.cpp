@@ -129,6 +129,7 @@ bool newConfiguration(Workspace &workspace, Prompter &prompter)
     workspace.setCurrentFileName(QString());
     workspace.enterLoadedState(values->first());
     workspace.decode(prompter.decodeProgress());
+    workspace.setEdited(false);
     return true;
 }
 
@@ -170,20 +171,25 @@ bool chooseObject(Workspace &workspace, Prompter &prompter)
     }
     workspace.enterLoadedState(takeObjectName(workspace, path));
     workspace.decode(prompter.decodeProgress());
+    workspace.setEdited(false);
     return true;
 }
 
 bool openConfiguration(Workspace &workspace, Prompter &prompter)
 {
     const std::optional<QString> path = prompter.openFileName(openConfigurationDialog());
-    if (!path)
-        return false;
-    const LoadResult loaded = loadConfigurationFile(*path, workspace.image());
+    return path && openConfigurationFile(workspace, prompter, *path);
+}
+
+bool openConfigurationFile(Workspace &workspace, Prompter &prompter, const QString &path)
+{
+    const LoadResult loaded = loadConfigurationFile(path, workspace.image());
     informAll(prompter, loaded.messages);
     if (!loaded.ok)
         return false;
-    workspace.enterLoadedState(takeObjectName(workspace, *path));
+    workspace.enterLoadedState(takeObjectName(workspace, path));
     workspace.decode(); // on the window's own thread, without progress
+    workspace.setEdited(false);
     return true;
 }
 
@@ -236,6 +242,7 @@ bool saveConfiguration(Workspace &workspace, Prompter &prompter, SaveKind kind)
                                     QStringLiteral("Ошибка записи...")));
         return false;
     }
+    workspace.setEdited(false);
     if (current) {
         prompter.inform(infoMessage(QStringLiteral("Файл конфигурации сохранен."), QStringLiteral("Информация")));
         return true;

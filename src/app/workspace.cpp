@@ -87,6 +87,7 @@ void Workspace::writeObjectDescription(const QStringList &values)
 {
     image_.writeDescription(values);
     refreshImageCopies();
+    setEdited(true);
     emit imageAreaWritten();
     setCaption(windowCaption(values.value(0)));
 }
@@ -96,6 +97,7 @@ InstallerPasswordResult Workspace::rememberInstallerPassword(const InstallerPass
     const InstallerPasswordResult result = ::rememberInstallerPassword(image_, form);
     if (result.stored) {
         refreshImageCopies();
+        setEdited(true);
         emit imageAreaWritten();
     }
     return result;

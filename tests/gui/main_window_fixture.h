@@ -50,7 +50,26 @@ public:
     // Any change through the workspace, as a page makes it.
     void editSomething()
     {
-        workspace().edit([](Configuration &c, NavigationTree &) { c.Timers.T1 = c.Timers.T1 == 5 ? 6 : 5; });
+        workspace().edit([](Configuration &c, NavigationTree &) { c.Timers[0] = c.Timers[0] == 5 ? 6 : 5; });
+    }
+
+    // Clicks a tree node as the installer would: its parents opened, scrolled
+    // into view, the window laid out and exposed.
+    bool clickNode(const NavigationTree::Node *node)
+    {
+        if (!QTest::qWaitForWindowExposed(window.get()))
+            return false;
+        QTreeView *view = window->treeView();
+        const QModelIndex index = window->treeModel()->indexOf(node);
+        for (QModelIndex p = index.parent(); p.isValid(); p = p.parent())
+            view->expand(p);
+        view->scrollTo(index);
+        QCoreApplication::processEvents();
+        const QRect rect = view->visualRect(index);
+        if (!rect.isValid() || !view->viewport()->rect().contains(rect.center()))
+            return false;
+        QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, rect.center());
+        return true;
     }
 
     // The tree node at these texts below the root.

@@ -203,11 +203,8 @@ private slots:
         f.window->showPage(Page::Service);
         const NavigationTree::Node *node = f.node(path);
         QVERIFY2(node, qPrintable(path.join('/')));
-        const QModelIndex index = f.window->treeModel()->indexOf(node);
-        f.window->treeView()->scrollTo(index);
-        QTest::mouseClick(f.window->treeView()->viewport(), Qt::LeftButton, {},
-                          f.window->treeView()->visualRect(index).center());
-        QCOMPARE(f.window->treeView()->currentIndex(), index);
+        QVERIFY(f.clickNode(node));
+        QCOMPARE(f.window->treeView()->currentIndex(), f.window->treeModel()->indexOf(node));
         QCOMPARE(f.window->currentPage(), page);
         QCOMPARE(f.workspace().visiblePage(), page);
     }
@@ -237,8 +234,7 @@ private slots:
         // A click on the node on show checks again, even for a change no
         // signal announced.
         f.workspace().configuration().user(1).Rights.Administrator = true;
-        QTest::mouseClick(f.window->treeView()->viewport(), Qt::LeftButton, {},
-                          f.window->treeView()->visualRect(f.window->treeModel()->indexOf(errors)).center());
+        QVERIFY(f.clickNode(errors));
         QVERIFY(!page->text().contains(admin));
 
         // And an edit while the page is on show refreshes it at once.

@@ -6,8 +6,8 @@
 #include "app/data_folder.h"
 #include "app/scripted_prompter.h"
 #include "main_window.h"
+#include "pages/page_factory.h"
 #include "support/full_sample.h"
-#include "support/test_support.h"
 
 #include <QApplication>
 #include <QFile>
@@ -16,6 +16,12 @@
 #include <benchmark/benchmark.h>
 
 namespace {
+
+bool writeFileBytes(const QString &path, const QByteArray &bytes)
+{
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
+}
 
 struct Window {
     QTemporaryDir home;

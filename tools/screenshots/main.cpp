@@ -8,10 +8,10 @@
 #include "main_window.h"
 #include "pages/page_factory.h"
 #include "support/full_sample.h"
-#include "support/test_support.h"
 
 #include <QApplication>
 #include <QDir>
+#include <QFile>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTemporaryDir>
@@ -21,6 +21,12 @@
 #include <functional>
 
 namespace {
+
+bool writeFileBytes(const QString &path, const QByteArray &bytes)
+{
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
+}
 
 // One line per dialog: a file name and how to make the dialog, not shown,
 // over the window (which holds the full sample configuration).

@@ -24,7 +24,7 @@ private slots:
 
 void TestGn12Cli::commands_data()
 {
-    QTest::addColumn<QStringList>("args"); // "TARGET" stands for 127.0.0.1:port
+    QTest::addColumn<QStringList>("args"); // "TARGET" stands for 127.0.0.1:port, "[TARGET]" for [127.0.0.1]:port
     QTest::addColumn<Fault>("fault");
     QTest::addColumn<int>("faultCode");
     QTest::addColumn<int>("exitCode");
@@ -35,6 +35,8 @@ void TestGn12Cli::commands_data()
                                           << "31. Тестовое сообщение | IP3 | 4" << "";
     QTest::newRow("load prints stations") << QStringList{"load", "TARGET"} << Fault::None << 0 << 0
                                           << " IP1  1.1=10.0.0.1:5000  1.2=0.0.0.0:0" << "";
+    QTest::newRow("load from a bracketed address") << QStringList{"load", "[TARGET]"} << Fault::None << 0 << 0
+                                                   << "Маска: 255.0.0.0" << "";
     QTest::newRow("load through split replies") << QStringList{"load", "TARGET"} << Fault::Split << 0 << 0
                                                 << "Маска: 255.0.0.0" << "";
     QTest::newRow("silent unit times out") << QStringList{"load", "TARGET", "--timeout", "1"} << Fault::Silence << 5
@@ -68,6 +70,7 @@ void TestGn12Cli::commands()
     QVERIFY(unit.listen());
     if (fault != Fault::None)
         unit.injectFault(fault, faultCode, faultCode == 0 ? 3 : 1);
+    args.replaceInStrings(QStringLiteral("[TARGET]"), QStringLiteral("[127.0.0.1]:%1").arg(unit.port()));
     args.replaceInStrings(QStringLiteral("TARGET"), QStringLiteral("127.0.0.1:%1").arg(unit.port()));
     const CliRun run = runVelnar(QStringList{QStringLiteral("gn12")} + args);
     QCOMPARE(run.code, exitCode);
@@ -146,6 +149,13 @@ void TestGn12Cli::badArgumentsContactNothing_data()
     QTest::newRow("empty new password")
         << QStringList{"set-password", "TARGET", "--password", "1", "--new-password", ""} << "--new-password";
     QTest::newRow("stray argument") << QStringList{"load", "TARGET", "extra"} << "extra";
+    QTest::newRow("IPv6 without brackets") << QStringList{"load", "::1"} << "в квадратных скобках: [::1]";
+    QTest::newRow("unclosed bracket") << QStringList{"load", "[::1:5000"} << "[IPv6][:PORT]";
+    QTest::newRow("target port 0") << QStringList{"load", "127.0.0.1:0"} << "PORT 1..65535";
+    QTest::newRow("unknown option named alone")
+        << QStringList{"load", "TARGET", "--pasword", "1"} << "velnar: неизвестный параметр --pasword\n";
+    QTest::newRow("missing value") << QStringList{"store", "TARGET", "--password"}
+                                   << "velnar: у параметра --password нет значения";
 }
 
 void TestGn12Cli::badArgumentsContactNothing()

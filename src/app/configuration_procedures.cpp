@@ -66,6 +66,7 @@ bool takeOver(Workspace &workspace, const ConfigurationImage &image, const QStri
         return false;
     workspace.setCurrentFileName(fileName);
     workspace.enterLoadedState(objectName);
+    workspace.setEdited(false);
     return true;
 }
 
@@ -202,14 +203,17 @@ bool chooseObject(Workspace &workspace, Prompter &prompter)
 bool openConfiguration(Workspace &workspace, Prompter &prompter)
 {
     const std::optional<QString> path = prompter.openFileName(openConfigurationDialog());
-    if (!path)
-        return false;
+    return path && openConfigurationFile(workspace, prompter, *path);
+}
+
+bool openConfigurationFile(Workspace &workspace, Prompter &prompter, const QString &path)
+{
     ConfigurationImage image = workspace.image();
-    const LoadResult loaded = loadConfigurationFile(*path, image);
+    const LoadResult loaded = loadConfigurationFile(path, image);
     informAll(prompter, loaded.messages);
     if (!loaded.ok)
         return false;
-    const auto [name, fileName] = objectNameAndFile(image, *path);
+    const auto [name, fileName] = objectNameAndFile(image, path);
     return takeOver(workspace, image, name, fileName, {}); // on the window's own thread, without progress
 }
 
@@ -260,6 +264,7 @@ bool saveConfiguration(Workspace &workspace, Prompter &prompter, SaveKind kind)
                                     QStringLiteral("Ошибка записи...")));
         return false;
     }
+    workspace.setEdited(false);
     if (current) {
         prompter.inform(infoMessage(QStringLiteral("Файл конфигурации сохранен."), QStringLiteral("Информация")));
         return true;

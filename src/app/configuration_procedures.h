@@ -19,10 +19,13 @@ bool loadObjectList(ObjectList &list, Prompter &prompter);
 FileDialogRequest openConfigurationDialog();
 FileDialogRequest saveConfigurationDialog();
 
-// Each returns true when the command went through to its end.
+// Each returns true when the command went through to its end. A load and a
+// save leave the configuration unedited.
 bool newConfiguration(Workspace &workspace, Prompter &prompter);
 bool chooseObject(Workspace &workspace, Prompter &prompter);
 bool openConfiguration(Workspace &workspace, Prompter &prompter);
+// The same for a file chosen elsewhere ("Последние файлы", the command line).
+bool openConfigurationFile(Workspace &workspace, Prompter &prompter, const QString &path);
 
 enum class SaveKind {
     Save,   // "Сохранить в файл...": the current file name without asking

@@ -17,19 +17,46 @@ EventLogPrompts promptsOf(Prompter &prompter)
     return p;
 }
 
-} // namespace
-
-bool openEventLogFile(Workspace &workspace, Prompter &prompter)
+// Notes the file the installer chose in `path`.
+std::function<std::optional<QString>(const FileDialogRequest &)>
+recordingChoice(std::function<std::optional<QString>(const FileDialogRequest &)> ask, QString *path)
 {
-    return openEventLog(workspace.eventLog(), promptsOf(prompter), eventLogFolder());
+    return [ask = std::move(ask), path](const FileDialogRequest &request) {
+        std::optional<QString> chosen = ask(request);
+        if (chosen && path)
+            *path = *chosen;
+        return chosen;
+    };
 }
 
-bool saveEventLogFile(Workspace &workspace, Prompter &prompter)
+} // namespace
+
+bool openEventLogFile(Workspace &workspace, Prompter &prompter, QString *chosenPath)
+{
+    EventLogPrompts prompts = promptsOf(prompter);
+    prompts.openFileName = recordingChoice(prompts.openFileName, chosenPath);
+    return openEventLog(workspace.eventLog(), prompts, eventLogFolder());
+}
+
+bool openEventLogPath(Workspace &workspace, Prompter &prompter, const QString &path)
+{
+    EventLogPrompts prompts = promptsOf(prompter);
+    prompts.openFileName = [path](const FileDialogRequest &) { return std::optional<QString>(path); };
+    return openEventLog(workspace.eventLog(), prompts, eventLogFolder());
+}
+
+bool saveEventLogFile(Workspace &workspace, Prompter &prompter, QString *savedPath)
 {
     ObjectList list;
     if (!loadObjectList(list, prompter))
         return false;
-    return saveEventLog(workspace.eventLog(), promptsOf(prompter), eventLogFolder());
+    EventLogPrompts prompts = promptsOf(prompter);
+    QString chosen;
+    prompts.saveFileName = recordingChoice(prompts.saveFileName, &chosen);
+    const bool saved = saveEventLog(workspace.eventLog(), prompts, eventLogFolder());
+    if (saved && savedPath)
+        *savedPath = chosen;
+    return saved;
 }
 
 bool printEventLogFile(const QStringList &textLines, Prompter &prompter)

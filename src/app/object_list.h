@@ -23,6 +23,8 @@ public:
     QByteArray toBytes() const;
 
     const QString &firstLine() const { return firstLine_; }
+    // The first line is the configurator's own (it keeps "Последние файлы").
+    void setFirstLine(const QString &line) { firstLine_ = line; }
     const QStringList &paths() const { return paths_; }
     void setPaths(const QStringList &paths) { paths_ = paths; }
     // A name already in the list is appended again, as the configurator always did.

@@ -101,6 +101,7 @@ void Workspace::writeObjectDescription(const QStringList &values)
 {
     image_.writeDescription(values);
     refreshImageCopies();
+    setEdited(true);
     emit imageAreaWritten();
     setCaption(windowCaption(values.value(0)));
 }
@@ -110,6 +111,7 @@ InstallerPasswordResult Workspace::rememberInstallerPassword(const InstallerPass
     const InstallerPasswordResult result = ::rememberInstallerPassword(image_, form);
     if (result.stored) {
         refreshImageCopies();
+        setEdited(true);
         emit imageAreaWritten();
     }
     return result;

@@ -81,7 +81,8 @@ public:
     void setEdited(bool edited);
 
     // Writes the seven description values straight into the image and sets
-    // the caption to the object name (value 0).
+    // the caption to the object name (value 0); the configuration counts as
+    // edited, as after a stored installer password.
     void writeObjectDescription(const QStringList &values);
     // "Запомнить" of the installer password dialog, on the image.
     InstallerPasswordResult rememberInstallerPassword(const InstallerPasswordForm &form);

@@ -517,5 +517,7 @@ DecodeOutcome Decoder::run()
 DecodeOutcome decodeImage(ConfigurationImage &image, Configuration &config, NavigationTree &tree,
                           const DecodeProgressCallback &progress)
 {
+    // Views of the tree hear one reset for the whole decode.
+    NavigationTree::Batch batch(tree);
     return Decoder(image, config, tree, progress).run();
 }

@@ -61,17 +61,6 @@ QString logEditTextOnLeave(const QString &text)
     return text.isEmpty() ? QStringLiteral("1") : text;
 }
 
-LogViewEntry logViewEntry()
-{
-    LogViewEntry e;
-    e.enabledCommands = {QStringLiteral("Сохранить в файл..."), QStringLiteral("Печать..."),
-                         QStringLiteral("Считать журнал событий")};
-    e.disabledCommands = {QStringLiteral("Сохранить как ..."), QStringLiteral("Новая конфигурация"),
-                          QStringLiteral("Запись конфигурации"), QStringLiteral("Считать конфигурацию"),
-                          QStringLiteral("Выбрать объект...")};
-    return e;
-}
-
 QStringList eventKindNames()
 {
     QStringList names;

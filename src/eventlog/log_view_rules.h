@@ -50,17 +50,12 @@ bool acceptsZoneKey(const QString &currentText, QChar key);
 QString logEditTextOnLeave(const QString &text);
 
 // Entering the log view (menu item and toolbar button "Журнал событий"):
-// the commands it enables and disables (menu items and toolbar buttons
-// alike), then the selector goes back to "Не сортировать", "По:" to today,
-// the tree and the selection panel hide, the mode selector shows, and the
-// log is decoded with mode 1. Reading the log from the module and opening a
-// .mag file also decode with mode 1 but leave the selector as it is.
-struct LogViewEntry {
-    QStringList enabledCommands;
-    QStringList disabledCommands;
-    LogViewMode mode = LogViewMode::All;
-};
-LogViewEntry logViewEntry();
+// the window enables and disables its commands by the command table of the
+// application (the log view state), then the selector goes back to "Не
+// сортировать", "По:" to today, the tree and the selection panel hide, the
+// mode selector shows, and the log is decoded with mode 1. Reading the log
+// from the module and opening a .mag file also decode with mode 1 but leave
+// the selector as it is.
 
 // The event kinds list of the "По извещению:" check list: the panel's event
 // catalogue names in catalogue order.

@@ -2,6 +2,8 @@
 
 #include <QStringList>
 
+#include <utility>
+
 NavigationTree::Node *NavigationTree::Node::child(const QString &childText) const
 {
     // Sibling texts differ mostly in their trailing number ("Зона 12",
@@ -77,15 +79,71 @@ void classify(NavigationTree::Node &node)
 } // namespace
 
 NavigationTree::NavigationTree()
+    : root_(makeFixedNodes())
 {
-    reset();
+}
+
+NavigationTree::NavigationTree(NavigationTree &&other) noexcept
+    : root_(std::exchange(other.root_, makeFixedNodes()))
+{
+}
+
+NavigationTree &NavigationTree::operator=(NavigationTree &&other) noexcept
+{
+    if (this == &other)
+        return *this;
+    if (notifying() && observer_.aboutToReset)
+        observer_.aboutToReset();
+    root_ = std::move(other.root_);
+    other.root_ = makeFixedNodes();
+    if (notifying() && observer_.reset)
+        observer_.reset();
+    return *this;
+}
+
+void NavigationTree::swap(NavigationTree &other) noexcept
+{
+    if (this == &other)
+        return;
+    const bool notifyThis = notifying(), notifyOther = other.notifying();
+    if (notifyThis && observer_.aboutToReset)
+        observer_.aboutToReset();
+    if (notifyOther && other.observer_.aboutToReset)
+        other.observer_.aboutToReset();
+    root_.swap(other.root_);
+    if (notifyThis && observer_.reset)
+        observer_.reset();
+    if (notifyOther && other.observer_.reset)
+        other.observer_.reset();
+}
+
+NavigationTree::Batch::Batch(NavigationTree &tree)
+    : tree_(tree)
+{
+    if (tree_.batch_++ == 0 && tree_.observer_.aboutToReset)
+        tree_.observer_.aboutToReset();
+}
+
+NavigationTree::Batch::~Batch()
+{
+    if (--tree_.batch_ == 0 && tree_.observer_.reset)
+        tree_.observer_.reset();
 }
 
 void NavigationTree::reset()
 {
-    root_ = std::make_unique<Node>();
-    root_->text = QStringLiteral("ППКОП Велнар-А");
-    root_->page = Page::General;
+    if (notifying() && observer_.aboutToReset)
+        observer_.aboutToReset();
+    root_ = makeFixedNodes();
+    if (notifying() && observer_.reset)
+        observer_.reset();
+}
+
+std::unique_ptr<NavigationTree::Node> NavigationTree::makeFixedNodes()
+{
+    auto root = std::make_unique<Node>();
+    root->text = QStringLiteral("ППКОП Велнар-А");
+    root->page = Page::General;
     const std::pair<const char16_t *, Page> fixed[] = {
         {u"Состав прибора", Page::Composition},
         {u"Конфигурация зон", Page::ZoneTable},
@@ -101,21 +159,15 @@ void NavigationTree::reset()
         auto node = std::make_unique<Node>();
         node->text = QString::fromUtf16(text);
         node->page = page;
-        node->parent = root_.get();
-        root_->children.push_back(std::move(node));
+        node->parent = root.get();
+        root->children.push_back(std::move(node));
     }
-    if (observer_.reset)
-        observer_.reset();
+    return root;
 }
 
 void NavigationTree::takeNodesOf(NavigationTree &other)
 {
-    if (&other == this)
-        return;
-    root_ = std::move(other.root_);
-    other.reset();
-    if (observer_.reset)
-        observer_.reset();
+    *this = std::move(other); // one reset for the views; the observer stays here
 }
 
 NavigationTree::Node *NavigationTree::find(const Node *parent, const QString &text) const
@@ -138,8 +190,10 @@ NavigationTree::Node *NavigationTree::append(Node *parent, const QString &text, 
     node->parent = parent;
     classify(*node);
     Node *raw = node.get();
+    if (notifying() && observer_.aboutToAdd)
+        observer_.aboutToAdd(parent, parent->childCount());
     parent->children.push_back(std::move(node));
-    if (observer_.added)
+    if (notifying() && observer_.added)
         observer_.added(raw);
     return raw;
 }
@@ -158,12 +212,15 @@ void NavigationTree::removeNode(Node *node)
     Node *parent = node->parent;
     if (!parent)
         return; // the root stays
-    if (observer_.aboutToRemove)
-        observer_.aboutToRemove(node);
     auto &siblings = parent->children;
     for (auto it = siblings.begin(); it != siblings.end(); ++it) {
         if (it->get() == node) {
+            const int row = int(it - siblings.begin());
+            if (notifying() && observer_.aboutToRemove)
+                observer_.aboutToRemove(node);
             siblings.erase(it);
+            if (notifying() && observer_.removed)
+                observer_.removed(parent, row);
             break;
         }
     }

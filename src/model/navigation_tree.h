@@ -57,14 +57,43 @@ public:
         ErrorsNode = 8,
     };
 
-    // Told about every change, so views can follow.
+    // Told about every change, before and after, so an item model can keep
+    // its begin/end contract: "about to" comes while the old nodes still
+    // live, the second call once the change is done.
     struct Observer {
+        std::function<void()> aboutToReset;
         std::function<void()> reset;
+        std::function<void(Node *parent, int row)> aboutToAdd;
         std::function<void(Node *added)> added;
         std::function<void(Node *node)> aboutToRemove;
+        std::function<void(Node *parent, int row)> removed;
     };
 
     NavigationTree();
+    // Taking over another tree (a configuration decoded aside) is one reset
+    // for the observer of this tree, which stays; the other's observer is
+    // not taken over.
+    NavigationTree(const NavigationTree &) = delete;
+    NavigationTree &operator=(const NavigationTree &) = delete;
+    NavigationTree(NavigationTree &&other) noexcept;
+    NavigationTree &operator=(NavigationTree &&other) noexcept;
+    void swap(NavigationTree &other) noexcept;
+
+    // While a batch is open the observer hears one aboutToReset when it
+    // opens and one reset when the last one closes, and nothing in between:
+    // a decode adds thousands of nodes.
+    class Batch
+    {
+    public:
+        explicit Batch(NavigationTree &tree);
+        ~Batch();
+        Batch(const Batch &) = delete;
+        Batch &operator=(const Batch &) = delete;
+
+    private:
+        NavigationTree &tree_;
+    };
+    bool inBatch() const { return batch_ > 0; }
 
     // Deletes everything and builds the root and its nine children.
     void reset();
@@ -95,6 +124,10 @@ public:
     QString dump() const;
 
 private:
+    static std::unique_ptr<Node> makeFixedNodes();
+    bool notifying() const { return batch_ == 0; }
+
     std::unique_ptr<Node> root_;
     Observer observer_;
+    int batch_ = 0;
 };

@@ -1,0 +1,8 @@
+#!/usr/bin/env bash
+# Renders the window on every page and each dialog, offscreen, into
+# build/screenshots/*.png (the full sample configuration loaded).
+set -euo pipefail
+cd "$(dirname "$0")/.."
+cmake --build build -j "${VELNAR_JOBS:-2}" --target velnar-screenshots
+rm -rf build/screenshots
+QT_QPA_PLATFORM=offscreen build/bin/velnar-screenshots build/screenshots

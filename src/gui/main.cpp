@@ -1,0 +1,86 @@
+// velnar-configurator [FILE.cnf | FILE.mag]: the configurator's window,
+// opening the file given (a file manager's double click) once it is shown.
+
+#include "app/data_folder.h"
+#include "main_window.h"
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QTimer>
+
+#include <cstdio>
+
+namespace {
+
+// Off Windows and macOS the window needs an X11 or Wayland display. Without
+// one Qt would stop with a platform plugin error; say it plainly instead.
+bool displayMissing()
+{
+#if defined(Q_OS_UNIX) && !defined(Q_OS_MACOS)
+    if (qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
+        return false;
+    if (!qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY"))
+        return false;
+    const QByteArray display = qgetenv("DISPLAY");
+    if (display.isEmpty())
+        return true;
+    // A local display ":N" answers on its socket; a missing socket means
+    // the X server is gone.
+    if (display.startsWith(':')) {
+        const QByteArray number = display.mid(1).split('.').first();
+        return !QFile::exists(QStringLiteral("/tmp/.X11-unix/X") + QString::fromLatin1(number));
+    }
+#endif
+    return false;
+}
+
+// VmRSS of /proc/self/status; 0 where there is none.
+long long residentKilobytes()
+{
+    QFile status(QStringLiteral("/proc/self/status"));
+    if (!status.open(QIODevice::ReadOnly))
+        return 0;
+    for (const QByteArray &line : status.readAll().split('\n'))
+        if (line.startsWith("VmRSS:"))
+            return line.mid(6).trimmed().split(' ').first().toLongLong();
+    return 0;
+}
+
+} // namespace
+
+int main(int argc, char *argv[])
+{
+    QElapsedTimer started;
+    started.start();
+    if (displayMissing()) {
+        std::fputs("velnar-configurator: нет графического дисплея (DISPLAY не задан); без окна работает "
+                   "командная строка: velnar show FILE.cnf, velnar check FILE.cnf, velnar log FILE.mag\n",
+                   stderr);
+        return 2;
+    }
+    QApplication app(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("velnar-configurator"));
+    QApplication::setApplicationVersion(QStringLiteral(VELNAR_VERSION));
+
+    QStringList args = QApplication::arguments().mid(1);
+    // For the start-up benchmark: quit as soon as the window is shown (and
+    // the file given is open), printing the milliseconds since main() began
+    // and the resident memory.
+    const bool quitAfterShow = args.removeAll(QStringLiteral("--quit-after-show")) > 0;
+
+    ensureDataFolder();
+    MainWindow window;
+    window.show();
+    if (!args.isEmpty())
+        QTimer::singleShot(0, &window, [&window, path = args.first()] { window.openPath(path); });
+    if (quitAfterShow) {
+        QTimer::singleShot(0, &app, [&started] {
+            QApplication::processEvents(); // the first paint
+            std::printf("shown_ms=%lld resident_kb=%lld\n", static_cast<long long>(started.elapsed()),
+                        residentKilobytes());
+            QApplication::quit();
+        });
+    }
+    return app.exec();
+}

@@ -1,0 +1,582 @@
+#include "main_window.h"
+
+#include "app/configuration_procedures.h"
+#include "app/event_log_procedures.h"
+#include "app/recent_files.h"
+#include "app/unsaved_changes.h"
+#include "eventlog/decoded_log.h"
+#include "eventlog/event_log_file.h"
+#include "navigation_tree_model.h"
+#include "pages/event_log_page_hooks.h"
+#include "pages/page_factory.h"
+#include "shortcut_guard.h"
+#include "stand_in_prompter.h"
+
+#include <QAction>
+#include <QActionGroup>
+#include <QApplication>
+#include <QCloseEvent>
+#include <QDir>
+#include <QFileInfo>
+#include <QHeaderView>
+#include <QLabel>
+#include <QMenuBar>
+#include <QMessageBox>
+#include <QMetaMethod>
+#include <QSplitter>
+#include <QStackedWidget>
+#include <QStatusBar>
+#include <QStyle>
+#include <QToolBar>
+#include <QTreeView>
+
+namespace {
+
+// Object names of the commands' actions and tool buttons, for tests and UI
+// automation; the accessible names are the captions.
+QString commandId(Command command)
+{
+    switch (command) {
+    case Command::NewConfiguration: return QStringLiteral("newConfiguration");
+    case Command::ChooseObject: return QStringLiteral("chooseObject");
+    case Command::OpenFile: return QStringLiteral("openFile");
+    case Command::SaveFile: return QStringLiteral("saveFile");
+    case Command::SaveAs: return QStringLiteral("saveAs");
+    case Command::Print: return QStringLiteral("print");
+    case Command::Exit: return QStringLiteral("exit");
+    case Command::ToolBarShown: return QStringLiteral("toolBarShown");
+    case Command::StatusBarShown: return QStringLiteral("statusBarShown");
+    case Command::ConfigurationView: return QStringLiteral("configurationView");
+    case Command::EventLogView: return QStringLiteral("eventLogView");
+    case Command::WriteIdentification: return QStringLiteral("writeIdentification");
+    case Command::ReadConfiguration: return QStringLiteral("readConfiguration");
+    case Command::WriteConfiguration: return QStringLiteral("writeConfiguration");
+    case Command::ReadEventLog: return QStringLiteral("readEventLog");
+    case Command::Help: return QStringLiteral("help");
+    case Command::About: return QStringLiteral("about");
+    case Command::RecentFiles: return QStringLiteral("recentFiles");
+    }
+    return {};
+}
+
+// The desktop theme's icon where there is one, Qt's own otherwise.
+QIcon commandIcon(Command command, const QStyle *style)
+{
+    struct IconChoice {
+        const char *theme;
+        QStyle::StandardPixmap fallback;
+    };
+    IconChoice choice{nullptr, QStyle::SP_CustomBase};
+    switch (command) {
+    case Command::NewConfiguration: choice = {"document-new", QStyle::SP_FileIcon}; break;
+    case Command::ChooseObject: choice = {"folder", QStyle::SP_DirHomeIcon}; break;
+    case Command::OpenFile: choice = {"document-open", QStyle::SP_DialogOpenButton}; break;
+    case Command::SaveFile: choice = {"document-save", QStyle::SP_DialogSaveButton}; break;
+    case Command::Print: choice = {"document-print", QStyle::SP_FileDialogContentsView}; break;
+    case Command::ReadConfiguration: choice = {"go-down", QStyle::SP_ArrowDown}; break;
+    case Command::WriteConfiguration: choice = {"go-up", QStyle::SP_ArrowUp}; break;
+    case Command::ReadEventLog: choice = {"mail-receive", QStyle::SP_FileDialogDetailedView}; break;
+    case Command::EventLogView: choice = {"view-list-details", QStyle::SP_FileDialogListView}; break;
+    case Command::ConfigurationView: choice = {"preferences-system", QStyle::SP_ComputerIcon}; break;
+    default: return {};
+    }
+    return QIcon::fromTheme(QString::fromLatin1(choice.theme), style->standardIcon(choice.fallback));
+}
+
+} // namespace
+
+MainWindow::MainWindow(Prompter *prompter, QWidget *parent)
+    : QMainWindow(parent)
+    , prompter_(prompter)
+    , workspace_(new Workspace(this))
+{
+    setObjectName(QStringLiteral("mainWindow"));
+    if (!prompter_) {
+        ownPrompter_ = std::make_unique<StandInPrompter>(this);
+        prompter_ = ownPrompter_.get();
+    }
+    context_ = std::make_unique<PageContext>(PageContext{*workspace_, *prompter_, [this](Page p) { showPage(p); }});
+    // Copy, paste and cut stay with the focused field; one guard per application.
+    if (!qApp->findChild<ShortcutGuard *>(QString(), Qt::FindDirectChildrenOnly))
+        qApp->installEventFilter(new ShortcutGuard(qApp));
+
+    buildActions();
+    buildMenus();
+    buildToolBar();
+    buildCentre();
+    statusText_ = new QLabel(QStringLiteral("Готов"), this);
+    statusText_->setObjectName(QStringLiteral("statusText"));
+    statusText_->setAccessibleName(statusText_->text());
+    statusBar()->setObjectName(QStringLiteral("statusBar"));
+    statusBar()->setAccessibleName(QStringLiteral("Строка состояния"));
+    statusBar()->addWidget(statusText_);
+    connectWorkspace();
+
+    resize(802, 635);
+    rebuildRecentMenu();
+    updateTreeVisibility();
+    showPage(Page::Nothing);
+    applyCommandStates();
+    updateCaption();
+}
+
+MainWindow::~MainWindow()
+{
+    // The pages go before the workspace they show.
+    delete splitter_;
+    splitter_ = nullptr;
+}
+
+void MainWindow::buildActions()
+{
+    viewGroup_ = new QActionGroup(this);
+    viewGroup_->setExclusive(true);
+    for (const CommandInfo &info : commandTable()) {
+        if (info.command == Command::RecentFiles)
+            continue; // a submenu, made with the menus
+        auto *a = new QAction(info.caption, this);
+        a->setObjectName(commandId(info.command));
+        if (!info.shortcut.isEmpty())
+            a->setShortcut(QKeySequence(info.shortcut));
+        if (!info.hint.isEmpty()) {
+            a->setToolTip(info.hint);
+            a->setStatusTip(info.hint);
+        }
+        a->setIcon(commandIcon(info.command, style()));
+        a->setIconVisibleInMenu(false);
+        a->setCheckable(info.checkable);
+        a->setChecked(info.checkedAtStart);
+        if (info.command == Command::ConfigurationView || info.command == Command::EventLogView)
+            viewGroup_->addAction(a);
+        const Command command = info.command;
+        if (info.checkable && command != Command::ConfigurationView && command != Command::EventLogView)
+            connect(a, &QAction::toggled, this, [this, command] { runCommand(command); });
+        else
+            connect(a, &QAction::triggered, this, [this, command] { runCommand(command); });
+        actions_[size_t(command)] = a;
+    }
+}
+
+void MainWindow::buildMenus()
+{
+    const QStringList ids = {QStringLiteral("menuFile"), QStringLiteral("menuView"), QStringLiteral("menuModule"),
+                             QStringLiteral("menuHelp")};
+    const QList<QString> titles = menuTitles();
+    menuBar()->setObjectName(QStringLiteral("menuBar"));
+    for (int m = 0; m < titles.size(); ++m) {
+        QMenu *menu = menuBar()->addMenu(titles.at(m));
+        menu->setObjectName(ids.at(m));
+        menu->setAccessibleName(titles.at(m));
+        for (const CommandInfo &info : commandTable()) {
+            if (info.menu != titles.at(m))
+                continue;
+            if (info.command == Command::RecentFiles) {
+                recentMenu_ = menu->addMenu(info.caption);
+                recentMenu_->setObjectName(commandId(info.command));
+                recentMenu_->setAccessibleName(info.caption);
+                actions_[size_t(info.command)] = recentMenu_->menuAction();
+                continue;
+            }
+            // "Печать..." and "Выход" each open a group of their own.
+            if (info.command == Command::Print || info.command == Command::Exit
+                || info.command == Command::ConfigurationView)
+                menu->addSeparator();
+            menu->addAction(action(info.command));
+        }
+    }
+}
+
+void MainWindow::buildToolBar()
+{
+    toolBar_ = addToolBar(QStringLiteral("Панель инструментов"));
+    toolBar_->setObjectName(QStringLiteral("toolBar"));
+    toolBar_->setAccessibleName(QStringLiteral("Панель инструментов"));
+    toolBar_->setMovable(false);
+    toolBar_->setToolButtonStyle(Qt::ToolButtonIconOnly);
+    for (const std::optional<Command> &item : toolBarLayout()) {
+        if (!item) {
+            toolBar_->addSeparator();
+            continue;
+        }
+        QAction *a = action(*item);
+        toolBar_->addAction(a);
+        if (QWidget *button = toolBar_->widgetForAction(a)) {
+            button->setObjectName(QStringLiteral("toolButton_") + commandId(*item));
+            button->setAccessibleName(a->text());
+        }
+    }
+    connect(toolBar_, &QToolBar::visibilityChanged, this, [this](bool shown) {
+        if (!isVisible() || !shown == !action(Command::ToolBarShown)->isChecked())
+            return;
+        QSignalBlocker block(action(Command::ToolBarShown));
+        action(Command::ToolBarShown)->setChecked(shown);
+    });
+}
+
+void MainWindow::buildCentre()
+{
+    splitter_ = new QSplitter(Qt::Horizontal, this);
+    splitter_->setObjectName(QStringLiteral("splitter"));
+    splitter_->setAccessibleName(QStringLiteral("Разделитель"));
+
+    tree_ = new QTreeView(splitter_);
+    tree_->setObjectName(QStringLiteral("navigationTree"));
+    tree_->setAccessibleName(QStringLiteral("Дерево конфигурации"));
+    tree_->header()->hide();
+    tree_->setUniformRowHeights(true);
+    tree_->setSelectionMode(QAbstractItemView::SingleSelection);
+    tree_->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    treeModel_ = new NavigationTreeModel(workspace_->tree(), this);
+    tree_->setModel(treeModel_);
+    connect(tree_->selectionModel(), &QItemSelectionModel::currentChanged, this,
+            [this](const QModelIndex &current) { onCurrentNodeChanged(current); });
+    // Selecting the node on show again (the error list after an edit).
+    connect(tree_, &QTreeView::clicked, this, [this](const QModelIndex &index) {
+        if (index == tree_->currentIndex())
+            onCurrentNodeChanged(index);
+    });
+
+    stack_ = new QStackedWidget(splitter_);
+    stack_->setObjectName(QStringLiteral("pages"));
+    stack_->setAccessibleName(QStringLiteral("Страницы"));
+    for (int p = 0; p < PageCount; ++p) {
+        PageWidget *w = createPage(Page(p), *context_, stack_);
+        if (w->objectName().isEmpty())
+            w->setObjectName(QStringLiteral("page%1").arg(p));
+        if (w->accessibleName().isEmpty())
+            w->setAccessibleName(pageName(Page(p)));
+        pages_[size_t(p)] = w;
+        stack_->addWidget(w);
+    }
+    splitter_->addWidget(tree_);
+    splitter_->addWidget(stack_);
+    splitter_->setStretchFactor(1, 1);
+    splitter_->setSizes({273, 529});
+    setCentralWidget(splitter_);
+
+    if (auto *hooks = dynamic_cast<EventLogPageHooks *>(page(Page::EventLog))) {
+        if (QWidget *selector = hooks->modeSelector()) {
+            logSelectorAction_ = toolBar_->addWidget(selector);
+            logSelectorAction_->setVisible(false);
+        }
+    }
+}
+
+void MainWindow::connectWorkspace()
+{
+    connect(workspace_, &Workspace::captionChanged, this, &MainWindow::updateCaption);
+    connect(workspace_, &Workspace::editedChanged, this, &MainWindow::updateCaption);
+    connect(workspace_, &Workspace::loadedChanged, this, [this] {
+        updateTreeVisibility();
+        applyCommandStates();
+    });
+    connect(workspace_, &Workspace::configurationReplaced, this, &MainWindow::onConfigurationReplaced);
+    connect(workspace_, &Workspace::edited, this, &MainWindow::refreshVisiblePage);
+    connect(workspace_, &Workspace::imageAreaWritten, this, &MainWindow::refreshVisiblePage);
+}
+
+Page MainWindow::currentPage() const
+{
+    auto *w = static_cast<PageWidget *>(stack_->currentWidget());
+    return w ? w->page() : Page::Nothing;
+}
+
+WindowState MainWindow::state() const
+{
+    return ::windowState(workspace_->isLoaded(), view_, busy_);
+}
+
+void MainWindow::setBusy(bool busy)
+{
+    if (busy_ == busy)
+        return;
+    busy_ = busy;
+    applyCommandStates();
+}
+
+void MainWindow::applyCommandStates()
+{
+    const WindowState s = state();
+    for (int c = 0; c < CommandCount; ++c)
+        if (QAction *a = actions_[size_t(c)])
+            a->setEnabled(commandEnabled(Command(c), s));
+    if (recentMenu_ && recentFiles_.isEmpty())
+        recentMenu_->menuAction()->setEnabled(false);
+}
+
+void MainWindow::updateCaption()
+{
+    // A "*" after the caption while the configuration holds unsaved edits.
+    QString title = workspace_->caption();
+    if (workspace_->isLoaded() && workspace_->isEdited())
+        title += QStringLiteral(" *");
+    setWindowTitle(title);
+}
+
+void MainWindow::updateTreeVisibility()
+{
+    tree_->setVisible(workspace_->isLoaded() && view_ == View::Configuration);
+}
+
+void MainWindow::showPage(Page page)
+{
+    PageWidget *target = pages_[size_t(page)];
+    PageWidget *current = static_cast<PageWidget *>(stack_->currentWidget());
+    if (current == target && workspace_->visiblePage() == page)
+        return;
+    if (current && current != target)
+        current->hideEditors();
+    stack_->setCurrentWidget(target);
+    // Leaving page 29 with the ГН-12 settings loaded closes the connection.
+    workspace_->setVisiblePage(page);
+}
+
+void MainWindow::selectNode(const NavigationTree::Node *node)
+{
+    const QModelIndex index = treeModel_->indexOf(node);
+    if (!index.isValid())
+        return;
+    if (index == tree_->currentIndex())
+        onCurrentNodeChanged(index);
+    else
+        tree_->setCurrentIndex(index);
+}
+
+void MainWindow::onCurrentNodeChanged(const QModelIndex &current)
+{
+    const NavigationTree::Node *node = treeModel_->node(current);
+    if (!node || view_ != View::Configuration)
+        return;
+    showPage(node->page);
+    page(node->page)->showNode(node);
+}
+
+void MainWindow::onConfigurationReplaced()
+{
+    // Page 13 after every load, with the whole tree's first level open.
+    tree_->expand(treeModel_->indexOf(workspace_->tree().root()));
+    if (view_ == View::Configuration)
+        selectNode(workspace_->tree().root());
+    else
+        refreshVisiblePage();
+}
+
+void MainWindow::refreshVisiblePage()
+{
+    if (auto *w = static_cast<PageWidget *>(stack_->currentWidget()))
+        w->refresh();
+}
+
+void MainWindow::setView(View view)
+{
+    view_ = view;
+    QAction *configuration = action(Command::ConfigurationView);
+    QAction *log = action(Command::EventLogView);
+    (view == View::Configuration ? configuration : log)->setChecked(true);
+    if (logSelectorAction_)
+        logSelectorAction_->setVisible(view == View::EventLog);
+    updateTreeVisibility();
+    applyCommandStates();
+    if (view == View::EventLog) {
+        showPage(Page::EventLog);
+        if (auto *hooks = dynamic_cast<EventLogPageHooks *>(page(Page::EventLog)))
+            hooks->enterLogView();
+        else
+            page(Page::EventLog)->refresh();
+        return;
+    }
+    if (workspace_->isLoaded()) {
+        const QModelIndex current = tree_->currentIndex();
+        if (current.isValid())
+            tree_->selectionModel()->clearCurrentIndex();
+        selectNode(workspace_->tree().root());
+    } else {
+        showPage(Page::Nothing);
+    }
+}
+
+void MainWindow::runCommand(Command command)
+{
+    if (!commandEnabled(command, state()))
+        return;
+    switch (command) {
+    case Command::NewConfiguration: newConfiguration(); break;
+    case Command::ChooseObject: chooseObject(); break;
+    case Command::OpenFile: openFile(); break;
+    case Command::SaveFile: saveFile(false); break;
+    case Command::SaveAs: saveFile(true); break;
+    case Command::Print: print(); break;
+    case Command::Exit: close(); break;
+    case Command::ToolBarShown: toolBar_->setVisible(action(command)->isChecked()); break;
+    case Command::StatusBarShown: statusBar()->setVisible(action(command)->isChecked()); break;
+    case Command::ConfigurationView: setView(View::Configuration); break;
+    case Command::EventLogView: setView(View::EventLog); break;
+    case Command::WriteIdentification:
+    case Command::ReadConfiguration:
+    case Command::WriteConfiguration:
+    case Command::ReadEventLog: moduleCommand(command); break;
+    case Command::Help: prompter_->inform(helpMessage()); break;
+    case Command::About: showAbout(); break;
+    case Command::RecentFiles: break;
+    }
+}
+
+void MainWindow::newConfiguration()
+{
+    if (settleUnsavedChanges(*workspace_, *prompter_))
+        ::newConfiguration(*workspace_, *prompter_);
+}
+
+void MainWindow::chooseObject()
+{
+    if (settleUnsavedChanges(*workspace_, *prompter_))
+        ::chooseObject(*workspace_, *prompter_);
+}
+
+void MainWindow::openFile()
+{
+    if (view_ == View::EventLog) {
+        QString path;
+        if (openEventLogFile(*workspace_, *prompter_, &path)) {
+            remember(path);
+            logReplaced();
+        }
+        return;
+    }
+    if (!settleUnsavedChanges(*workspace_, *prompter_))
+        return;
+    const std::optional<QString> path = prompter_->openFileName(openConfigurationDialog());
+    if (path && openConfigurationFile(*workspace_, *prompter_, *path))
+        remember(*path);
+}
+
+void MainWindow::saveFile(bool saveAs)
+{
+    if (view_ == View::EventLog) {
+        QString path;
+        if (saveEventLogFile(*workspace_, *prompter_, &path))
+            remember(path);
+        return;
+    }
+    if (saveConfiguration(*workspace_, *prompter_, saveAs ? SaveKind::SaveAs : SaveKind::Save))
+        remember(workspace_->currentFileName());
+}
+
+void MainWindow::print()
+{
+    if (view_ == View::Configuration) {
+        prompter_->inform(printingLaterMessage());
+        return;
+    }
+    QStringList lines;
+    if (auto *hooks = dynamic_cast<EventLogPageHooks *>(page(Page::EventLog)))
+        lines = hooks->logTextLines();
+    else
+        lines = decodeEventLog(workspace_->eventLog(), LogSelection{}).textLines;
+    printEventLogFile(lines, *prompter_);
+}
+
+void MainWindow::moduleCommand(Command command)
+{
+    if (command == Command::ReadConfiguration && !settleUnsavedChanges(*workspace_, *prompter_))
+        return;
+    if (command == Command::WriteConfiguration) {
+        const WriteCheck check = prepareConfigurationWrite(*workspace_, *prompter_);
+        if (check == WriteCheck::Refused)
+            selectNode(workspace_->tree().topLevel(NavigationTree::ErrorsNode));
+        if (check != WriteCheck::Proceed)
+            return;
+    }
+    if (isSignalConnected(QMetaMethod::fromSignal(&MainWindow::moduleCommandRequested)))
+        emit moduleCommandRequested(command);
+    else
+        prompter_->inform(infoMessage(QStringLiteral("Работа с МППЗУ будет в следующей версии."),
+                                      QStringLiteral("Информация")));
+}
+
+void MainWindow::showAbout()
+{
+    QMessageBox::about(this, QStringLiteral("О программе..."),
+                       QStringLiteral("Программа конфигурации ППКОП Велнар-А\nВерсия %1")
+                           .arg(QCoreApplication::applicationVersion()));
+}
+
+void MainWindow::logReplaced()
+{
+    if (auto *hooks = dynamic_cast<EventLogPageHooks *>(page(Page::EventLog)))
+        hooks->logReplaced();
+    else
+        page(Page::EventLog)->refresh();
+}
+
+bool MainWindow::openPath(const QString &path)
+{
+    if (isEventLogPath(path)) {
+        if (view_ != View::EventLog)
+            setView(View::EventLog);
+        // The procedure reports a file it can't read and decodes the log as
+        // it stands, as after any confirmed open dialog.
+        const bool readable = QFileInfo(path).isReadable();
+        openEventLogPath(*workspace_, *prompter_, path);
+        logReplaced();
+        if (readable)
+            remember(path);
+        return readable;
+    }
+    if (view_ != View::Configuration)
+        setView(View::Configuration);
+    if (!settleUnsavedChanges(*workspace_, *prompter_))
+        return false;
+    if (!openConfigurationFile(*workspace_, *prompter_, path))
+        return false;
+    remember(path);
+    return true;
+}
+
+QStringList MainWindow::recentFileList() const
+{
+    return recentFiles_;
+}
+
+void MainWindow::remember(const QString &path)
+{
+    if (path.isEmpty())
+        return;
+    rememberRecentFile(path);
+    rebuildRecentMenu();
+}
+
+void MainWindow::openRecent(const QString &path)
+{
+    if (!QFileInfo::exists(path)) {
+        prompter_->inform(recentFileMissingMessage(path));
+        forgetRecentFile(path);
+        rebuildRecentMenu();
+        return;
+    }
+    openPath(path);
+}
+
+void MainWindow::rebuildRecentMenu()
+{
+    recentFiles_ = recentFiles();
+    recentMenu_->clear();
+    for (int i = 0; i < recentFiles_.size(); ++i) {
+        const QString path = recentFiles_.at(i);
+        const QString text = QStringLiteral("&%1 %2").arg(i + 1).arg(QDir::toNativeSeparators(path));
+        QAction *a = recentMenu_->addAction(text);
+        a->setObjectName(QStringLiteral("recentFile%1").arg(i + 1));
+        a->setToolTip(path);
+        connect(a, &QAction::triggered, this, [this, path] { openRecent(path); });
+    }
+    applyCommandStates();
+}
+
+void MainWindow::closeEvent(QCloseEvent *event)
+{
+    if (busy_ || !settleUnsavedChanges(*workspace_, *prompter_)) {
+        event->ignore();
+        return;
+    }
+    event->accept();
+}

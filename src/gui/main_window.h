@@ -1,0 +1,125 @@
+#pragma once
+
+// The main window: menus and tool bar built from the command table, the
+// navigation tree beside the stack of the thirty pages, and the status bar.
+// It owns the workspace; every command runs a procedure of the application
+// over it and asks through the Prompter, so tests drive the real window with
+// a ScriptedPrompter.
+
+#include "app/command_states.h"
+#include "app/prompter.h"
+#include "app/workspace.h"
+#include "pages/page_widget.h"
+
+#include <QMainWindow>
+
+#include <array>
+#include <memory>
+
+class NavigationTreeModel;
+class QAction;
+class QActionGroup;
+class QLabel;
+class QMenu;
+class QSplitter;
+class QStackedWidget;
+class QToolBar;
+class QTreeView;
+
+class MainWindow : public QMainWindow
+{
+    Q_OBJECT
+
+public:
+    // Without a prompter the window makes its own dialogs.
+    explicit MainWindow(Prompter *prompter = nullptr, QWidget *parent = nullptr);
+    ~MainWindow() override;
+
+    Workspace &workspace() { return *workspace_; }
+    Prompter &prompter() { return *prompter_; }
+
+    QAction *action(Command command) const { return actions_[size_t(command)]; }
+    QMenu *recentFilesMenu() const { return recentMenu_; }
+    QTreeView *treeView() const { return tree_; }
+    NavigationTreeModel *treeModel() const { return treeModel_; }
+    PageWidget *page(Page page) const { return pages_[size_t(page)]; }
+    Page currentPage() const;
+    View view() const { return view_; }
+    WindowState state() const;
+
+    // A memory-module operation runs: nearly every command is disabled.
+    bool isBusy() const { return busy_; }
+    void setBusy(bool busy);
+
+    // Shows a page (the page-chain buttons, the tree): the page left hides
+    // its in-cell editors first.
+    void showPage(Page page);
+    // Selects a tree node, which shows and loads its page.
+    void selectNode(const NavigationTree::Node *node);
+
+    // Opens a .cnf or .mag file named on the command line or in "Последние
+    // файлы", in the view of its kind; false when it did not open.
+    bool openPath(const QString &path);
+
+    // The file list of "Последние файлы" as shown.
+    QStringList recentFileList() const;
+
+public slots:
+    void runCommand(Command command);
+
+signals:
+    // A memory-module command passed its checks ("Считать конфигурацию"
+    // after the question about unsaved changes, "Запись конфигурации" after
+    // the configuration check); the operation dialog takes it from here.
+    void moduleCommandRequested(Command command);
+
+protected:
+    void closeEvent(QCloseEvent *event) override;
+
+private:
+    void buildActions();
+    void buildMenus();
+    void buildToolBar();
+    void buildCentre();
+    void connectWorkspace();
+
+    void applyCommandStates();
+    void updateCaption();
+    void updateTreeVisibility();
+    void setView(View view);
+    void onCurrentNodeChanged(const QModelIndex &current);
+    void onConfigurationReplaced();
+    void refreshVisiblePage();
+    void rebuildRecentMenu();
+    void remember(const QString &path);
+    void openRecent(const QString &path);
+
+    void newConfiguration();
+    void chooseObject();
+    void openFile();
+    void saveFile(bool saveAs);
+    void print();
+    void moduleCommand(Command command);
+    void showAbout();
+    void logReplaced();
+
+    std::unique_ptr<Prompter> ownPrompter_;
+    Prompter *prompter_;
+    Workspace *workspace_;
+    std::unique_ptr<PageContext> context_;
+
+    std::array<QAction *, CommandCount> actions_{};
+    QActionGroup *viewGroup_ = nullptr;
+    QMenu *recentMenu_ = nullptr;
+    QToolBar *toolBar_ = nullptr;
+    QAction *logSelectorAction_ = nullptr;
+    QLabel *statusText_ = nullptr;
+    QSplitter *splitter_ = nullptr;
+    QTreeView *tree_ = nullptr;
+    NavigationTreeModel *treeModel_ = nullptr;
+    QStackedWidget *stack_ = nullptr;
+    std::array<PageWidget *, PageCount> pages_{};
+    View view_ = View::Configuration;
+    bool busy_ = false;
+    QStringList recentFiles_;
+};

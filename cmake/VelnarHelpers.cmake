@@ -1,29 +1,74 @@
 # Shared build rules: warnings, tests, fuzzers, benchmarks.
 
-# Project code builds with warnings as errors; Qt's headers come in as system headers.
+# Project code builds with all warnings; Qt's headers come in as system headers.
+# VELNAR_WERROR turns them into errors (the developers' scripts and CI), so a
+# newer compiler on a user's machine still builds.
 function(velnar_warnings target)
-  target_compile_options(${target} PRIVATE -Wall -Wextra -Wpedantic -Werror
-    -Wno-error=deprecated-declarations)
+  if(MSVC)
+    target_compile_options(${target} PRIVATE /W4 $<$<BOOL:${VELNAR_WERROR}>:/WX>)
+  else()
+    target_compile_options(${target} PRIVATE -Wall -Wextra -Wpedantic
+      $<$<BOOL:${VELNAR_WERROR}>:-Werror -Wno-error=deprecated-declarations>)
+  endif()
 endfunction()
 
 # Adds every immediate subfolder of DIR that has a CMakeLists.txt, so each
-# subsystem owns its own folder under tools/, tests/ and benchmarks/.
+# subsystem owns its own folder under src/, tools/, tests/ and benchmarks/. A
+# folder that gains its CMakeLists.txt later is picked up by the next build.
 function(velnar_add_subdirs dir)
-  file(GLOB children LIST_DIRECTORIES true RELATIVE ${CMAKE_CURRENT_SOURCE_DIR}/${dir}
-       ${CMAKE_CURRENT_SOURCE_DIR}/${dir}/*)
-  list(SORT children)
-  foreach(child IN LISTS children)
-    if(EXISTS ${CMAKE_CURRENT_SOURCE_DIR}/${dir}/${child}/CMakeLists.txt)
-      add_subdirectory(${dir}/${child})
+  file(GLOB lists CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/${dir}/*/CMakeLists.txt)
+  list(SORT lists)
+  foreach(list_file IN LISTS lists)
+    get_filename_component(child ${list_file} DIRECTORY)
+    add_subdirectory(${child})
+  endforeach()
+endfunction()
+
+# velnar_sources(var): the .cpp and .h files of the current folder and its
+# subfolders, except the fuzz targets' own folder. A new file or subfolder is
+# picked up by the next build.
+function(velnar_sources var)
+  file(GLOB_RECURSE found CONFIGURE_DEPENDS
+       ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp ${CMAKE_CURRENT_SOURCE_DIR}/*.h)
+  list(FILTER found EXCLUDE REGEX "^${CMAKE_CURRENT_SOURCE_DIR}/fuzz/")
+  list(SORT found)
+  set(${var} ${found} PARENT_SCOPE)
+endfunction()
+
+# velnar_header_root(target PUBLIC|PRIVATE): gives target an include root that
+# holds only the headers of its own folder under src/, so "<folder>/x.h"
+# resolves for it and for whatever links it, and no other folder's header does.
+# Which headers a library sees thus follows what it links. The root holds one
+# forwarding header per real header (plain files: no links, so it works on
+# every platform and never goes stale); the forwarders are relative, so
+# build folders of different clones share the compiler cache.
+function(velnar_header_root target scope)
+  get_filename_component(folder ${CMAKE_CURRENT_SOURCE_DIR} NAME)
+  set(root ${PROJECT_BINARY_DIR}/include/${folder})
+  file(GLOB_RECURSE headers CONFIGURE_DEPENDS RELATIVE ${CMAKE_CURRENT_SOURCE_DIR}
+       ${CMAKE_CURRENT_SOURCE_DIR}/*.h)
+  # Forwarders of headers that were removed or renamed go too.
+  file(GLOB_RECURSE old RELATIVE ${root}/${folder} ${root}/${folder}/*.h)
+  foreach(h IN LISTS old)
+    if(NOT h IN_LIST headers)
+      file(REMOVE ${root}/${folder}/${h})
     endif()
   endforeach()
+  foreach(h IN LISTS headers)
+    set(forwarder ${root}/${folder}/${h})
+    get_filename_component(forwarder_dir ${forwarder} DIRECTORY)
+    file(RELATIVE_PATH target_path ${forwarder_dir} ${CMAKE_CURRENT_SOURCE_DIR}/${h})
+    # Written only when it changes, so a reconfigure rebuilds nothing.
+    file(CONFIGURE OUTPUT ${forwarder} CONTENT "#pragma once\n#include \"${target_path}\"\n")
+  endforeach()
+  target_include_directories(${target} ${scope} ${root})
 endfunction()
 
 # velnar_add_library(name SOURCES ... LIBS ...): one static library per logic folder.
 function(velnar_add_library name)
   cmake_parse_arguments(ARG "" "" "SOURCES;LIBS" ${ARGN})
   add_library(${name} STATIC ${ARG_SOURCES})
-  target_include_directories(${name} PUBLIC ${CMAKE_CURRENT_SOURCE_DIR}/..)
+  velnar_header_root(${name} PUBLIC)
   target_link_libraries(${name} PUBLIC ${ARG_LIBS})
   velnar_warnings(${name})
 endfunction()

@@ -1,21 +1,30 @@
 #!/usr/bin/env bash
 # Configures and builds one flavour: build.sh [release|asan|fuzz]
+# Every option is passed on each run, so a reused build folder cannot keep a
+# stale value (tests or the window switched off) from an earlier configure.
+# VELNAR_WERROR=OFF builds with warnings left as warnings (run.sh does so for users).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 flavour=${1:-release}
 jobs=${VELNAR_JOBS:-$(nproc)}
+werror=${VELNAR_WERROR:-ON}
 case "$flavour" in
-  release) dir=build; opts=(-DCMAKE_BUILD_TYPE=RelWithDebInfo) ;;
-  asan) dir=build-asan; opts=(-DCMAKE_BUILD_TYPE=Debug -DVELNAR_SANITIZE=ON -DVELNAR_BENCHMARKS=OFF -DVELNAR_GUI=OFF) ;;
-  fuzz) dir=build-fuzz; opts=(-DCMAKE_BUILD_TYPE=RelWithDebInfo -DVELNAR_FUZZ=ON -DVELNAR_TESTS=OFF
-                               -DVELNAR_BENCHMARKS=OFF -DVELNAR_GUI=OFF
-                               -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_C_COMPILER=clang) ;;
+  release) dir=build; opts=(-DCMAKE_BUILD_TYPE=RelWithDebInfo -DVELNAR_SANITIZE=OFF -DVELNAR_FUZZ=OFF
+                            -DVELNAR_TESTS=ON -DVELNAR_BENCHMARKS=ON -DVELNAR_GUI=ON) ;;
+  asan) dir=build-asan; opts=(-DCMAKE_BUILD_TYPE=Debug -DVELNAR_SANITIZE=ON -DVELNAR_FUZZ=OFF
+                              -DVELNAR_TESTS=ON -DVELNAR_BENCHMARKS=OFF -DVELNAR_GUI=OFF) ;;
+  fuzz) dir=build-fuzz; opts=(-DCMAKE_BUILD_TYPE=RelWithDebInfo -DVELNAR_SANITIZE=OFF -DVELNAR_FUZZ=ON
+                              -DVELNAR_TESTS=OFF -DVELNAR_BENCHMARKS=OFF -DVELNAR_GUI=OFF
+                              -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_C_COMPILER=clang) ;;
   *) echo "unknown flavour $flavour" >&2; exit 2 ;;
 esac
+opts+=(-DVELNAR_WERROR="$werror")
 # ccache, when present, lets a second build folder or a clean clone reuse objects.
 if command -v ccache >/dev/null; then
   export CCACHE_BASEDIR=$PWD CCACHE_NOHASHDIR=1
   opts+=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache)
+else
+  opts+=(-UCMAKE_CXX_COMPILER_LAUNCHER)
 fi
 cmake -S . -B "$dir" -G Ninja "${opts[@]}" >/dev/null
 if [ "$flavour" = fuzz ]; then

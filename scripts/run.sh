@@ -3,7 +3,8 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/install-deps.sh
-scripts/build.sh release
+# A newer compiler's new warnings must not stop a user's build.
+VELNAR_WERROR=OFF scripts/build.sh release
 if [ -x build/bin/velnar-configurator ]; then
   exec build/bin/velnar-configurator "$@"
 fi

@@ -2,6 +2,7 @@
 
 #include "app/configuration_file.h"
 #include "app/data_folder.h"
+#include "app/object_description.h"
 #include "app/object_list.h"
 #include "common/atomic_file.h"
 #include "common/input_file.h"

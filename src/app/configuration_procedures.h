@@ -6,7 +6,7 @@
 // configuration view, and the checks before "Запись конфигурации". They ask
 // through a Prompter and report every failure as a message through it.
 
-#include "app/prompter.h"
+#include "common/prompter.h"
 #include "app/workspace.h"
 
 class ObjectList;

@@ -4,7 +4,7 @@
 // "Сохранить в файл..." and "Печать...". They ask through the same Prompter
 // as the configuration commands.
 
-#include "app/prompter.h"
+#include "common/prompter.h"
 #include "app/workspace.h"
 
 // Reads a .mag file over the workspace's log buffer; true when a file was

@@ -4,17 +4,12 @@
 // protected object, the dialog's three modes, its typing limit and the
 // window caption built from the object name.
 
+#include "common/description_mode.h"
 #include "common/user_message.h"
 #include "model/configuration.h"
 #include "model/configuration_image.h"
 
 #include <QStringList>
-
-enum class DescriptionMode {
-    New,         // "Новая конфигурация"
-    Description, // "Описание объекта" of the general parameters page
-    Save,        // saving or writing an image that carries no description
-};
 
 QString descriptionDialogTitle(DescriptionMode mode);
 

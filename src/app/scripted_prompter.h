@@ -4,7 +4,7 @@
 // was shown. When the script has no answer left it cancels, says No, and
 // notes the unanswered question, so a procedure can never hang or guess.
 
-#include "app/prompter.h"
+#include "common/prompter.h"
 
 #include <QList>
 

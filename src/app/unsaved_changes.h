@@ -5,7 +5,7 @@
 // configuration and a configuration read from the module, an edited
 // configuration asks "Сохранить изменения?" with Save / Discard / Cancel.
 
-#include "app/prompter.h"
+#include "common/prompter.h"
 #include "app/workspace.h"
 
 UserMessage saveChangesQuestion();

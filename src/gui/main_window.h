@@ -7,7 +7,7 @@
 // a ScriptedPrompter.
 
 #include "app/command_states.h"
-#include "app/prompter.h"
+#include "common/prompter.h"
 #include "app/workspace.h"
 #include "pages/page_widget.h"
 

@@ -4,7 +4,7 @@
 // boxes, file dialogs and input dialogs with the same titles, texts and
 // answers. MainWindow makes one when it is given no Prompter.
 
-#include "app/prompter.h"
+#include "common/prompter.h"
 
 class QWidget;
 

@@ -4,7 +4,7 @@
 // configuration and changes it only through Workspace::edit; it keeps no
 // state the model lacks, so refresh() can always rebuild it from the model.
 
-#include "app/prompter.h"
+#include "common/prompter.h"
 #include "app/workspace.h"
 #include "model/navigation_tree.h"
 #include "model/pages.h"

@@ -3,10 +3,10 @@
 // How the configuration procedures ask their questions. The window answers
 // with dialogs; the tests and the command line answer from a script.
 
-#include "app/object_description.h"
-#include "editors/image_decoder.h"
+#include "common/decode_progress.h"
+#include "common/description_mode.h"
+#include "common/file_dialog_request.h"
 #include "common/user_message.h"
-#include "eventlog/event_log_file.h"
 
 #include <QString>
 #include <QStringList>

@@ -19,6 +19,10 @@ struct InstallerPasswordResult {
     UserMessage message;  // always shown, titled "Результат"
 };
 
+// The fields' whole-text rule (typing anywhere, pasting): digits only, at
+// most six.
+bool acceptInstallerPasswordText(const QString &text);
+
 // The stored password as the dialog compares it: each byte in decimal with a
 // leading "0" below 10. Longer than six characters when a byte is above 99.
 QString storedInstallerPasswordText(const ConfigurationImage &image);

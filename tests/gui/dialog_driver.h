@@ -7,10 +7,12 @@
 
 #include <QApplication>
 #include <QDialog>
+#include <QDebug>
 #include <QElapsedTimer>
 #include <QLineEdit>
 #include <QList>
 #include <QMessageBox>
+#include <QPointer>
 #include <QPushButton>
 #include <QTimer>
 #include <QWidget>
@@ -59,14 +61,28 @@ private:
 
     void poll()
     {
+        if (pending_)
+            return;
         QWidget *modal = QApplication::activeModalWidget();
         if (!finished() && modal && modal->isVisible() && steps_.at(next_).match(modal)) {
+            // Acted on from the event loop rather than inside this timer's
+            // handler: Qt does not fire a timer again while its handler runs,
+            // and the action may open the next modal dialog.
             const Step step = steps_.at(next_++);
-            step.act(modal);
+            pending_ = true;
+            QPointer<QWidget> target(modal);
+            QTimer::singleShot(0, [this, step, target] {
+                pending_ = false;
+                clock_.restart();
+                if (target)
+                    step.act(target);
+            });
             return;
         }
         if (modal && clock_.elapsed() > 15000) {
             timedOut_ = true;
+            qWarning("DialogDriver: gave up on %s \"%s\" at step %d", modal->metaObject()->className(),
+                     qPrintable(modal->windowTitle()), int(next_));
             if (auto *dialog = qobject_cast<QDialog *>(modal))
                 dialog->reject();
             else
@@ -77,6 +93,7 @@ private:
     QList<Step> steps_;
     int next_ = 0;
     bool timedOut_ = false;
+    bool pending_ = false;
     QTimer timer_;
     QElapsedTimer clock_;
 };
@@ -85,7 +102,7 @@ private:
 inline QPushButton *buttonWithText(QWidget *dialog, const QString &text)
 {
     for (QPushButton *b : dialog->findChildren<QPushButton *>())
-        if (b->text() == text && b->isVisible())
+        if (b->text() == text && !b->isHidden())
             return b;
     return nullptr;
 }
@@ -94,7 +111,7 @@ inline QStringList buttonTexts(QWidget *dialog)
 {
     QStringList texts;
     for (QPushButton *b : dialog->findChildren<QPushButton *>())
-        if (b->isVisible())
+        if (!b->isHidden())
             texts.append(b->text());
     return texts;
 }

@@ -228,17 +228,19 @@ private slots:
                              })
             .on<ObjectDescriptionDialog>(nullptr, [&](ObjectDescriptionDialog *d) {
                 seen << d->values().join(u'|');
+                d->valueEdit(0)->end(false); // the shown name may come selected
                 typeText(d->valueEdit(0), QStringLiteral("ик"));
                 clickButton(d, QStringLiteral("ОК"));
             });
         driver.start();
-        QVERIFY(newConfiguration(ws, prompter));
-        QVERIFY(driver.finished());
-        QVERIFY(!driver.timedOut());
+        const bool created = newConfiguration(ws, prompter);
         QCOMPARE(seen, (QStringList{QStringLiteral("Создание новой конфигурации"), QStringLiteral("||||||"),
                                     QStringLiteral("Ошибка ввода..."),
                                     QStringLiteral("Необходимо ввести: Наименование объекта"),
                                     QStringLiteral("Дом||ул. Лесная||||")}));
+        QVERIFY(driver.finished());
+        QVERIFY(!driver.timedOut());
+        QVERIFY(created);
         QCOMPARE(ws.image().objectName(), QStringLiteral("Домик"));
         QCOMPARE(ws.caption(), QStringLiteral("Программа конфигурации ППКОП Велнар-А (Объект: Домик)"));
         QCOMPARE(ws.image().descriptionLine(2), QStringLiteral("Адрес объекта=ул. Лесная"));

@@ -193,8 +193,11 @@ private slots:
                 d->reject();
                 return;
             }
-            d->selectFile(typed);
-            QMetaObject::invokeMethod(d, "accept", Qt::DirectConnection); // what the accept button does
+            // Typed into the name field, then the accept button's slot.
+            auto *name = d->findChild<QLineEdit *>(QStringLiteral("fileNameEdit"));
+            if (name)
+                name->setText(typed);
+            QMetaObject::invokeMethod(d, "accept", Qt::DirectConnection);
         });
         driver.start();
         const std::optional<QString> result = save ? prompter.saveFileName(request) : prompter.openFileName(request);
@@ -255,7 +258,7 @@ private slots:
         QCOMPARE(label, QStringLiteral("Введите пароль:"));
         QCOMPARE(sorted(buttons), sorted({QStringLiteral("ОК"), QStringLiteral("Отмена")}));
         QCOMPARE(echo, masked ? QLineEdit::Password : QLineEdit::Normal);
-        if (click == QLatin1String("ОК"))
+        if (click == QStringLiteral("ОК"))
             QCOMPARE(answer.value_or(QString()), typed);
         else
             QVERIFY(!answer);

@@ -23,9 +23,5 @@ struct InstallerPasswordResult {
 // most six.
 bool acceptInstallerPasswordText(const QString &text);
 
-// The stored password as the dialog compares it: each byte in decimal with a
-// leading "0" below 10. Longer than six characters when a byte is above 99.
-QString storedInstallerPasswordText(const ConfigurationImage &image);
-
 // "Запомнить": checks the three fields and stores the new password.
 InstallerPasswordResult rememberInstallerPassword(ConfigurationImage &image, const InstallerPasswordForm &form);

@@ -76,14 +76,15 @@ bool takeOver(Workspace &workspace, const ConfigurationImage &image, const QStri
 std::optional<QStringList> askNewDescription(Workspace &workspace, Prompter &prompter, DescriptionMode mode)
 {
     const QString title = descriptionDialogTitle(mode);
-    const QStringList initial = initialDescriptionValues(workspace.image(), mode);
+    QStringList shown = initialDescriptionValues(workspace.image(), mode);
     for (;;) {
-        std::optional<QStringList> values = prompter.describeObject(mode, title, initial);
+        std::optional<QStringList> values = prompter.describeObject(mode, title, shown);
         if (!values)
             return std::nullopt;
         if (objectNameAccepted(*values))
             return values;
         prompter.inform(objectNameMissingMessage());
+        shown = *values; // the dialog stays open with what was typed
     }
 }
 

@@ -19,6 +19,16 @@ InstallerPasswordResult result(bool stored, const char16_t *text)
 
 } // namespace
 
+bool acceptInstallerPasswordText(const QString &text)
+{
+    if (text.size() > 6)
+        return false;
+    for (QChar c : text)
+        if (c < u'0' || c > u'9')
+            return false;
+    return true;
+}
+
 InstallerPasswordResult rememberInstallerPassword(ConfigurationImage &image, const InstallerPasswordForm &form)
 {
     // The fields take digits only; pasted text that is not six digits is

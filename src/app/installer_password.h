@@ -19,5 +19,9 @@ struct InstallerPasswordResult {
     UserMessage message;  // always shown, titled "Результат"
 };
 
+// The fields' whole-text rule (typing anywhere, pasting): digits only, at
+// most six.
+bool acceptInstallerPasswordText(const QString &text);
+
 // "Запомнить": checks the three fields and stores the new password.
 InstallerPasswordResult rememberInstallerPassword(ConfigurationImage &image, const InstallerPasswordForm &form);

@@ -46,6 +46,20 @@ bool acceptDescriptionKey(int row, const QString &value, QChar key)
     return value.size() + keys.at(row).size() <= DescriptionTypingLimit;
 }
 
+bool acceptDescriptionValue(int row, const QString &before, const QString &after)
+{
+    const QStringList &keys = ConfigurationImage::descriptionKeys();
+    if (row < 0 || row >= keys.size())
+        return false;
+    if (after.size() < before.size())
+        return true;
+    for (QChar c : after)
+        if (c.unicode() < 32 || cp1251Byte(c) < 0)
+            return false;
+    // A key is taken while value + key <= 62, so the value may grow to 63 - key.
+    return after.size() + keys.at(row).size() <= DescriptionTypingLimit + 1;
+}
+
 bool objectNameAccepted(const QStringList &values)
 {
     // The original rule: row 0 ("Наименование объекта=" + name) of at least 25 characters.

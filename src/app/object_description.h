@@ -24,6 +24,11 @@ QStringList initialDescriptionValues(const ConfigurationImage &image, Descriptio
 // refused, since they would reach the image as "?".
 constexpr int DescriptionTypingLimit = 62;
 bool acceptDescriptionKey(int row, const QString &value, QChar key);
+// The same rule on the whole value as it would become (typing mid-text,
+// pasting): characters the code page carries and no more than the key
+// leaves of the 64 bytes. A change that shortens the value is always taken,
+// so an over-long or odd value read from an image can still be cut down.
+bool acceptDescriptionValue(int row, const QString &before, const QString &after);
 
 // "ОК" in new and save modes needs an object name of at least four
 // characters.

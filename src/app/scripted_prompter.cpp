@@ -36,10 +36,11 @@ std::optional<QString> ScriptedPrompter::saveFileName(const FileDialogRequest &r
 }
 
 std::optional<QStringList> ScriptedPrompter::describeObject(DescriptionMode mode, const QString &title,
-                                                            const QStringList &)
+                                                            const QStringList &values)
 {
     descriptionDialogs.append(mode);
     descriptionTitles.append(title);
+    descriptionValues.append(values);
     if (descriptions.isEmpty()) {
         unanswered.append(title);
         return std::nullopt;

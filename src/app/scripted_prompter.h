@@ -24,6 +24,7 @@ public:
     QList<FileDialogRequest> fileDialogs;
     QList<DescriptionMode> descriptionDialogs;
     QStringList descriptionTitles;
+    QList<QStringList> descriptionValues; // the values each description dialog showed
     QList<QStringList> offeredNames;
     QStringList unanswered;             // questions the script did not cover
     QStringList textInputTitles;

@@ -144,6 +144,9 @@ private slots:
         QCOMPARE(texts(p.messages), QStringList{QStringLiteral("Необходимо ввести: Наименование объекта")});
         QCOMPARE(p.descriptionDialogs, (QList<DescriptionMode>{DescriptionMode::New, DescriptionMode::New}));
         QCOMPARE(p.descriptionTitles.first(), QStringLiteral("Создание новой конфигурации"));
+        // The refused answer comes back into the dialog, not an empty form.
+        QCOMPARE(p.descriptionValues.value(0), QStringList(7, QString()));
+        QCOMPARE(p.descriptionValues.value(1), named(QStringLiteral("Дом")));
         QVERIFY(p.unanswered.isEmpty());
         QVERIFY(ws.isLoaded());
         QVERIFY(ws.currentFileName().isEmpty());

@@ -32,6 +32,25 @@ class InstallerPasswordTest : public QObject
     Q_OBJECT
 
 private slots:
+    // The fields' whole-text rule, which also sees pastes and mid-text typing.
+    void fieldText_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<bool>("accepted");
+        QTest::newRow("empty") << "" << true;
+        QTest::newRow("six digits") << "012345" << true;
+        QTest::newRow("seven digits") << "0123456" << false;
+        QTest::newRow("a letter") << "12a4" << false;
+        QTest::newRow("a blank") << "12 4" << false;
+        QTest::newRow("arabic-indic digit") << "12\u0663" << false;
+    }
+    void fieldText()
+    {
+        QFETCH(QString, text);
+        QFETCH(bool, accepted);
+        QCOMPARE(acceptInstallerPasswordText(text), accepted);
+    }
+
     // The dialog reads the stored password through the image's one reader:
     // two digits a byte, and no password at all once a byte is above 99.
     void storedPasswordAsTheDialogReadsIt_data()

@@ -88,6 +88,35 @@ private slots:
         QCOMPARE(acceptDescriptionKey(row, QString(length, u'ж'), key.at(0)), accepted);
     }
 
+    // The whole-value rule must agree with the key rule at the limit and also
+    // hold for pastes and typing mid-text, which the key rule never sees.
+    void wholeValue_data()
+    {
+        QTest::addColumn<int>("row");
+        QTest::addColumn<QString>("before");
+        QTest::addColumn<QString>("after");
+        QTest::addColumn<bool>("accepted");
+        const QString full0(43, u'ж');
+        QTest::newRow("name grows to 43") << 0 << QString(42, u'ж') << full0 << true;
+        QTest::newRow("name beyond 43") << 0 << full0 << full0 + u'ж' << false;
+        QTest::newRow("typed mid-text into a full name") << 0 << full0 << QString(20, u'ж') + u'Я' + QString(23, u'ж') << false;
+        QTest::newRow("paste that overflows row 6") << 6 << QString() << QString(38, u'1') << false;
+        QTest::newRow("paste that fits row 6") << 6 << QString() << QString(37, u'1') << true;
+        QTest::newRow("paste with a character outside the code page") << 1 << QString() << QStringLiteral("Дом 中") << false;
+        QTest::newRow("paste with a tab") << 1 << QString() << QStringLiteral("a\tb") << false;
+        QTest::newRow("deleting from an over-long value") << 0 << QString(50, u'ж') << QString(49, u'ж') << true;
+        QTest::newRow("deleting around a control character") << 1 << QStringLiteral("a\u0001bc") << QStringLiteral("a\u0001b") << true;
+        QTest::newRow("row out of range") << 7 << QString() << QStringLiteral("1") << false;
+    }
+    void wholeValue()
+    {
+        QFETCH(int, row);
+        QFETCH(QString, before);
+        QFETCH(QString, after);
+        QFETCH(bool, accepted);
+        QCOMPARE(acceptDescriptionValue(row, before, after), accepted);
+    }
+
     void fullLineFitsTheImage()
     {
         ConfigurationImage image;

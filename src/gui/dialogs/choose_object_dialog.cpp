@@ -1,0 +1,48 @@
+#include "dialogs/choose_object_dialog.h"
+
+#include "dialogs/dialog_controls.h"
+
+#include <QHBoxLayout>
+#include <QListWidget>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+ChooseObjectDialog::ChooseObjectDialog(QWidget *parent)
+    : QDialog(parent)
+{
+    setObjectName(QStringLiteral("chooseObjectDialog"));
+    setModal(true);
+    setWindowTitle(QStringLiteral("Выбор объекта"));
+
+    list_ = namedControl(new QListWidget, "objectList", QStringLiteral("Объекты"));
+    list_->setSelectionMode(QAbstractItemView::SingleSelection);
+    auto *choose = namedControl(new QPushButton(QStringLiteral("Выбрать")), "chooseButton", QStringLiteral("Выбрать"));
+    auto *cancel = namedControl(new QPushButton(QStringLiteral("Отмена")), "cancelButton", QStringLiteral("Отмена"));
+    choose->setDefault(true);
+    connect(choose, &QPushButton::clicked, this, &QDialog::accept);
+    connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
+
+    auto *buttons = new QHBoxLayout;
+    buttons->addStretch();
+    buttons->addWidget(choose);
+    buttons->addWidget(cancel);
+    auto *layout = new QVBoxLayout(this);
+    layout->addWidget(list_);
+    layout->addLayout(buttons);
+    resize(360, 300);
+}
+
+void ChooseObjectDialog::setNames(const QStringList &names)
+{
+    list_->clear();
+    list_->addItems(names);
+    list_->setCurrentRow(-1);
+    list_->clearSelection();
+    list_->setFocus();
+}
+
+int ChooseObjectDialog::chosenRow() const
+{
+    const QList<QListWidgetItem *> selected = list_->selectedItems();
+    return selected.isEmpty() ? -1 : list_->row(selected.first());
+}

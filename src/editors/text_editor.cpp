@@ -1,6 +1,7 @@
 #include "text_editor.h"
 
 #include "key_filters.h"
+#include "member_cells.h"
 #include "tree_nodes.h"
 
 namespace {
@@ -39,6 +40,32 @@ std::optional<UserMessage> typeDescriptionKey(Configuration &config, TextTarget 
     if (result.accepted)
         *text = applyKey(*text, result.key);
     return result.message;
+}
+
+bool setDescriptionText(Configuration &config, TextTarget target, int number, const QString &text)
+{
+    QString *stored = textOf(config, target, number);
+    if (!stored || text.size() > DescriptionTextLength)
+        return false;
+    QString checked;
+    for (QChar c : text) {
+        const TextKeyResult key = filterTextKey(QString(), c);
+        if (!key.accepted || c == BackspaceKey)
+            return false;
+        checked += key.key;
+    }
+    *stored = padDescriptionText(checked);
+    return true;
+}
+
+CellTraits descriptionCellTraits(const Configuration &config, TextTarget target, int number)
+{
+    Q_UNUSED(config);
+    const bool valid = target == TextTarget::Partition ? number >= 1 && number <= PartitionCount
+                                                       : number >= 1 && number <= ZoneCount;
+    if (!valid)
+        return {};
+    return textCell(DescriptionTextLength);
 }
 
 void padDescriptionTexts(Configuration &config)

@@ -35,6 +35,29 @@ QString timerTextOnLeave(const QString &text);
 // Siren delay, siren run time and keypad sound time on leaving: empty or "0" becomes "1".
 QString oneWhenEmptyOrZero(const QString &text);
 
+// The whole text of a field as it would become after any change: a key typed
+// anywhere in it, a deletion, a paste. The window's validators wrap these, so
+// the field refuses what the per-key filters above would refuse, wherever
+// the cursor stands. For a key appended at the end they agree with them.
+enum class TextState {
+    Invalid,      // refused: the field keeps its text
+    Intermediate, // taken, but no value yet (an empty number field)
+    Acceptable,   // taken
+};
+
+struct TextCheck {
+    TextState state = TextState::Invalid;
+    QString text;                        // the text to show (upper-cased, a timer's 0 made 1)
+    std::optional<UserMessage> message;  // shown when the text is refused for a non-Russian character
+};
+
+// Numeric fields: digits (A..F where the field takes them) within the field's
+// length and value limits. An empty value field is intermediate; a timer
+// reading 0 becomes "1" at once.
+TextCheck checkNumericText(NumericField field, const QString &text);
+// Text descriptions: the characters filterTextKey takes, upper-cased, at most 16.
+TextCheck checkDescriptionText(const QString &text);
+
 // The six-digit fields of the installer password dialog: digits and backspace,
 // at most six characters.
 bool acceptInstallerPasswordKey(const QString &text, QChar key);

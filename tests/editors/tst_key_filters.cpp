@@ -205,6 +205,109 @@ private slots:
         QFETCH(bool, accepted);
         QCOMPARE(acceptInstallerPasswordKey(text, key.at(0)), accepted);
     }
+    // The whole text a field would hold after a key anywhere, a deletion or
+    // a paste.
+    void numericText_data()
+    {
+        QTest::addColumn<NumericField>("field");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<TextState>("state");
+        QTest::addColumn<QString>("shown");
+        const auto F = [](NumericField f) { return f; };
+        const TextState ok = TextState::Acceptable;
+        const TextState no = TextState::Invalid;
+        const TextState partial = TextState::Intermediate;
+        QTest::newRow("timer 255") << F(NumericField::Timer) << "255" << ok << "255";
+        QTest::newRow("timer 256") << F(NumericField::Timer) << "256" << no << "256";
+        QTest::newRow("timer digit typed before: 325") << F(NumericField::Timer) << "325" << no << "325";
+        QTest::newRow("timer 0 becomes 1") << F(NumericField::Timer) << "0" << ok << "1";
+        QTest::newRow("timer 00 becomes 1") << F(NumericField::Timer) << "00" << ok << "1";
+        QTest::newRow("timer leading zero kept") << F(NumericField::Timer) << "05" << ok << "05";
+        QTest::newRow("timer empty has no value yet") << F(NumericField::Timer) << "" << partial << "";
+        QTest::newRow("timer blank inside") << F(NumericField::Timer) << "1 2" << no << "1 2";
+        QTest::newRow("timer minus") << F(NumericField::Timer) << "-1" << no << "-1";
+        QTest::newRow("timer hex letter") << F(NumericField::Timer) << "1F" << no << "1F";
+        QTest::newRow("relay user 99") << F(NumericField::RelayUserNumber) << "99" << ok << "99";
+        QTest::newRow("relay user pasted 100") << F(NumericField::RelayUserNumber) << "100" << no << "100";
+        QTest::newRow("unit address 0") << F(NumericField::NetworkUnitAddress) << "0" << no << "0";
+        QTest::newRow("unit address 05") << F(NumericField::NetworkUnitAddress) << "05" << ok << "05";
+        QTest::newRow("unit address empty") << F(NumericField::NetworkUnitAddress) << "" << partial << "";
+        QTest::newRow("network number 4 characters") << F(NumericField::RadioNetworkNumber) << "0001" << no << "0001";
+        QTest::newRow("account 5 digits") << F(NumericField::DiallerAccount) << "00001" << no << "00001";
+        QTest::newRow("phone empty is a value") << F(NumericField::PhoneNumber) << "" << ok << "";
+        QTest::newRow("phone 16 digits") << F(NumericField::PhoneNumber) << "1234567890123456" << ok << "1234567890123456";
+        QTest::newRow("phone 17 digits") << F(NumericField::PhoneNumber) << "12345678901234567" << no << "12345678901234567";
+        QTest::newRow("phone letter") << F(NumericField::PhoneNumber) << "12A" << no << "12A";
+        QTest::newRow("card hex mixed case") << F(NumericField::UserAccessCode) << "aF09" << ok << "aF09";
+        QTest::newRow("card G") << F(NumericField::UserAccessCode) << "12G" << no << "12G";
+        QTest::newRow("card 15 characters") << F(NumericField::UserAccessCode) << "ABCDEF123456789" << no << "ABCDEF123456789";
+        QTest::newRow("password letter") << F(NumericField::UserPassword) << "12A4" << no << "12A4";
+        QTest::newRow("password 4 digits") << F(NumericField::UserPassword) << "0000" << ok << "0000";
+        QTest::newRow("password empty") << F(NumericField::UserPassword) << "" << ok << "";
+        QTest::newRow("huge value, no overflow") << F(NumericField::Timer) << "99999999999999999999" << no << "99999999999999999999";
+        QTest::newRow("non-ASCII digit") << F(NumericField::Timer) << "\u0661" << no << "\u0661";
+    }
+    void numericText()
+    {
+        QFETCH(NumericField, field);
+        QFETCH(QString, text);
+        QFETCH(TextState, state);
+        QFETCH(QString, shown);
+        const TextCheck check = checkNumericText(field, text);
+        QCOMPARE(check.state, state);
+        QCOMPARE(check.text, shown);
+        QVERIFY(!check.message);
+    }
+
+    // For a key appended at the end the whole-text check takes exactly what
+    // the per-key filter takes, in every field.
+    void numericTextAgreesWithKeyFilter()
+    {
+        const QStringList texts = {"", "0", "1", "9", "10", "25", "99", "255", "999", "1234", "ABCDEF1234567", "000000000000000000002"};
+        const QString keys = QStringLiteral("0123456789AFafG -\u0661");
+        for (int f = 0; f <= int(NumericField::PhoneNumber); ++f) {
+            const auto field = NumericField(f);
+            for (const QString &text : texts) {
+                if (checkNumericText(field, text).state == TextState::Invalid)
+                    continue; // a field never holds it
+                for (QChar key : keys) {
+                    const bool byKey = acceptNumericKey(field, text, key);
+                    const bool byText = checkNumericText(field, text + key).state != TextState::Invalid;
+                    QVERIFY2(byKey == byText, qPrintable(QStringLiteral("field %1, text \"%2\", key %3")
+                                                             .arg(f).arg(text).arg(key)));
+                }
+            }
+        }
+    }
+
+    void descriptionText_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<TextState>("state");
+        QTest::addColumn<QString>("shown");
+        QTest::addColumn<bool>("message");
+        QTest::newRow("lower-case pasted, upper-cased") << "дом 5" << TextState::Acceptable << "ДОМ 5" << false;
+        QTest::newRow("empty") << "" << TextState::Acceptable << "" << false;
+        QTest::newRow("16 characters") << "АБВГДЕЖЗИЙКЛМНОП" << TextState::Acceptable << "АБВГДЕЖЗИЙКЛМНОП" << false;
+        QTest::newRow("17 characters, refused silently") << "АБВГДЕЖЗИЙКЛМНОПР" << TextState::Invalid << "АБВГДЕЖЗИЙКЛМНОПР" << false;
+        QTest::newRow("Latin inside") << "ДQМ" << TextState::Invalid << "ДQМ" << true;
+        QTest::newRow("Yo") << "ЁЖ" << TextState::Invalid << "ЁЖ" << true;
+        QTest::newRow("tab") << "А\tБ" << TextState::Invalid << "А\tБ" << true;
+        QTest::newRow("17 with Latin warns") << "АБВГДЕЖЗИЙКЛМНОПQ" << TextState::Invalid << "АБВГДЕЖЗИЙКЛМНОПQ" << true;
+    }
+    void descriptionText()
+    {
+        QFETCH(QString, text);
+        QFETCH(TextState, state);
+        QFETCH(QString, shown);
+        QFETCH(bool, message);
+        const TextCheck check = checkDescriptionText(text);
+        QCOMPARE(check.state, state);
+        QCOMPARE(check.text, shown);
+        QCOMPARE(check.message.has_value(), message);
+        if (message)
+            QCOMPARE(*check.message, notRussianTextMessage());
+    }
 };
 
 QTEST_GUILESS_MAIN(KeyFiltersTest)

@@ -1,5 +1,7 @@
 // Any sequence of keys typed into a numeric field, a text description or an
-// installer password field leaves text the field's rules allow.
+// installer password field leaves text the field's rules allow, and the
+// whole-text checks the window's validators use take exactly the keys the
+// per-key filters take when the key is appended at the end.
 
 #include "editors/key_filters.h"
 
@@ -27,10 +29,22 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     for (size_t i = 1; i + 1 < size; i += 2) {
         const QChar key(char16_t(data[i] | (data[i + 1] << 8)));
         const QChar typed = (data[i + 1] & 0x80) ? key : QChar(char16_t(data[i])); // mostly ASCII and Cyrillic
-        if (acceptNumericKey(rule, numeric, typed))
+        const bool numericTaken = acceptNumericKey(rule, numeric, typed);
+        if (typed != BackspaceKey) {
+            const TextCheck whole = checkNumericText(field, numeric + typed);
+            require((whole.state != TextState::Invalid) == numericTaken);
+        }
+        if (numericTaken)
             numeric = applyKey(numeric, typed);
         const TextKeyResult r = filterTextKey(text, typed);
         require(!(r.accepted && r.message));
+        if (typed != BackspaceKey) {
+            const TextCheck whole = checkDescriptionText(text + typed);
+            require((whole.state == TextState::Acceptable) == r.accepted);
+            require(whole.message.has_value() == r.message.has_value());
+            if (r.accepted)
+                require(whole.text == text + r.key);
+        }
         if (r.accepted)
             text = applyKey(text, r.key);
         if (acceptInstallerPasswordKey(password, typed))

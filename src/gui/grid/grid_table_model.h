@@ -35,8 +35,17 @@ public:
     // a model reset when the shape changed.
     void refresh();
 
+    // A cell or header text as one line for screen readers: the lines
+    // trimmed and joined, a line ending in "-" joined without a blank.
+    static QString readableText(const QString &text);
+
+signals:
+    void cornerTextChanged();
+    void headerRowHeightChanged(int height);
+
 private:
     GridSource source_;
     GridView view_;
+    QList<QList<CellTraits>> traits_; // traits_[row][column], taken with view_
 };
 Q_DECLARE_METATYPE(CellTraits)

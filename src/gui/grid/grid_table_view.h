@@ -4,12 +4,26 @@
 // GridDelegate, fixed header row and column drawn by the shared rule with
 // the corner text, fixed header heights, and every open in-cell editor
 // closed (committing) when the grid scrolls or hideEditors() is called.
+//
+// A page makes one per grid from the editors' functions and wires three
+// things:
+//   auto *grid = new GridTableView(QStringLiteral("zoneTable"), {view, traits, commit}, this);
+//   connect(grid->gridDelegate(), &GridDelegate::buttonClicked, this, ...);  // "..." cells
+//   connect(grid->gridDelegate(), &GridDelegate::inputRefused, this,
+//           [this](const QModelIndex &, const UserMessage &m) { prompter().inform(m); });
+// and calls grid->refresh() from its refresh(), grid->hideEditors() from its
+// hideEditors(). A plain click edits a cell in place (a toggle flips at
+// once); from the keyboard Space flips or presses "...", F2 or a typed key
+// opens the editor. Column widths are the page's (setColumnWidth, or
+// resizeColumnsToContents, which measures by the drawing rule).
 
 #include "grid/grid_table_model.h"
 
 #include <QTableView>
 
 class GridDelegate;
+class GridHeaderView;
+class QAbstractButton;
 
 class GridTableView : public QTableView
 {
@@ -25,8 +39,25 @@ public:
     void refresh();
     // Commits and closes the open in-cell editor, if any.
     void hideEditors();
+    // The height of every data row (headers included on the left).
+    int rowHeight() const;
+
+protected:
+    void mousePressEvent(QMouseEvent *event) override;
+    void mouseReleaseEvent(QMouseEvent *event) override;
+    bool eventFilter(QObject *object, QEvent *event) override;
+
+protected slots:
+    void closeEditor(QWidget *editor, QAbstractItemDelegate::EndEditHint hint) override;
 
 private:
+    void applyHeaderLayout();
+    void moveToNextRow(const QModelIndex &from);
+
     GridTableModel *model_;
     GridDelegate *delegate_;
+    GridHeaderView *columnHeader_;
+    GridHeaderView *rowHeader_;
+    QAbstractButton *corner_ = nullptr;
+    QPersistentModelIndex pressed_;
 };

@@ -1,0 +1,154 @@
+#include "grid/grid_table_view.h"
+
+#include "grid/grid_delegate.h"
+#include "grid/grid_header_view.h"
+
+#include <QAbstractButton>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QScrollBar>
+#include <QStyleOptionHeader>
+
+GridTableView::GridTableView(const QString &name, GridSource source, QWidget *parent)
+    : QTableView(parent),
+      model_(new GridTableModel(std::move(source), this)),
+      delegate_(new GridDelegate(this)),
+      columnHeader_(new GridHeaderView(Qt::Horizontal, this)),
+      rowHeader_(new GridHeaderView(Qt::Vertical, this))
+{
+    setObjectName(name);
+    setAccessibleName(name);
+    columnHeader_->setObjectName(name + QStringLiteral("ColumnHeader"));
+    columnHeader_->setAccessibleName(name);
+    rowHeader_->setObjectName(name + QStringLiteral("RowHeader"));
+    rowHeader_->setAccessibleName(name);
+
+    setHorizontalHeader(columnHeader_);
+    setVerticalHeader(rowHeader_);
+    setModel(model_);
+    setItemDelegate(delegate_);
+
+    setSelectionMode(QAbstractItemView::ContiguousSelection);
+    setSelectionBehavior(QAbstractItemView::SelectItems);
+    // A plain click opens the cell's editor (mouseReleaseEvent); from the
+    // keyboard F2 or a typed key does, so arrow keys only move.
+    setEditTriggers(QAbstractItemView::EditKeyPressed | QAbstractItemView::AnyKeyPressed);
+    setWordWrap(false);
+
+    const int height = GridDelegate::cellTextSize(font(), QStringLiteral("0")).height();
+    rowHeader_->setMinimumSectionSize(height);
+    rowHeader_->setDefaultSectionSize(height);
+    rowHeader_->setSectionResizeMode(QHeaderView::Fixed);
+
+    // The corner shows the grid's corner text by the same rule as the headers.
+    corner_ = findChild<QAbstractButton *>(QString(), Qt::FindDirectChildrenOnly);
+    if (corner_) {
+        corner_->setObjectName(name + QStringLiteral("Corner"));
+        corner_->installEventFilter(this);
+    }
+
+    connect(horizontalScrollBar(), &QScrollBar::valueChanged, this, &GridTableView::hideEditors);
+    connect(verticalScrollBar(), &QScrollBar::valueChanged, this, &GridTableView::hideEditors);
+    connect(model_, &GridTableModel::cornerTextChanged, this, &GridTableView::applyHeaderLayout);
+    connect(model_, &GridTableModel::headerRowHeightChanged, this, &GridTableView::applyHeaderLayout);
+    connect(model_, &GridTableModel::modelAboutToBeReset, this,
+            [this] { delegate_->editorClosed(delegate_->openEditor()); });
+    connect(model_, &GridTableModel::modelReset, this, &GridTableView::applyHeaderLayout);
+    connect(delegate_, &GridDelegate::committedWhileTyping, this, &GridTableView::moveToNextRow);
+    applyHeaderLayout();
+}
+
+void GridTableView::refresh()
+{
+    model_->refresh();
+}
+
+int GridTableView::rowHeight() const
+{
+    return rowHeader_->defaultSectionSize();
+}
+
+void GridTableView::hideEditors()
+{
+    QWidget *editor = delegate_->openEditor();
+    if (!editor)
+        return;
+    commitData(editor);
+    // The commit may have rebuilt the grid and closed the editor already.
+    if (state() == QAbstractItemView::EditingState && delegate_->openEditor() == editor)
+        closeEditor(editor, QAbstractItemDelegate::NoHint);
+    else
+        delegate_->editorClosed(editor);
+}
+
+void GridTableView::closeEditor(QWidget *editor, QAbstractItemDelegate::EndEditHint hint)
+{
+    QTableView::closeEditor(editor, hint);
+    delegate_->editorClosed(editor);
+}
+
+void GridTableView::mousePressEvent(QMouseEvent *event)
+{
+    pressed_ = indexAt(event->position().toPoint());
+    QTableView::mousePressEvent(event);
+}
+
+void GridTableView::mouseReleaseEvent(QMouseEvent *event)
+{
+    const QModelIndex index = indexAt(event->position().toPoint());
+    const bool click = event->button() == Qt::LeftButton && index.isValid() && index == pressed_
+        && !(event->modifiers() & (Qt::ShiftModifier | Qt::ControlModifier));
+    pressed_ = QPersistentModelIndex();
+    QTableView::mouseReleaseEvent(event);
+    if (!click || state() == QAbstractItemView::EditingState)
+        return;
+    // Selecting a cell edits it in place: a drop-down, a field, a "..." button.
+    switch (model_->traits(index.row(), index.column()).kind) {
+    case CellKind::Choice:
+    case CellKind::Number:
+    case CellKind::Text:
+    case CellKind::Button:
+        // Bring the whole cell into view first: the view would scroll to it
+        // a moment later, and a scroll closes the editor.
+        scrollTo(index);
+        QAbstractItemView::edit(index, QAbstractItemView::AllEditTriggers, nullptr);
+        break;
+    case CellKind::ReadOnly:
+    case CellKind::Toggle:
+        break;
+    }
+}
+
+bool GridTableView::eventFilter(QObject *object, QEvent *event)
+{
+    if (object == corner_ && event->type() == QEvent::Paint) {
+        QPainter painter(corner_);
+        QStyleOptionHeader option;
+        option.initFrom(corner_);
+        option.rect = corner_->rect();
+        option.position = QStyleOptionHeader::OnlyOneSection;
+        style()->drawControl(QStyle::CE_HeaderSection, &option, &painter, corner_);
+        painter.setPen(palette().color(QPalette::ButtonText));
+        GridDelegate::paintCellText(&painter, corner_->rect(), model_->view().corner, corner_->height());
+        return true;
+    }
+    return QTableView::eventFilter(object, event);
+}
+
+void GridTableView::applyHeaderLayout()
+{
+    columnHeader_->setFixedRowHeight(model_->view().headerRowHeight);
+    if (corner_) {
+        const QString corner = GridTableModel::readableText(model_->view().corner);
+        corner_->setAccessibleName(corner.isEmpty() ? accessibleName() : corner);
+        corner_->update();
+    }
+    updateGeometries();
+}
+
+void GridTableView::moveToNextRow(const QModelIndex &from)
+{
+    if (!from.isValid() || from.row() + 1 >= model_->rowCount())
+        return;
+    setCurrentIndex(model_->index(from.row() + 1, from.column()));
+}

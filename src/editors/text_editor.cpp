@@ -45,27 +45,28 @@ std::optional<UserMessage> typeDescriptionKey(Configuration &config, TextTarget 
 bool setDescriptionText(Configuration &config, TextTarget target, int number, const QString &text)
 {
     QString *stored = textOf(config, target, number);
-    if (!stored || text.size() > DescriptionTextLength)
+    const TextCheck check = checkDescriptionText(text);
+    if (!stored || check.state != TextState::Acceptable)
         return false;
-    QString checked;
-    for (QChar c : text) {
-        const TextKeyResult key = filterTextKey(QString(), c);
-        if (!key.accepted || c == BackspaceKey)
-            return false;
-        checked += key.key;
-    }
-    *stored = padDescriptionText(checked);
+    *stored = padDescriptionText(check.text);
     return true;
 }
 
 CellTraits descriptionCellTraits(const Configuration &config, TextTarget target, int number)
 {
-    Q_UNUSED(config);
     const bool valid = target == TextTarget::Partition ? number >= 1 && number <= PartitionCount
                                                        : number >= 1 && number <= ZoneCount;
     if (!valid)
         return {};
-    return textCell(DescriptionTextLength);
+    CellTraits traits = textCell(DescriptionTextLength);
+    traits.textFilter = TextFilter::Description;
+    // The cell opens on the text without the blanks that pad it to 16, so the
+    // installer can type on at its end.
+    QString text = descriptionText(config, target, number);
+    while (text.endsWith(u' '))
+        text.chop(1);
+    traits.editText = text;
+    return traits;
 }
 
 void padDescriptionTexts(Configuration &config)

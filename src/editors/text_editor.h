@@ -26,7 +26,8 @@ std::optional<UserMessage> typeDescriptionKey(Configuration &config, TextTarget 
 // character the key filter refuses, or longer than 16, changes nothing and
 // returns false.
 bool setDescriptionText(Configuration &config, TextTarget target, int number, const QString &text);
-// Every cell of the two tables: text typed in place, 16 characters.
+// Every cell of the two tables: text typed in place through the description
+// filter, 16 characters; the cell opens on its text without trailing blanks.
 CellTraits descriptionCellTraits(const Configuration &config, TextTarget target, int number);
 
 // Leaving the table: every text shorter than 16 characters gets trailing blanks.

@@ -201,8 +201,12 @@ CellTraits userCellTraits(const Configuration &config, int user, int column)
 {
     if (!validUser(user))
         return {};
-    if (column == UserPasswordColumn)
-        return numberCell(NumericField::UserPassword, 4);
+    if (column == UserPasswordColumn) {
+        // Committed at the fourth digit or when emptied; the cursor moves down.
+        CellTraits traits = numberCell(NumericField::UserPassword, 4);
+        traits.commitAtLength = 4;
+        return traits;
+    }
     if (column == UserCardColumn)
         return numberCell(NumericField::UserAccessCode, CardLength);
     if (column >= UserFirstRightColumn && column < UserFirstPartitionColumn + PartitionCount)

@@ -106,8 +106,11 @@ private slots:
         QVERIFY(setDescriptionText(config, TextTarget::Partition, 32, QString()));
         QCOMPARE(config.partition(32).Text, QString(16, QLatin1Char(' ')));
         QVERIFY(!setDescriptionText(config, TextTarget::Partition, 33, QStringLiteral("А")));
-        QCOMPARE(descriptionCellTraits(config, TextTarget::Zone, 80).kind, CellKind::Text);
-        QCOMPARE(descriptionCellTraits(config, TextTarget::Zone, 80).maxLength, 16);
+        const CellTraits traits = descriptionCellTraits(config, TextTarget::Zone, 3);
+        QCOMPARE(traits.kind, CellKind::Text);
+        QCOMPARE(traits.maxLength, 16);
+        QCOMPARE(traits.textFilter, TextFilter::Description);
+        QCOMPARE(traits.editText, std::optional<QString>(QStringLiteral("ОКНО")));
         QCOMPARE(descriptionCellTraits(config, TextTarget::Partition, 33).kind, CellKind::ReadOnly);
     }
 };

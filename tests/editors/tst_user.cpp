@@ -355,8 +355,10 @@ private slots:
             commitUserPassword(config, tree, 4, QStringLiteral("0001"));
         const CellTraits traits = userCellTraits(config, 4, column);
         QCOMPARE(int(traits.kind), kind);
-        if (column == UserPasswordColumn)
+        if (column == UserPasswordColumn) {
             QVERIFY(traits.numericField == NumericField::UserPassword);
+            QCOMPARE(traits.commitAtLength, 4);
+        }
         if (column == UserCardColumn)
             QVERIFY(traits.numericField == NumericField::UserAccessCode);
         // The toggle cells are exactly those toggleUserCell changes.

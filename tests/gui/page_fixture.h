@@ -60,3 +60,13 @@ inline QWidget *openEditor(QAbstractItemView *view)
     const QModelIndex current = view->currentIndex();
     return current.isValid() ? view->indexWidget(current) : nullptr;
 }
+
+// Types text of any alphabet into a widget, one key event per character
+// (QTest::keyClicks takes Latin-1 only).
+inline void typeText(QWidget *widget, const QString &text)
+{
+    for (QChar c : text) {
+        QTest::sendKeyEvent(QTest::Press, widget, Qt::Key_unknown, QString(c), Qt::NoModifier);
+        QTest::sendKeyEvent(QTest::Release, widget, Qt::Key_unknown, QString(c), Qt::NoModifier);
+    }
+}

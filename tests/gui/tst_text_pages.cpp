@@ -43,7 +43,7 @@ private slots:
         grid->edit(cell);
         auto *field = qobject_cast<QLineEdit *>(grid->indexWidget(cell));
         QVERIFY(field);
-        QTest::keyClicks(field, keys);
+        typeText(field, keys);
         QTRY_COMPARE(f.prompter.messages.size(), messages);
         for (const UserMessage &m : f.prompter.messages)
             QCOMPARE(m.text, QStringLiteral("Текст должен быть на русском языке."));

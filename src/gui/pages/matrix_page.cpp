@@ -24,7 +24,9 @@ MatrixPage::MatrixPage(Page page, MatrixPageSpec spec, PageContext &context, QWi
         if (!hint.isEmpty())
             grid_->setToolTip(hint);
     };
-    grid_ = new GridTableView(spec_.title, source, this);
+    grid_ = new GridTableView(spec_.objectName, source, this);
+    grid_->setAccessibleName(spec_.title);
+    grid_->resizeColumnsToContents();
 
     auto *layout = new QVBoxLayout(this);
     layout->addWidget(pageHeading(spec_.title, this));
@@ -45,7 +47,7 @@ void MatrixPage::hideEditors()
 
 MatrixPageSpec MatrixPage::partitions()
 {
-    return {QStringLiteral("Разделы"), partitionsGrid,
+    return {QStringLiteral("partitionsMatrix"), QStringLiteral("Разделы"), partitionsGrid,
             [](Configuration &config, NavigationTree &tree, int partition, int zone) {
                 return togglePartitionZone(config, tree, partition, zone);
             }};
@@ -53,7 +55,7 @@ MatrixPageSpec MatrixPage::partitions()
 
 MatrixPageSpec MatrixPage::zoneLists()
 {
-    return {QStringLiteral("Списки зон"), zoneListsGrid,
+    return {QStringLiteral("zoneListsMatrix"), QStringLiteral("Списки зон"), zoneListsGrid,
             [](Configuration &config, NavigationTree &tree, int list, int zone) {
                 return toggleZoneListMember(config, tree, list, zone);
             }};
@@ -61,7 +63,7 @@ MatrixPageSpec MatrixPage::zoneLists()
 
 MatrixPageSpec MatrixPage::keypads()
 {
-    return {QStringLiteral("Клавиатуры на разделы"), keypadPartitionsGrid,
+    return {QStringLiteral("keypadsMatrix"), QStringLiteral("Клавиатуры на разделы"), keypadPartitionsGrid,
             [](Configuration &config, NavigationTree &tree, int keypad, int partition) {
                 toggleKeypadCell(config, tree, keypad, partition);
                 return QString();
@@ -70,7 +72,7 @@ MatrixPageSpec MatrixPage::keypads()
 
 MatrixPageSpec MatrixPage::armingDevices()
 {
-    return {QStringLiteral("Устройства ГН-8 на разделы"), armingDevicePartitionsGrid,
+    return {QStringLiteral("armingDevicesMatrix"), QStringLiteral("Устройства ГН-8 на разделы"), armingDevicePartitionsGrid,
             [](Configuration &config, NavigationTree &tree, int device, int partition) {
                 toggleArmingDeviceCell(config, tree, device, partition);
                 return QString();

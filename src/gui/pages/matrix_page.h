@@ -12,6 +12,7 @@
 class GridTableView;
 
 struct MatrixPageSpec {
+    QString objectName;
     QString title;
     std::function<GridView(const Configuration &)> grid;
     // Toggles the cell of row `row` and column `column` (both from 1);

@@ -6,7 +6,7 @@
 #include <QString>
 #include <QValidator>
 
-class QLabel;
+#include <QLabel>
 class QWidget;
 
 // Sets the object name and the accessible name of a control.

@@ -2,7 +2,10 @@
 
 #include "pages/page_parts.h"
 
+#include "grid/grid_delegate.h"
 #include "grid/grid_table_view.h"
+
+#include <QHeaderView>
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -42,9 +45,15 @@ GridTableView *TextsPage::makeGrid(TextTarget target)
             return;
         edit([&](Configuration &config, NavigationTree &) { setDescriptionText(config, target, number, text); });
     };
-    const QString name = target == TextTarget::Partition ? QStringLiteral("Текстовое описание разделов")
-                                                         : QStringLiteral("Текстовое описание зон");
-    return new GridTableView(name, source, this);
+    const bool partitions = target == TextTarget::Partition;
+    auto *grid = new GridTableView(partitions ? QStringLiteral("partitionTexts") : QStringLiteral("zoneTexts"),
+                                   source, this);
+    grid->setAccessibleName(partitions ? QStringLiteral("Текстовое описание разделов")
+                                       : QStringLiteral("Текстовое описание зон"));
+    grid->horizontalHeader()->setStretchLastSection(true);
+    connect(grid->gridDelegate(), &GridDelegate::inputRefused, this,
+            [this](const QModelIndex &, const UserMessage &message) { prompter().inform(message); });
+    return grid;
 }
 
 void TextsPage::refresh()

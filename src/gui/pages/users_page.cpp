@@ -3,6 +3,7 @@
 #include "pages/page_parts.h"
 
 #include "editors/user_editor.h"
+#include "grid/grid_delegate.h"
 #include "grid/grid_table_view.h"
 
 #include <QVBoxLayout>
@@ -18,7 +19,11 @@ UsersPage::UsersPage(PageContext &context, QWidget *parent)
     };
     source.commit = [this](int row, int column, const QVariant &value) { commit(row, column, value); };
     const QString title = QStringLiteral("Пользователи");
-    grid_ = new GridTableView(title, source, this);
+    grid_ = new GridTableView(QStringLiteral("usersTable"), source, this);
+    grid_->setAccessibleName(title);
+    grid_->resizeColumnsToContents();
+    connect(grid_->gridDelegate(), &GridDelegate::inputRefused, this,
+            [this](const QModelIndex &, const UserMessage &message) { prompter().inform(message); });
 
     auto *layout = new QVBoxLayout(this);
     layout->addWidget(pageHeading(title, this));

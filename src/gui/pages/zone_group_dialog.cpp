@@ -103,8 +103,8 @@ ZoneGroupDialog::ZoneGroupDialog(QWidget *parent)
     connect(typeGroup, &QButtonGroup::idClicked, this, [this](int id) { chooseType(ZoneType(id)); });
     connect(loopGroup, &QButtonGroup::idClicked, this, [this](int id) { state_.loop = LoopType(id + 1); });
     connect(delayGroup_, &QButtonGroup::idClicked, this, [this](int id) { state_.delay = DelayTimer(id + 1); });
-    connect(from_, &QLineEdit::textEdited, this, [this](const QString &text) { state_.from = text; });
-    connect(to_, &QLineEdit::textEdited, this, [this](const QString &text) { state_.to = text; });
+    connect(from_, &QLineEdit::textChanged, this, [this](const QString &text) { state_.from = text; });
+    connect(to_, &QLineEdit::textChanged, this, [this](const QString &text) { state_.to = text; });
 
     // Buttons.
     save_ = named(new QPushButton(QStringLiteral("Сохранить"), this), QStringLiteral("save"),

@@ -19,10 +19,13 @@ ZoneTablePage::ZoneTablePage(PageContext &context, QWidget *parent)
     };
     source.commit = [this](int row, int column, const QVariant &value) { commit(row, column, value); };
     const QString title = QStringLiteral("Конфигурация зон");
-    grid_ = new GridTableView(title, source, this);
+    grid_ = new GridTableView(QStringLiteral("zoneTable"), source, this);
+    grid_->setAccessibleName(title);
+    grid_->resizeColumnsToContents();
 
     const QString groupCaption = QStringLiteral("Конфигурировать группу зон");
-    groupAction_ = named(new QAction(groupCaption, grid_), QStringLiteral("configureZoneGroup"), groupCaption);
+    groupAction_ = new QAction(groupCaption, grid_);
+    groupAction_->setObjectName(QStringLiteral("configureZoneGroup"));
     grid_->addAction(groupAction_);
     grid_->setContextMenuPolicy(Qt::ActionsContextMenu);
     connect(groupAction_, &QAction::triggered, this, &ZoneTablePage::openGroupDialog);

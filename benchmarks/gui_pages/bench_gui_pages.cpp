@@ -11,6 +11,7 @@
 #include "pages/page_factory.h"
 
 #include <QApplication>
+#include <QWindow>
 
 #include <benchmark/benchmark.h>
 
@@ -33,14 +34,18 @@ struct Window {
         QObject::connect(&workspace, &Workspace::edited, page.get(), [this] { page->refresh(); });
         page->resize(1000, 700);
         page->show();
+        for (int i = 0; i < 100 && !(page->windowHandle() && page->windowHandle()->isExposed()); ++i)
+            QApplication::processEvents();
         QApplication::processEvents();
     }
 
-    // What showing the page costs: rebuilt from the model and painted.
+    // What showing the page costs: rebuilt from the model and painted
+    // whole (grab() paints the page and every child, as the first paint
+    // after a page change does).
     void show()
     {
         page->refresh();
-        page->repaint();
+        benchmark::DoNotOptimize(page->grab());
     }
 };
 
@@ -61,7 +66,7 @@ void BM_ShowPartitionsPage(benchmark::State &state)
 BENCHMARK(BM_ShowPartitionsPage)->Unit(benchmark::kMillisecond);
 
 // One click's work on "Разделы": the toggle through the grid's model, the
-// tree, the edit signal, the page's refresh and the repaint.
+// tree, the edit signal, the page's refresh and the repaint of the cell.
 void BM_MatrixToggle(benchmark::State &state)
 {
     Window window(Page::Partitions);
@@ -69,13 +74,14 @@ void BM_MatrixToggle(benchmark::State &state)
     const QModelIndex cell = grid->model()->index(15, 40);
     for (auto _ : state) {
         grid->model()->setData(cell, QVariant(), Qt::EditRole);
-        grid->viewport()->repaint();
+        // The view repaints what changed: the cell.
+        grid->viewport()->repaint(grid->visualRect(cell));
     }
 }
 BENCHMARK(BM_MatrixToggle)->Unit(benchmark::kMillisecond);
 
 // All 80 zones into all 32 partitions from an empty configuration, through
-// the same path, without repainting between clicks.
+// the same path, painted once at the end.
 void BM_FillAllPartitionsThroughWindow(benchmark::State &state)
 {
     Window window(Page::Partitions, false);
@@ -89,7 +95,7 @@ void BM_FillAllPartitionsThroughWindow(benchmark::State &state)
         for (int p = 0; p < PartitionCount; ++p)
             for (int z = 0; z < ZoneCount; ++z)
                 grid->model()->setData(grid->model()->index(p, z), QVariant(), Qt::EditRole);
-        grid->viewport()->repaint();
+        benchmark::DoNotOptimize(window.page->grab());
     }
 }
 BENCHMARK(BM_FillAllPartitionsThroughWindow)->Unit(benchmark::kMillisecond)->Iterations(3);

@@ -62,7 +62,7 @@ public:
         portMs += double(t.nsecsElapsed()) / 1e6;
     }
     QString portName(int n) const override { return m_inner.portName(n); }
-    void send(const QByteArray &frame) override { m_inner.send(frame); }
+    bool send(const QByteArray &frame) override { return m_inner.send(frame); }
     QByteArray receive(int maxBytes, int waitMs) override { return m_inner.receive(maxBytes, waitMs); }
 
     double portMs = 0;

@@ -1,5 +1,8 @@
 #include "ipunit/ip_endpoint.h"
 
+#include "ipunit/network_unit_texts.h"
+
+#include <QHostAddress>
 #include <QStringList>
 
 namespace {
@@ -21,28 +24,68 @@ std::optional<quint32> strictNumber(QStringView part)
 
 } // namespace
 
-std::optional<IpEndpoint> parseStationCell(const QString &cell)
+StationCellReading readStationCell(const QString &cell)
 {
+    StationCellReading reading;
     const qsizetype colon = cell.indexOf(QLatin1Char(':'));
     if (colon < 0)
-        return std::nullopt;
+        return reading;
     const QStringView host = QStringView(cell).left(colon);
     const QStringView portText = QStringView(cell).mid(colon + 1);
     const auto parts = host.split(QLatin1Char('.'));
     if (parts.size() != 4)
-        return std::nullopt;
-    IpEndpoint endpoint;
+        return reading;
+    std::array<quint32, 4> numbers{};
     for (int i = 0; i < 4; ++i) {
         const auto n = strictNumber(parts[i]);
         if (!n)
-            return std::nullopt;
-        endpoint.address[size_t(i)] = quint8(*n & 0xFF);
+            return reading;
+        numbers[size_t(i)] = *n;
     }
     const auto port = strictNumber(portText);
     if (!port)
-        return std::nullopt;
-    endpoint.port = quint16(*port & 0xFFFF);
-    return endpoint;
+        return reading;
+    reading.wellFormed = true;
+    // Digit runs long enough to wrap 32 bits are beyond every limit too.
+    const auto tooLong = [](QStringView digits, int maxDigits) {
+        while (digits.size() > 1 && digits.front() == QLatin1Char('0'))
+            digits = digits.mid(1);
+        return digits.size() > maxDigits;
+    };
+    for (int i = 0; i < 4; ++i) {
+        if (numbers[size_t(i)] > 255 || tooLong(parts[i], 3)) {
+            reading.error = NetworkUnitTexts::addressNumberTooLarge(cell, i + 1, parts[i].toString());
+            return reading;
+        }
+    }
+    if (*port > 65535 || tooLong(portText, 5)) {
+        reading.error = NetworkUnitTexts::stationPortTooLarge(cell, portText.toString());
+        return reading;
+    }
+    IpEndpoint endpoint;
+    for (int i = 0; i < 4; ++i)
+        endpoint.address[size_t(i)] = quint8(numbers[size_t(i)]);
+    endpoint.port = quint16(*port);
+    // 0.0.0.0:0 is the empty entry; a station that has an address needs a port.
+    if (endpoint.port == 0 && endpoint.address != std::array<quint8, 4>{0, 0, 0, 0}) {
+        reading.error = NetworkUnitTexts::stationPortZero(cell);
+        return reading;
+    }
+    reading.endpoint = endpoint;
+    return reading;
+}
+
+std::optional<IpEndpoint> parseStationCell(const QString &cell)
+{
+    return readStationCell(cell).endpoint;
+}
+
+std::optional<IpEndpoint> parseStationCell(const QString &cell, QString *error)
+{
+    StationCellReading reading = readStationCell(cell);
+    if (!reading.endpoint && error)
+        *error = reading.wellFormed ? reading.error : NetworkUnitTexts::stationCellMalformed(cell);
+    return reading.endpoint;
 }
 
 QString formatStationCell(const IpEndpoint &endpoint)
@@ -101,4 +144,70 @@ std::optional<quint16> parsePortText(const QString &text)
     if (!n || *n > 65535)
         return std::nullopt;
     return quint16(*n);
+}
+
+std::optional<std::array<quint8, 4>> parseParameterAddress(const QString &text, const QString &field,
+                                                             QString *error)
+{
+    const auto bytes = parseParameterAddress(text);
+    if (!bytes && error)
+        *error = NetworkUnitTexts::invalidAddress(field, text);
+    return bytes;
+}
+
+std::optional<quint16> parseUnitPortText(const QString &text, const QString &field, QString *error)
+{
+    const auto port = parsePortText(text);
+    if (port && *port != 0)
+        return port;
+    if (error)
+        *error = NetworkUnitTexts::invalidUnitPort(field, text);
+    return std::nullopt;
+}
+
+std::optional<HostAndPort> parseHostAndPort(const QString &text, quint16 defaultPort, QString *error)
+{
+    const auto refuse = [&](const QString &message) -> std::optional<HostAndPort> {
+        if (error)
+            *error = message;
+        return std::nullopt;
+    };
+    HostAndPort target{text.trimmed(), defaultPort};
+    QString portText;
+    bool hasPort = false;
+    if (target.host.startsWith(QLatin1Char('['))) {
+        const qsizetype close = target.host.indexOf(QLatin1Char(']'));
+        if (close < 0)
+            return refuse(NetworkUnitTexts::invalidHost(text));
+        const QString rest = target.host.mid(close + 1);
+        if (!rest.isEmpty()) {
+            if (!rest.startsWith(QLatin1Char(':')))
+                return refuse(NetworkUnitTexts::invalidHost(text));
+            portText = rest.mid(1);
+            hasPort = true;
+        }
+        target.host = target.host.mid(1, close - 1);
+        QHostAddress address;
+        if (!address.setAddress(target.host) || address.protocol() != QAbstractSocket::IPv6Protocol)
+            return refuse(NetworkUnitTexts::invalidHost(text));
+    } else if (target.host.count(QLatin1Char(':')) > 1) {
+        // Several colons: an IPv6 literal on its own, never host and port.
+        QHostAddress address;
+        if (!address.setAddress(target.host) || address.protocol() != QAbstractSocket::IPv6Protocol)
+            return refuse(NetworkUnitTexts::ipv6NeedsBrackets(text));
+    } else if (const qsizetype colon = target.host.indexOf(QLatin1Char(':')); colon >= 0) {
+        portText = target.host.mid(colon + 1);
+        target.host = target.host.left(colon);
+        hasPort = true;
+    }
+    if (target.host.isEmpty())
+        return refuse(NetworkUnitTexts::invalidHost(text));
+    if (hasPort) {
+        QString portError;
+        const auto port = parseUnitPortText(portText, NetworkUnitTexts::portCaption(), &portError);
+        if (!port)
+            return refuse(portError);
+        target.port = *port;
+    }
+    return target;
 }

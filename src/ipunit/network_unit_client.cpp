@@ -34,6 +34,13 @@ NetworkUnitClient::NetworkUnitClient(QObject *parent)
     connect(m_socket, &QTcpSocket::disconnected, this, &NetworkUnitClient::onDisconnected);
     connect(m_socket, &QTcpSocket::readyRead, this, &NetworkUnitClient::onReadyRead);
     connect(m_socket, &QTcpSocket::errorOccurred, this, &NetworkUnitClient::onSocketError);
+    m_replyTimer.setSingleShot(true);
+    connect(&m_replyTimer, &QTimer::timeout, this, &NetworkUnitClient::onReplyTimeout);
+}
+
+void NetworkUnitClient::refuseInput(const QString &text)
+{
+    emit message(infoMessage(text, NetworkUnitTexts::inputErrorTitle()));
 }
 
 QString NetworkUnitClient::stationCell(int row, int column) const
@@ -56,32 +63,59 @@ void NetworkUnitClient::load()
     m_assembler.clear();
 
     if (!m_address.isEmpty()) {
-        const auto port = parsePortText(m_port);
+        QString error;
+        const auto port = parseUnitPortText(m_port, NetworkUnitTexts::portCaption(), &error);
         if (!port) {
-            emit message(infoMessage(NetworkUnitTexts::invalidPort(m_port), NetworkUnitTexts::inputErrorTitle()));
+            refuseInput(error);
             return;
         }
         setState(State::Connecting, NetworkUnitTexts::stateConnecting());
+        m_replyTimer.start(m_replyTimeoutMs);
         m_socket->connectToHost(m_address, *port);
         return;
     }
-    // Nothing to connect to; the page still says it is connecting.
+    // Nothing to connect to; the page still says it is connecting, until the
+    // time limit brings it back with a message.
     setState(State::Connecting, NetworkUnitTexts::stateConnecting());
+    m_replyTimer.start(m_replyTimeoutMs);
 }
 
 void NetworkUnitClient::store(const QString &password)
 {
-    if (!loadButtonStores() || password.isEmpty())
+    if (m_state != State::Loaded || password.isEmpty())
         return;
-    m_rememberedPassword = Gn12::passwordField(password);
+    QString error;
+    const auto field = Gn12::checkedPasswordField(password, NetworkUnitTexts::currentPasswordField(), &error);
+    if (!field) {
+        refuseInput(error);
+        return;
+    }
+    // Every cell is read before anything is sent.
+    for (int row = 1; row <= StationChannelCount; ++row) {
+        for (int column = 1; column <= StationAddressCount; ++column) {
+            const StationCellReading cell = readStationCell(stationCell(row, column));
+            if (!cell.error.isEmpty()) {
+                refuseInput(NetworkUnitTexts::stationCellRefused(stationRowTitles().at(row - 1),
+                                                                 stationColumnTitles().at(column - 1), cell.error));
+                return;
+            }
+        }
+    }
+    m_rememberedPassword = *field;
     setState(State::Storing, m_stateText);
     send(Gn12::buildStationsRequest(m_sequence, m_rememberedPassword, stationsForSending()));
 }
 
 void NetworkUnitClient::changeParameters(const QString &password)
 {
-    if (!changeControlsEnabled() || password.isEmpty())
+    if (m_state != State::Loaded || password.isEmpty())
         return;
+    QString error;
+    const auto passwordBytes = Gn12::checkedPasswordField(password, NetworkUnitTexts::currentPasswordField(), &error);
+    if (!passwordBytes) {
+        refuseInput(error);
+        return;
+    }
     Gn12::UnitParameters parameters;
     const struct {
         const QString &text;
@@ -93,33 +127,43 @@ void NetworkUnitClient::changeParameters(const QString &password)
         {m_gateway, NetworkUnitTexts::gatewayCaption(), parameters.gateway},
     };
     for (const auto &field : fields) {
-        const auto bytes = parseParameterAddress(field.text);
+        const auto bytes = parseParameterAddress(field.text, field.caption, &error);
         if (!bytes) {
-            emit message(infoMessage(NetworkUnitTexts::invalidAddress(field.caption, field.text),
-                                     NetworkUnitTexts::inputErrorTitle()));
+            refuseInput(error);
             return;
         }
         field.target = *bytes;
     }
-    const auto port = parsePortText(m_port);
+    // The unit could not be reached again at port 0.
+    const auto port = parseUnitPortText(m_port, NetworkUnitTexts::portCaption(), &error);
     if (!port) {
-        emit message(infoMessage(NetworkUnitTexts::invalidPort(m_port), NetworkUnitTexts::inputErrorTitle()));
+        refuseInput(error);
         return;
     }
     parameters.port = *port;
-    m_rememberedPassword = Gn12::passwordField(password);
+    m_rememberedPassword = *passwordBytes;
     send(Gn12::buildParametersRequest(m_sequence, m_rememberedPassword, parameters));
 }
 
 void NetworkUnitClient::changePassword(const QString &current, const QString &replacement)
 {
-    if (!changeControlsEnabled())
+    if (m_state != State::Loaded)
         return;
-    send(Gn12::buildPasswordRequest(m_sequence, Gn12::passwordField(current), Gn12::passwordField(replacement)));
+    QString error;
+    const auto currentField = Gn12::checkedPasswordField(current, NetworkUnitTexts::currentPasswordField(), &error);
+    const auto newField = currentField
+        ? Gn12::checkedPasswordField(replacement, NetworkUnitTexts::newPasswordField(), &error)
+        : std::nullopt;
+    if (!currentField || !newField) {
+        refuseInput(error);
+        return;
+    }
+    send(Gn12::buildPasswordRequest(m_sequence, *currentField, *newField));
 }
 
 void NetworkUnitClient::close()
 {
+    m_replyTimer.stop();
     resetPage();
     m_socket->abort();
     m_assembler.clear();
@@ -127,12 +171,15 @@ void NetworkUnitClient::close()
 
 void NetworkUnitClient::visiblePageChanged()
 {
-    if (changeControlsEnabled())
+    // A store between its stations and its routes request is left to end:
+    // reply 8 or 255 closes the connection, and so does the time limit.
+    if (m_state == State::Loaded)
         close();
 }
 
 void NetworkUnitClient::onConnected()
 {
+    m_replyTimer.stop();
     m_assembler.clear();
     setState(State::Loading, NetworkUnitTexts::stateConnected());
     send(Gn12::buildSimpleRequest(m_sequence, Gn12::ReadParameters));
@@ -140,6 +187,7 @@ void NetworkUnitClient::onConnected()
 
 void NetworkUnitClient::onDisconnected()
 {
+    m_replyTimer.stop();
     resetPage();
 }
 
@@ -169,6 +217,24 @@ void NetworkUnitClient::onSocketError(QAbstractSocket::SocketError error)
     const QString text = m_socket->errorString();
     emit socketFailed(text);
     emit message(infoMessage(text, NetworkUnitTexts::socketErrorTitle()));
+    // A connection that could not be made, or one the error ended, leaves
+    // nothing to wait for: the page goes back to its start.
+    if (m_state == State::Connecting || m_socket->state() == QAbstractSocket::UnconnectedState) {
+        m_replyTimer.stop();
+        m_socket->abort();
+        m_assembler.clear();
+        resetPage();
+    }
+}
+
+void NetworkUnitClient::onReplyTimeout()
+{
+    const double seconds = m_replyTimeoutMs / 1000.0;
+    const QString text = m_state == State::Connecting ? NetworkUnitTexts::noConnection(seconds)
+                                                      : NetworkUnitTexts::noAnswer(seconds);
+    emit requestTimedOut(text);
+    emit message(infoMessage(text, NetworkUnitTexts::socketErrorTitle()));
+    close();
 }
 
 void NetworkUnitClient::handleReply(const QByteArray &frame)
@@ -178,6 +244,7 @@ void NetworkUnitClient::handleReply(const QByteArray &frame)
         emit replyDropped(check);
         return;
     }
+    m_replyTimer.stop(); // answered; a request that follows starts it again
     const int code = Gn12::replyCode(frame);
     emit replyAccepted(code);
     switch (code) {
@@ -231,8 +298,10 @@ void NetworkUnitClient::handleReply(const QByteArray &frame)
 
 void NetworkUnitClient::send(const QByteArray &frame)
 {
-    if (m_socket->state() == QAbstractSocket::ConnectedState)
-        m_socket->write(frame);
+    if (m_socket->state() != QAbstractSocket::ConnectedState)
+        return;
+    m_socket->write(frame);
+    m_replyTimer.start(m_replyTimeoutMs);
 }
 
 void NetworkUnitClient::resetPage()

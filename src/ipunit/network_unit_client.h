@@ -3,8 +3,14 @@
 // The ГН-12 page's TCP client: loads the unit's Ethernet parameters, station
 // table and routing, stores them back and changes the unit's parameters and
 // access password. Event driven on the thread that owns it (no worker, no
-// timeout, no retry); a silent unit leaves the page in its state until the
-// installer presses the load button again, leaves the page or the peer closes.
+// retry). A connection attempt or a request left unanswered for the time
+// limit (5 s, as the command line) ends with a message and the page back at
+// its start, so a silent unit never leaves it "УСТ" or waiting for good; a
+// refused or failed connection does the same at once.
+//
+// A store is one exchange of two requests (stations, then routes): leaving
+// the page while it runs lets it finish (the unit's answer closes the
+// connection anyway) rather than cut it between the two.
 //
 // The page's texts, enabled controls and messages are data here; a window
 // shows them and calls the actions.
@@ -15,6 +21,7 @@
 
 #include <QObject>
 #include <QTcpSocket>
+#include <QTimer>
 
 #include <array>
 
@@ -59,6 +66,11 @@ public:
     NotificationRoute route(int kind) const { return m_routes[size_t(kind - 1)]; }
     void setRoute(int kind, const NotificationRoute &route) { m_routes[size_t(kind - 1)] = route; }
 
+    static constexpr int DefaultReplyTimeoutMs = 5000;
+    // How long a connection attempt or a request may stay unanswered.
+    int replyTimeoutMs() const { return m_replyTimeoutMs; }
+    void setReplyTimeoutMs(int ms) { m_replyTimeoutMs = ms; }
+
     // Kept for the whole run, across connections.
     quint8 sequenceNumber() const { return m_sequence; }
     void setSequenceNumber(quint8 sequence) { m_sequence = sequence; }
@@ -68,7 +80,9 @@ public:
     // "IP-адрес:" at "Порт:"; request 1 follows on connection.
     void load();
     // Load button in the store role, after "Введите пароль доступа:"; an empty
-    // password does nothing.
+    // password does nothing. A password longer than 16 bytes or a station
+    // cell whose numbers do not fit is refused with a message; nothing is sent.
+    // Ignored while a store runs.
     void store(const QString &password);
     // "Изменить пар-ры соединения" after the password prompt.
     void changeParameters(const QString &password);
@@ -77,7 +91,8 @@ public:
     // Ends the connection and returns the page to its start.
     void close();
     // The window's visible page changed: loaded settings are closed and the
-    // page reset; a load still in progress goes on.
+    // page reset; a load still in progress goes on, and so does a store
+    // (its end closes the connection).
     void visiblePageChanged();
 
 signals:
@@ -91,12 +106,18 @@ signals:
     void replyDropped(Gn12::ReplyCheck reason);
     // The socket reported an error (connection refused, ...).
     void socketFailed(const QString &errorText);
+    // The connection attempt or a request got no answer within the time
+    // limit; the page is back at its start.
+    void requestTimedOut(const QString &text);
 
 private:
     void onConnected();
     void onDisconnected();
     void onReadyRead();
     void onSocketError(QAbstractSocket::SocketError error);
+    void onReplyTimeout();
+    // An input error found before anything is sent.
+    void refuseInput(const QString &text);
     void handleReply(const QByteArray &frame);
     void send(const QByteArray &frame);
     void resetPage();
@@ -105,6 +126,8 @@ private:
     Gn12::RouteTable routesForSending() const;
 
     QTcpSocket *m_socket;
+    QTimer m_replyTimer;
+    int m_replyTimeoutMs = DefaultReplyTimeoutMs;
     ReplyAssembler m_assembler;
     State m_state = State::Idle;
     QString m_stateText;

@@ -1,5 +1,6 @@
 #include "ipunit/network_unit_protocol.h"
 
+#include "ipunit/network_unit_texts.h"
 #include "model/cp1251.h"
 
 namespace Gn12 {
@@ -80,6 +81,20 @@ PasswordField passwordField(const QString &password)
         from = text.size() > 1 ? 1 : 0;
     }
     return field.left(PasswordFieldSize);
+}
+
+std::optional<PasswordField> checkedPasswordField(const QString &password, const QString &field, QString *error)
+{
+    QString fault;
+    if (!isCp1251Encodable(password))
+        fault = NetworkUnitTexts::passwordNotCp1251(field);
+    else if (const qsizetype bytes = toCp1251(password).size(); bytes > PasswordFieldSize)
+        fault = NetworkUnitTexts::passwordTooLong(field, int(bytes));
+    if (fault.isEmpty())
+        return passwordField(password);
+    if (error)
+        *error = fault;
+    return std::nullopt;
 }
 
 QByteArray buildSimpleRequest(quint8 sequence, RequestCode code)

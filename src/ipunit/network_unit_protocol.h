@@ -67,6 +67,14 @@ quint16 checksum(const char *data, qsizetype length);
 // An empty password gives 16 zero bytes.
 PasswordField passwordField(const QString &password);
 
+// The password as typed, checked before anything is sent: more than 16 bytes
+// in code page 1251, or a character that page lacks, is refused with a
+// message naming field (e.g. NetworkUnitTexts::currentPasswordField() or
+// "--password") in *error, for a cut or altered password would be sent as a
+// different one. An empty password gives 16 zero bytes.
+std::optional<PasswordField> checkedPasswordField(const QString &password, const QString &field,
+                                                  QString *error = nullptr);
+
 // Requests 1, 5 and 6: no password, no data.
 QByteArray buildSimpleRequest(quint8 sequence, RequestCode code);
 QByteArray buildStationsRequest(quint8 sequence, const PasswordField &password, const StationTable &stations);

@@ -56,5 +56,65 @@ inline QString invalidAddress(const QString &caption, const QString &text)
 {
     return QStringLiteral("%1 \"%2\" не является IP-адресом вида A.B.C.D (числа 0..255).").arg(caption, text);
 }
+inline QString invalidUnitPort(const QString &caption, const QString &text)
+{
+    return QStringLiteral("%1 \"%2\" не является номером порта (1..65535).").arg(caption, text);
+}
+
+// A station cell of the form A.B.C.D:PORT whose numbers do not fit.
+inline QString addressNumberTooLarge(const QString &cell, int position, const QString &number)
+{
+    return QStringLiteral("\"%1\": %2-е число адреса (%3) больше 255.").arg(cell).arg(position).arg(number);
+}
+inline QString stationPortTooLarge(const QString &cell, const QString &port)
+{
+    return QStringLiteral("\"%1\": порт %2 больше 65535.").arg(cell, port);
+}
+inline QString stationPortZero(const QString &cell)
+{
+    return QStringLiteral("\"%1\": порт 0 недопустим (порт станции 1..65535).").arg(cell);
+}
+inline QString stationCellMalformed(const QString &cell)
+{
+    return QStringLiteral("\"%1\" не является адресом станции вида A.B.C.D:PORT.").arg(cell);
+}
+// A station table cell refused on store: the row and column are named.
+inline QString stationCellRefused(const QString &row, const QString &column, const QString &reason)
+{
+    return QStringLiteral("%1, %2: %3").arg(row.trimmed(), column, reason);
+}
+
+// The password fields of store, parameter change and password change.
+inline QString currentPasswordField() { return QStringLiteral("Пароль доступа"); }
+inline QString newPasswordField() { return QStringLiteral("Новый пароль доступа"); }
+inline QString passwordTooLong(const QString &field, int bytes)
+{
+    return QStringLiteral("%1 длиннее 16 символов (%2).").arg(field).arg(bytes);
+}
+inline QString passwordNotCp1251(const QString &field)
+{
+    return QStringLiteral("%1 содержит символы вне кодовой страницы 1251.").arg(field);
+}
+
+// Where to reach the unit.
+inline QString invalidHost(const QString &text)
+{
+    return QStringLiteral("\"%1\" не является адресом ГН-12 вида HOST[:PORT] или [IPv6]:PORT.").arg(text);
+}
+inline QString ipv6NeedsBrackets(const QString &text)
+{
+    return QStringLiteral("\"%1\": адрес IPv6 с портом пишется в квадратных скобках, например [::1]:40000.")
+        .arg(text);
+}
+
+// The unit left a request unanswered for the time limit.
+inline QString noAnswer(double seconds)
+{
+    return QStringLiteral("ГН-12 не ответил за %1 с. Соединение закрыто.").arg(seconds);
+}
+inline QString noConnection(double seconds)
+{
+    return QStringLiteral("Нет соединения с ГН-12 за %1 с.").arg(seconds);
+}
 
 } // namespace NetworkUnitTexts

@@ -23,18 +23,31 @@ void ModuleExchange::takeIn(const QByteArray &chunk)
 
 ExchangeResult ModuleExchange::exchange(const QByteArray &frame)
 {
+    ExchangeResult result;
     // Bytes that came in since the last exchange (a late reply, noise) reach
     // the framer first, in arrival order, as a free-running receiver would
     // have fed them.
-    for (QByteArray late = m_channel.receive(ReceiveRing::Capacity, 0); !late.isEmpty();
-         late = m_channel.receive(ReceiveRing::Capacity, 0))
+    for (int taken = 0; taken < MaxLateBytes;) {
+        if (m_cancel.load(std::memory_order_relaxed)) {
+            result.outcome = ExchangeResult::Outcome::Cancelled;
+            return result;
+        }
+        const QByteArray late = m_channel.receive(ReceiveRing::Capacity, 0);
+        if (late.isEmpty())
+            break;
         takeIn(late);
+        taken += int(late.size());
+    }
 
     m_framer.clearComplete();
-    m_channel.send(frame);
+    if (!m_channel.send(frame)) {
+        m_framer.resetToIdle();
+        result.outcome = ExchangeResult::Outcome::WriteFailed;
+        return result;
+    }
     const qint64 deadline = m_clock.nowMs() + ReplyTimeoutMs;
 
-    ExchangeResult result;
+    int taken = 0;
     for (;;) {
         if (m_cancel.load(std::memory_order_relaxed)) {
             result.outcome = ExchangeResult::Outcome::Cancelled;
@@ -43,6 +56,7 @@ ExchangeResult ModuleExchange::exchange(const QByteArray &frame)
         const qint64 left = deadline - m_clock.nowMs();
         const QByteArray chunk = m_channel.receive(ReceiveRing::Capacity, int(qBound(qint64(0), left, qint64(PollSliceMs))));
         takeIn(chunk);
+        taken += int(chunk.size());
         if (m_framer.replyComplete()) {
             result.outcome = ExchangeResult::Outcome::Reply;
             result.type = m_framer.replyType();
@@ -51,7 +65,7 @@ ExchangeResult ModuleExchange::exchange(const QByteArray &frame)
                 result.data = m_framer.longReplyData();
             break;
         }
-        if (left <= 0) {
+        if (left <= 0 || taken >= MaxReplyWaitBytes) {
             result.outcome = ExchangeResult::Outcome::Timeout;
             break;
         }

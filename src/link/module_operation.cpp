@@ -18,6 +18,47 @@ QByteArray blockOf(const QByteArray &buffer, qsizetype offset)
 
 } // namespace
 
+// The limits of one transfer loop.
+struct ModuleOperation::Budget {
+    int failureBudget;
+    int failures = 0;   // consecutive timeouts and refused writes
+    int faultyRun = 0;  // faulty complete replies since the last good one
+    TransferFailure lastFailure = TransferFailure::NoReply;
+
+    bool spent() const { return failures >= failureBudget || faultyRun >= FaultyReplyBudget; }
+};
+
+ModuleOperation::Verdict ModuleOperation::judge(const ExchangeResult &reply, quint8 expectedType, Budget &budget)
+{
+    switch (reply.outcome) {
+    case ExchangeResult::Outcome::Cancelled:
+        return Verdict::Cancelled;
+    case ExchangeResult::Outcome::Timeout:
+        ++budget.failures;
+        budget.lastFailure = TransferFailure::NoReply;
+        return Verdict::Failed;
+    case ExchangeResult::Outcome::WriteFailed:
+        ++budget.failures;
+        budget.lastFailure = TransferFailure::PortWriteFailed;
+        return Verdict::Failed;
+    case ExchangeResult::Outcome::Reply:
+        break;
+    }
+    if (!reply.good(expectedType)) {
+        ++budget.faultyRun;
+        return Verdict::Faulty;
+    }
+    budget.failures = 0;
+    budget.faultyRun = 0;
+    return Verdict::Good;
+}
+
+OperationOutcome ModuleOperation::giveUp(const Budget &budget)
+{
+    m_failure = budget.faultyRun >= FaultyReplyBudget ? TransferFailure::FaultyReplies : budget.lastFailure;
+    return OperationOutcome::TransferFailed;
+}
+
 ModuleOperation::ModuleOperation(SerialChannel &channel, LinkClock &clock, const std::atomic<bool> &cancel,
                                  OperationObserver *observer)
     : m_channel(channel), m_clock(clock), m_cancel(cancel), m_observer(observer)
@@ -85,6 +126,7 @@ OperationResult ModuleOperation::run(const OperationRequest &request)
     const bool reading = isReadOperation(request.code);
     setState(result, reading ? OperationText::Loading : OperationText::Writing);
     QByteArray scratch;
+    m_failure = TransferFailure::None;
     OperationOutcome outcome = OperationOutcome::TransferFailed;
     switch (request.code) {
     case OperationCode::ReadConfiguration:
@@ -110,6 +152,8 @@ OperationResult ModuleOperation::run(const OperationRequest &request)
     m_channel.close();
 
     result.outcome = outcome;
+    if (outcome == OperationOutcome::TransferFailed)
+        result.failure = m_failure;
     if (outcome == OperationOutcome::Completed && reading)
         result.data = scratch;
     if (outcome == OperationOutcome::Cancelled)
@@ -177,30 +221,32 @@ OperationOutcome ModuleOperation::readBlocks(ModuleExchange &exchange, quint16 f
 {
     quint16 address = firstAddress;
     int i = 0;
-    int failures = 0;
-    while (i < blocks && failures < timeoutBudget) {
+    Budget budget{timeoutBudget};
+    while (i < blocks && !budget.spent()) {
         const ExchangeResult reply = exchange.exchange(readBlockRequest(address));
-        if (reply.outcome == ExchangeResult::Outcome::Cancelled)
+        switch (judge(reply, Frame::TypeRead, budget)) {
+        case Verdict::Cancelled:
             return OperationOutcome::Cancelled;
-        if (reply.good(Frame::TypeRead)) {
+        case Verdict::Good:
             scratch.replace(qsizetype(i) * Block, Block, reply.data);
             address = quint16(address + Block);
             ++i;
-            failures = 0;
             setProgress(nearestTiesEven(qint64(i) * 128, blocks), percentText(i, blocks));
             if (!sleep(SleepAfterBlockMs))
                 return OperationOutcome::Cancelled;
-        } else if (reply.complete()) {
-            // A wrong or faulty reply: ask again at once, not counted.
+            break;
+        case Verdict::Faulty:
+            // Asked again at once, not counted as a timeout.
             if (anyReplyResetsFailures)
-                failures = 0;
-        } else {
-            ++failures;
+                budget.failures = 0;
+            break;
+        case Verdict::Failed:
             if (!sleep(SleepAfterTimeoutMs))
                 return OperationOutcome::Cancelled;
+            break;
         }
     }
-    return i == blocks ? OperationOutcome::Completed : OperationOutcome::TransferFailed;
+    return i == blocks ? OperationOutcome::Completed : giveUp(budget);
 }
 
 OperationOutcome ModuleOperation::writeConfiguration(ModuleExchange &exchange, const QByteArray &image)
@@ -208,44 +254,39 @@ OperationOutcome ModuleOperation::writeConfiguration(ModuleExchange &exchange, c
     const int imageBlocks = ModuleMap::ConfigurationBlocks;
     QByteArray frame = writeBlockRequest(ModuleMap::ConfigurationAddress, blockOf(image, 0));
     int c = 0;
-    int failures = 0;
-    while (c < imageBlocks + 1 && failures < WriteTimeoutBudget) {
-        const ExchangeResult reply = exchange.exchange(frame);
-        if (reply.outcome == ExchangeResult::Outcome::Cancelled)
+    Budget budget{WriteTimeoutBudget};
+    while (c < imageBlocks + 1 && !budget.spent()) {
+        const Verdict verdict = judge(exchange.exchange(frame), Frame::TypeWrite, budget);
+        if (verdict == Verdict::Cancelled)
             return OperationOutcome::Cancelled;
-        if (reply.good(Frame::TypeWrite)) {
-            ++c;
-            failures = 0;
-            if (c < imageBlocks)
-                frame = writeBlockRequest(quint16(ModuleMap::ConfigurationAddress + c * Block),
-                                          blockOf(image, qsizetype(c) * Block));
-            else
-                frame = writeBlockRequest(ModuleMap::IdentificationAddress, identificationBlock());
-            if (c < imageBlocks + 1)
-                setProgress(c, percentText(c, imageBlocks));
-        } else if (!reply.complete()) {
-            ++failures;
-        }
+        if (verdict != Verdict::Good)
+            continue;
+        ++c;
+        if (c < imageBlocks)
+            frame = writeBlockRequest(quint16(ModuleMap::ConfigurationAddress + c * Block),
+                                      blockOf(image, qsizetype(c) * Block));
+        else
+            frame = writeBlockRequest(ModuleMap::IdentificationAddress, identificationBlock());
+        if (c < imageBlocks + 1)
+            setProgress(c, percentText(c, imageBlocks));
     }
-    return c == imageBlocks + 1 ? OperationOutcome::Completed : OperationOutcome::TransferFailed;
+    return c == imageBlocks + 1 ? OperationOutcome::Completed : giveUp(budget);
 }
 
 OperationOutcome ModuleOperation::writeIdentification(ModuleExchange &exchange)
 {
     const QByteArray frame = writeBlockRequest(ModuleMap::IdentificationAddress, identificationBlock());
-    int failures = 0;
-    while (failures < WriteTimeoutBudget) {
-        const ExchangeResult reply = exchange.exchange(frame);
-        if (reply.outcome == ExchangeResult::Outcome::Cancelled)
+    Budget budget{WriteTimeoutBudget};
+    while (!budget.spent()) {
+        const Verdict verdict = judge(exchange.exchange(frame), Frame::TypeWrite, budget);
+        if (verdict == Verdict::Cancelled)
             return OperationOutcome::Cancelled;
-        if (reply.good(Frame::TypeWrite)) {
+        if (verdict == Verdict::Good) {
             setProgress(128, percentText(1, 1));
             return OperationOutcome::Completed;
         }
-        if (!reply.complete())
-            ++failures;
     }
-    return OperationOutcome::TransferFailed;
+    return giveUp(budget);
 }
 
 OperationOutcome ModuleOperation::writeProgramCode(ModuleExchange &exchange, const QByteArray &program)
@@ -256,17 +297,13 @@ OperationOutcome ModuleOperation::writeProgramCode(ModuleExchange &exchange, con
     QByteArray frame = writeBlockRequest(address, blockOf(program, q));
     int p = 0;
     int b = 0;
-    int failures = 0;
-    while ((b < ProgramPartBlocks + 1 || p < ProgramParts) && failures < WriteTimeoutBudget) {
-        const ExchangeResult reply = exchange.exchange(frame);
-        if (reply.outcome == ExchangeResult::Outcome::Cancelled)
+    Budget budget{WriteTimeoutBudget};
+    while ((b < ProgramPartBlocks + 1 || p < ProgramParts) && !budget.spent()) {
+        const Verdict verdict = judge(exchange.exchange(frame), Frame::TypeWrite, budget);
+        if (verdict == Verdict::Cancelled)
             return OperationOutcome::Cancelled;
-        if (!reply.good(Frame::TypeWrite)) {
-            if (!reply.complete())
-                ++failures;
+        if (verdict != Verdict::Good)
             continue;
-        }
-        failures = 0;
         ++b;
         if (q + Block < program.size()) {
             q += Block;
@@ -288,7 +325,7 @@ OperationOutcome ModuleOperation::writeProgramCode(ModuleExchange &exchange, con
             p = ProgramParts;
         }
     }
-    return p == ProgramParts ? OperationOutcome::Completed : OperationOutcome::TransferFailed;
+    return p == ProgramParts ? OperationOutcome::Completed : giveUp(budget);
 }
 
 double operationScheduleMs(OperationCode code)

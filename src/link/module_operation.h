@@ -20,6 +20,7 @@
 class SerialChannel;
 class LinkClock;
 class ModuleExchange;
+struct ExchangeResult;
 
 class OperationObserver
 {
@@ -37,8 +38,16 @@ public:
 enum class OperationOutcome {
     Completed,
     ModuleNotFound,
-    TransferFailed, // the loop stopped after its consecutive reply timeouts
+    TransferFailed, // the loop gave up; OperationResult::failure says why
     Cancelled,
+};
+
+// Why a transfer loop gave up.
+enum class TransferFailure {
+    None,
+    NoReply,         // its run of consecutive reply timeouts
+    FaultyReplies,   // a run of complete but faulty replies with no good one between
+    PortWriteFailed, // the port refused the requests (adapter unplugged)
 };
 
 struct OperationRequest {
@@ -57,6 +66,7 @@ struct OperationResult {
     // then clears the current file name, whatever the loop's end.
     bool transferRan = false;
     QString stateText;   // the last state label text
+    TransferFailure failure = TransferFailure::None; // set when TransferFailed
 
     bool succeeded() const { return outcome == OperationOutcome::Completed; }
 };
@@ -68,6 +78,11 @@ public:
     static constexpr int ConfigurationTimeoutBudget = 5;
     static constexpr int EventLogTimeoutBudget = 30;
     static constexpr int WriteTimeoutBudget = 5;
+    // A faulty reply (wrong type, error start, a check passed only on a
+    // later byte) is asked again at once; this many in a row with no good
+    // reply between end the transfer, so a foreign device or a line that
+    // always answers wrongly cannot keep it going forever.
+    static constexpr int FaultyReplyBudget = 32;
     static constexpr int SleepAfterBlockMs = 10;
     static constexpr int SleepAfterTimeoutMs = 100;
     static constexpr int ImageSize = ConfigurationImage::Size;
@@ -84,6 +99,11 @@ public:
 private:
     enum class Search { Found, NotFound, Cancelled };
     Search searchModule(OperationCode code, ModuleExchange &exchange, OperationResult &result);
+    struct Budget;
+    // Applies one exchange's result to the loop's budget.
+    enum class Verdict { Good, Faulty, Failed, Cancelled };
+    static Verdict judge(const ExchangeResult &reply, quint8 expectedType, Budget &budget);
+    OperationOutcome giveUp(const Budget &budget);
     OperationOutcome readBlocks(ModuleExchange &exchange, quint16 firstAddress, int blocks, int timeoutBudget,
                                 bool anyReplyResetsFailures, QByteArray &scratch);
     OperationOutcome writeConfiguration(ModuleExchange &exchange, const QByteArray &image);
@@ -99,6 +119,7 @@ private:
     LinkClock &m_clock;
     const std::atomic<bool> &m_cancel;
     OperationObserver *m_observer;
+    TransferFailure m_failure = TransferFailure::None;
 };
 
 // Wire time at 57600 baud (10 bits a byte) of every request and reply of an

@@ -52,9 +52,22 @@ UserMessage diskChangeMessage(int disk)
     return infoMessage(QStringLiteral("Вставте диск ") + QString::number(disk), QStringLiteral("Смена дискеты"));
 }
 
-UserMessage transferFailedMessage(OperationCode code)
+UserMessage transferFailedMessage(OperationCode code, TransferFailure failure)
 {
+    QString cause;
+    switch (failure) {
+    case TransferFailure::FaultyReplies:
+        cause = QStringLiteral("МППЗУ отвечает с ошибками.");
+        break;
+    case TransferFailure::PortWriteFailed:
+        cause = QStringLiteral("Порт не принимает данные (адаптер отключен?).");
+        break;
+    case TransferFailure::None:
+    case TransferFailure::NoReply:
+        cause = QStringLiteral("МППЗУ не отвечает.");
+        break;
+    }
     if (isReadOperation(code))
-        return infoMessage(QStringLiteral("МППЗУ не отвечает. Данные не считаны!!!"), QStringLiteral("Ошибка чтения..."));
-    return infoMessage(QStringLiteral("МППЗУ не отвечает. Запись не завершена!!!"), QStringLiteral("Ошибка записи..."));
+        return infoMessage(cause + QStringLiteral(" Данные не считаны!!!"), QStringLiteral("Ошибка чтения..."));
+    return infoMessage(cause + QStringLiteral(" Запись не завершена!!!"), QStringLiteral("Ошибка записи..."));
 }

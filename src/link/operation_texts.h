@@ -4,6 +4,7 @@
 // only shows them.
 
 #include "common/user_message.h"
+#include "link/module_operation.h"
 #include "link/operation_code.h"
 
 #include <QString>
@@ -47,5 +48,5 @@ std::optional<UserMessage> operationConfirmation(OperationCode code, bool nothin
 // "Вставте диск " + disk, caption "Смена дискеты".
 UserMessage diskChangeMessage(int disk);
 
-// The box shown when a transfer stopped after its reply timeouts.
-UserMessage transferFailedMessage(OperationCode code);
+// The box shown when a transfer gave up, saying why (OperationResult::failure).
+UserMessage transferFailedMessage(OperationCode code, TransferFailure failure = TransferFailure::NoReply);

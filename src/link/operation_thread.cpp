@@ -26,11 +26,19 @@ public:
     }
     bool diskChangeRequested(int disk) override
     {
+        {
+            QMutexLocker lock(&m_thread.m_diskLock);
+            m_thread.m_diskAsked = disk;
+            m_thread.m_diskAnswer.reset();
+        }
         emit m_thread.diskChangeRequested(disk);
-        while (!m_thread.m_diskChanged.tryAcquire(1, 20))
-            if (m_thread.m_cancel.load())
-                return false;
-        return m_thread.m_diskProceed.load();
+        QMutexLocker lock(&m_thread.m_diskLock);
+        while (!m_thread.m_diskAnswer && !m_thread.m_cancel.load())
+            m_thread.m_diskAnswered.wait(&m_thread.m_diskLock, 20);
+        const bool proceed = m_thread.m_diskAnswer.value_or(false) && !m_thread.m_cancel.load();
+        m_thread.m_diskAsked = 0;
+        m_thread.m_diskAnswer.reset();
+        return proceed;
     }
 
 private:
@@ -57,8 +65,20 @@ void TOperationComPortThread::cancel()
 
 void TOperationComPortThread::confirmDiskChange(bool proceed)
 {
-    m_diskProceed.store(proceed);
-    m_diskChanged.release();
+    QMutexLocker lock(&m_diskLock);
+    if (m_diskAsked == 0 || m_diskAnswer)
+        return;
+    m_diskAnswer = proceed;
+    m_diskAnswered.wakeAll();
+}
+
+void TOperationComPortThread::confirmDiskChange(int disk, bool proceed)
+{
+    QMutexLocker lock(&m_diskLock);
+    if (m_diskAsked == 0 || disk != m_diskAsked || m_diskAnswer)
+        return;
+    m_diskAnswer = proceed;
+    m_diskAnswered.wakeAll();
 }
 
 OperationResult TOperationComPortThread::result() const
@@ -129,6 +149,12 @@ void ModuleOperationController::confirmDiskChange(bool proceed)
 {
     if (m_thread)
         m_thread->confirmDiskChange(proceed);
+}
+
+void ModuleOperationController::confirmDiskChange(int disk, bool proceed)
+{
+    if (m_thread)
+        m_thread->confirmDiskChange(disk, proceed);
 }
 
 void ModuleOperationController::wait()

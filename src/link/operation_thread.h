@@ -3,18 +3,21 @@
 // The operation thread: runs one memory-module operation and owns the serial
 // port for its whole life. Label texts and progress reach the window through
 // queued signals; the window answers the disk-change prompt with
-// confirmDiskChange(). cancel() is safe from any thread and stops the
-// operation within a few tens of milliseconds, port closed.
+// confirmDiskChange(). An answer counts only while a prompt is open and only
+// once: an unrequested or repeated confirmation is dropped, never kept for
+// the next disk. cancel() is safe from any thread and stops the operation
+// within a few tens of milliseconds, port closed.
 
 #include "link/module_operation.h"
 
 #include <QMutex>
-#include <QSemaphore>
 #include <QThread>
+#include <QWaitCondition>
 
 #include <atomic>
 #include <functional>
 #include <memory>
+#include <optional>
 
 class SerialChannel;
 class LinkClock;
@@ -33,7 +36,12 @@ public:
     ~TOperationComPortThread() override;
 
     void cancel();
+    // Answers the open prompt, whichever disk it asks for; ignored when no
+    // prompt is open or it was answered already.
     void confirmDiskChange(bool proceed);
+    // Answers the prompt for this disk only: a late answer to an earlier
+    // prompt cannot pass for the next one.
+    void confirmDiskChange(int disk, bool proceed);
     // Valid once finished() was emitted.
     OperationResult result() const;
 
@@ -54,8 +62,12 @@ private:
     ChannelFactory m_channelFactory;
     ClockFactory m_clockFactory;
     std::atomic<bool> m_cancel{false};
-    QSemaphore m_diskChanged;
-    std::atomic<bool> m_diskProceed{false};
+    // The disk-change prompt: the disk asked for (0 = no prompt open) and
+    // its answer, under m_diskLock.
+    QMutex m_diskLock;
+    QWaitCondition m_diskAnswered;
+    int m_diskAsked = 0;
+    std::optional<bool> m_diskAnswer;
     mutable QMutex m_resultLock;
     OperationResult m_result;
 };
@@ -81,6 +93,7 @@ public:
     // The "Отмена" button: stop now, port closed, then finished().
     void cancel();
     void confirmDiskChange(bool proceed);
+    void confirmDiskChange(int disk, bool proceed);
     // Blocks until the running operation (if any) has ended.
     void wait();
 

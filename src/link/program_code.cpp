@@ -47,8 +47,13 @@ QString parseRecord(const QByteArray &line, Record &record)
         sum = quint8(sum + quint8(b));
     if (sum != 0)
         return QStringLiteral("неверная контрольная сумма записи");
-    if (record.type == 4 && record.count != 2)
+    if ((record.type == 2 || record.type == 4) && record.count != 2)
         return QStringLiteral("неверная длина записи расширенного адреса");
+    if (record.type == 1 && record.count != 0)
+        return QStringLiteral("неверная длина записи конца файла");
+    if (record.type > 5)
+        return QStringLiteral("неизвестный тип записи %1")
+            .arg(QString::number(record.type, 16).rightJustified(2, QLatin1Char('0')).toUpper());
     return {};
 }
 
@@ -74,35 +79,64 @@ HexLoadResult loadIntelHex(const QByteArray &text, QByteArray &buffer)
 {
     HexLoadResult result;
     QByteArray scratch(ProgramCode::Size, char(0xFF));
-    int upper = 0; // extended linear address: the 64 KiB page of the data records
+    // Where the data records land: an extended linear address (type 04)
+    // selects a 64 KiB page, an extended segment address (type 02) a base of
+    // 16 times its value; the later of the two holds.
+    qint64 base = 0;
+    bool linearPage2OrUp = false;
+    int endLine = 0;       // the end record, once seen
+    int lastRecordLine = 0;
     const QList<QByteArray> lines = text.split('\n');
+    const auto refuse = [&](qsizetype index, const QString &reason) {
+        result.line = int(index + 1);
+        result.reason = reason;
+        return result;
+    };
     for (qsizetype i = 0; i < lines.size(); ++i) {
         const QByteArray line = lines.at(i).trimmed();
         if (!line.startsWith(':'))
             continue; // not a record
+        if (endLine > 0)
+            return refuse(i, QStringLiteral("запись после записи конца файла (строка %1)").arg(endLine));
         Record record;
         const QString fault = parseRecord(line, record);
-        if (!fault.isEmpty()) {
-            result.line = int(i + 1);
-            result.reason = fault;
-            return result;
-        }
-        if (record.type == 4) {
-            upper = quint8(record.bytes[4]) * 256 + quint8(record.bytes[5]);
+        if (!fault.isEmpty())
+            return refuse(i, fault);
+        lastRecordLine = int(i + 1);
+        const int value16 = record.count == 2 ? quint8(record.bytes[4]) * 256 + quint8(record.bytes[5]) : 0;
+        switch (record.type) {
+        case 1:
+            endLine = int(i + 1);
             continue;
-        }
-        // Pages 2 and up lie beyond the panel's program and are skipped.
-        if (record.type != 0 || upper >= 2)
+        case 2:
+            base = qint64(value16) * 16;
+            linearPage2OrUp = false;
             continue;
-        const qint64 start = qint64(upper) * 65536 + record.address;
-        if (start + record.count > ProgramCode::Size) {
-            result.line = int(i + 1);
-            result.reason = QStringLiteral("адрес данных за пределами кода программы");
-            return result;
+        case 4:
+            base = qint64(value16) * 65536;
+            // Pages 2 and up lie beyond the panel's program and are skipped.
+            linearPage2OrUp = value16 >= 2;
+            continue;
+        case 3:
+        case 5:
+            continue; // start addresses: nothing for the module
+        default:
+            break;
         }
+        if (linearPage2OrUp)
+            continue;
+        const qint64 start = base + record.address;
+        if (start + record.count > ProgramCode::Size)
+            return refuse(i, QStringLiteral("адрес данных за пределами кода программы"));
         for (int j = 0; j < record.count; ++j)
             scratch[start + j] = record.bytes[4 + j];
         ++result.dataRecords;
+    }
+    if (endLine == 0) {
+        // A file cut short: name the last line that still arrived.
+        result.line = lastRecordLine;
+        result.reason = QStringLiteral("нет записи конца файла (тип 01), файл оборван");
+        return result;
     }
     if (result.dataRecords == 0) {
         result.reason = QStringLiteral("нет записей данных");

@@ -6,9 +6,12 @@
 // little-endian at 0x1FFC0.
 //
 // The file is checked whole before anything is stored: a record with a
-// non-hex character, a wrong length, a wrong checksum or data outside the
-// buffer refuses the file with its line number, so a damaged program never
-// reaches the module.
+// non-hex character, a wrong length, a wrong checksum, an unknown type or
+// data outside the buffer, a file cut off before its end record (type 01)
+// and any record after that end record refuse the file with its line number,
+// so a damaged or truncated program never reaches the module. Extended
+// segment (02) and linear (04) addresses move the data that follows; start
+// addresses (03, 05) carry nothing for the module and are passed over.
 
 #include "common/user_message.h"
 

@@ -19,8 +19,9 @@ public:
     virtual void close() = 0;
     // The name the port label shows for port n, e.g. "COM3".
     virtual QString portName(int portNumber) const = 0;
-    // Hands the frame to the port; the line itself is not awaited.
-    virtual void send(const QByteArray &frame) = 0;
+    // Hands the frame to the port; the line itself is not awaited. False when
+    // the port refused the bytes (adapter unplugged, port closed).
+    virtual bool send(const QByteArray &frame) = 0;
     // Returns at most maxBytes received bytes, waiting up to waitMs for the
     // first of them; empty when nothing arrived in time.
     virtual QByteArray receive(int maxBytes, int waitMs) = 0;

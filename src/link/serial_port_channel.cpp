@@ -50,13 +50,22 @@ void SerialPortChannel::close()
     }
 }
 
-void SerialPortChannel::send(const QByteArray &frame)
+bool SerialPortChannel::send(const QByteArray &frame)
 {
     if (!m_port)
-        return;
-    // A failed write simply ends in the reply timeout.
-    m_port->write(frame);
-    m_port->waitForBytesWritten(50);
+        return false;
+    m_port->clearError(); // judge this write alone
+    if (m_port->write(frame) != frame.size())
+        return false;
+    // Not finishing within the wait is no fault (a slow line); a device
+    // error on the way out is.
+    if (!m_port->waitForBytesWritten(50)) {
+        const QSerialPort::SerialPortError error = m_port->error();
+        if (error != QSerialPort::NoError && error != QSerialPort::TimeoutError)
+            return false;
+        m_port->clearError();
+    }
+    return true;
 }
 
 QByteArray SerialPortChannel::receive(int maxBytes, int waitMs)

@@ -22,7 +22,7 @@ public:
     bool open(int portNumber) override;
     void close() override;
     QString portName(int portNumber) const override;
-    void send(const QByteArray &frame) override;
+    bool send(const QByteArray &frame) override;
     QByteArray receive(int maxBytes, int waitMs) override;
 
 private:

@@ -80,6 +80,10 @@ private slots:
     void portTextMustBeANumber();
     void emptyAddressOnlySaysConnecting();
     void refusedConnectionIsReported();
+    void unansweredRequestsEndWithAMessage_data();
+    void unansweredRequestsEndWithAMessage();
+    void inputRefusedBeforeSending_data();
+    void inputRefusedBeforeSending();
 
 private:
     static bool loadFully(Bench &bench)
@@ -350,6 +354,7 @@ void TestGn12Client::leavingThePage_data()
     QTest::addColumn<bool>("loaded");
     QTest::newRow("loaded: closed and reset") << true;
     QTest::newRow("still loading: goes on") << false;
+    QTest::newRow("storing: the store ends first") << true;
 }
 
 void TestGn12Client::leavingThePage()
@@ -357,6 +362,29 @@ void TestGn12Client::leavingThePage()
     QFETCH(bool, loaded);
     Bench b;
     QVERIFY(b.start());
+    if (QByteArray(QTest::currentDataTag()).startsWith("storing")) {
+        // The installer leaves the page between the stations and the routes
+        // request: both reach the unit and the store ends as usual.
+        QVERIFY(loadFully(b));
+        QList<State> whenLeft;
+        connect(&b.unit, &NetworkUnitSimulator::requestReceived, &b.client, [&](int code) {
+            if (code == Gn12::WriteStations || code == Gn12::WriteRoutes) {
+                b.client.visiblePageChanged();
+                whenLeft.append(b.client.state());
+            }
+        });
+        b.client.setStationCell(3, 1, QStringLiteral("10.9.9.9:7000"));
+        b.client.store(QStringLiteral("1234"));
+        b.client.visiblePageChanged(); // at once, too
+        QCOMPARE(b.client.state(), State::Storing);
+        QTRY_COMPARE_WITH_TIMEOUT(b.messages.size(), 1, WaitMs);
+        QCOMPARE(b.messages.first(), unitMessage(QStringLiteral("Конфигурация сохранена.")));
+        QCOMPARE(whenLeft, (QList<State>{State::Storing, State::Storing}));
+        QCOMPARE(b.unit.requestCodes(), (QList<int>{1, 5, 6, 7, 8}));
+        QCOMPARE(formatStationCell(b.unit.stations()[6]), QStringLiteral("10.9.9.9:7000"));
+        QCOMPARE(b.client.state(), State::Idle);
+        return;
+    }
     if (loaded) {
         QVERIFY(loadFully(b));
         b.client.visiblePageChanged();
@@ -502,7 +530,119 @@ void TestGn12Client::refusedConnectionIsReported()
     client.load();
     QVERIFY(failed.wait(WaitMs));
     QVERIFY(!failed.first().first().toString().isEmpty());
-    QCOMPARE(client.state(), State::Connecting); // no handler of its own: the page keeps its state
+    // Nothing is left to wait for: the page does not say "УСТ" any longer.
+    QCOMPARE(client.state(), State::Idle);
+    QCOMPARE(client.stateText(), QStringLiteral("----"));
+    QCOMPARE(client.loadButtonCaption(), QStringLiteral("Загрузить конфигурацию ГН-12"));
+}
+
+void TestGn12Client::unansweredRequestsEndWithAMessage_data()
+{
+    QTest::addColumn<int>("silentOn");  // request code the unit leaves unanswered; 0 = empty address
+    QTest::addColumn<bool>("storing");  // the request of a store
+    QTest::addColumn<QString>("text");
+    QTest::newRow("request 1") << 1 << false << QStringLiteral("ГН-12 не ответил за 0.3 с. Соединение закрыто.");
+    QTest::newRow("request 6") << 6 << false << QStringLiteral("ГН-12 не ответил за 0.3 с. Соединение закрыто.");
+    QTest::newRow("request 8 of a store") << 8 << true << QStringLiteral("ГН-12 не ответил за 0.3 с. Соединение закрыто.");
+    QTest::newRow("no address to connect to") << 0 << false << QStringLiteral("Нет соединения с ГН-12 за 0.3 с.");
+}
+
+void TestGn12Client::unansweredRequestsEndWithAMessage()
+{
+    QFETCH(int, silentOn);
+    QFETCH(bool, storing);
+    QFETCH(QString, text);
+    Bench b;
+    QVERIFY(b.start());
+    QCOMPARE(b.client.replyTimeoutMs(), 5000); // as the command line
+    b.client.setReplyTimeoutMs(300);
+    QSignalSpy timedOut(&b.client, &NetworkUnitClient::requestTimedOut);
+    if (silentOn == 0)
+        b.client.setAddressText(QString());
+    else
+        b.unit.injectFault(Fault::Silence, silentOn);
+    if (storing) {
+        QVERIFY(loadFully(b));
+        b.client.store(QStringLiteral("1234"));
+    } else {
+        b.client.load();
+    }
+    QVERIFY(timedOut.wait(WaitMs));
+    QCOMPARE(timedOut.first().first().toString(), text);
+    QCOMPARE(b.messages.size(), 1);
+    QCOMPARE(b.messages.first(), infoMessage(text, QStringLiteral("Ошибка ...")));
+    QCOMPARE(b.client.state(), State::Idle);
+    QCOMPARE(b.client.stateText(), QStringLiteral("----"));
+    QTRY_COMPARE_WITH_TIMEOUT(b.unit.openConnections(), 0, WaitMs);
+
+    // An answered exchange stops the clock: nothing more is reported.
+    b.unit.clearFaults();
+    if (silentOn != 0) {
+        QVERIFY(loadFully(b));
+        QTest::qWait(500);
+        QCOMPARE(b.client.state(), State::Loaded);
+        QCOMPARE(b.messages.size(), 1);
+    }
+}
+
+void TestGn12Client::inputRefusedBeforeSending_data()
+{
+    QTest::addColumn<QString>("action"); // store, params, password
+    QTest::addColumn<QString>("cell");   // for row 2, column 3
+    QTest::addColumn<QString>("password");
+    QTest::addColumn<QString>("port");
+    QTest::addColumn<QString>("error");
+
+    const QString ok = QStringLiteral("1234");
+    QTest::newRow("station number above 255")
+        << "store" << "999.300.0.1:70000" << ok << "40000"
+        << QStringLiteral("IP2, Резервный IP-адрес: \"999.300.0.1:70000\": 1-е число адреса (999) больше 255.");
+    QTest::newRow("station port above 65535")
+        << "store" << "10.0.0.1:70000" << ok << "40000"
+        << QStringLiteral("IP2, Резервный IP-адрес: \"10.0.0.1:70000\": порт 70000 больше 65535.");
+    QTest::newRow("station port 0")
+        << "store" << "10.0.0.1:0" << ok << "40000"
+        << QStringLiteral("IP2, Резервный IP-адрес: \"10.0.0.1:0\": порт 0 недопустим (порт станции 1..65535).");
+    QTest::newRow("store password of 17")
+        << "store" << "10.0.0.1:5000" << "0123456789abcdefg" << "40000"
+        << QStringLiteral("Пароль доступа длиннее 16 символов (17).");
+    QTest::newRow("unit port 0") << "params" << QString() << ok << "0"
+                                 << QStringLiteral("Порт: \"0\" не является номером порта (1..65535).");
+    QTest::newRow("parameter password of 20")
+        << "params" << QString() << "0123456789abcdefWXYZ" << "40000"
+        << QStringLiteral("Пароль доступа длиннее 16 символов (20).");
+    QTest::newRow("new password of 17")
+        << "password" << QString() << "0123456789abcdefg" << "40000"
+        << QStringLiteral("Новый пароль доступа длиннее 16 символов (17).");
+}
+
+void TestGn12Client::inputRefusedBeforeSending()
+{
+    QFETCH(QString, action);
+    QFETCH(QString, cell);
+    QFETCH(QString, password);
+    QFETCH(QString, port);
+    QFETCH(QString, error);
+    Bench b;
+    QVERIFY(b.start());
+    QVERIFY(loadFully(b));
+    if (!cell.isEmpty())
+        b.client.setStationCell(2, 3, cell);
+    const Gn12::StationTable before = b.unit.stations();
+    if (action == QLatin1String("store")) {
+        b.client.store(password);
+    } else if (action == QLatin1String("params")) {
+        b.client.setPortText(port);
+        b.client.changeParameters(password);
+    } else {
+        b.client.changePassword(QStringLiteral("1234"), password);
+    }
+    QCOMPARE(b.messages.size(), 1);
+    QCOMPARE(b.messages.first(), infoMessage(error, QStringLiteral("Ошибка ввода...")));
+    QCOMPARE(b.client.state(), State::Loaded);
+    QTest::qWait(50);
+    QCOMPARE(b.unit.requestCodes(), (QList<int>{1, 5, 6}));
+    QCOMPARE(b.unit.stations(), before);
 }
 
 QTEST_GUILESS_MAIN(TestGn12Client)

@@ -55,6 +55,14 @@ private slots:
     void assemblerKeepsLittle();
     void parameterTexts_data();
     void parameterTexts();
+    void stationCellRefusals_data();
+    void stationCellRefusals();
+    void unitPort_data();
+    void unitPort();
+    void hostAndPort_data();
+    void hostAndPort();
+    void checkedPassword_data();
+    void checkedPassword();
 };
 
 void TestGn12Frames::checksumOfFrames_data()
@@ -170,7 +178,9 @@ void TestGn12Frames::stationCells_data()
     QTest::newRow("non-ASCII digits") << QStringLiteral("10.0.0.\u0661:5000") << zeros(6);
     QTest::newRow("two colons") << "10.0.0.1:50:00" << zeros(6);
     QTest::newRow("empty cell") << "" << zeros(6);
-    QTest::newRow("numbers keep their low byte") << "256.300.1.2:70000" << hex("00 2C 01 02 70 11");
+    // Never wrapped into another address: refused (see stationCellRefusals).
+    QTest::newRow("numbers that do not fit") << "256.300.1.2:70000" << zeros(6);
+    QTest::newRow("the empty entry") << "0.0.0.0:0" << zeros(6);
     QTest::newRow("long digit run") << "00000000000000000010.0.0.1:0005000" << hex("0A 00 00 01 88 13");
     QTest::newRow("largest") << "255.255.255.255:65535" << hex("FF FF FF FF FF FF");
 }
@@ -470,6 +480,148 @@ void TestGn12Frames::parameterTexts()
     QVERIFY(!parsePortText(QStringLiteral("-1")));
     QVERIFY(!parsePortText(QStringLiteral("")));
     QVERIFY(!parsePortText(QStringLiteral("4000O")));
+}
+
+void TestGn12Frames::stationCellRefusals_data()
+{
+    QTest::addColumn<QString>("cell");
+    QTest::addColumn<bool>("wellFormed");
+    QTest::addColumn<QString>("error"); // empty: accepted (or, not well formed, sent as zeros)
+
+    QTest::newRow("as seen: every number too large")
+        << "999.300.0.1:70000" << true << QStringLiteral("\"999.300.0.1:70000\": 1-е число адреса (999) больше 255.");
+    QTest::newRow("fourth number 256") << "10.0.0.256:5000" << true
+                                       << QStringLiteral("\"10.0.0.256:5000\": 4-е число адреса (256) больше 255.");
+    QTest::newRow("digits that wrap 32 bits") << "4294967306.0.0.1:5000" << true
+                                              << QStringLiteral("\"4294967306.0.0.1:5000\": 1-е число адреса (4294967306) больше 255.");
+    QTest::newRow("port 65536") << "10.0.0.1:65536" << true << QStringLiteral("\"10.0.0.1:65536\": порт 65536 больше 65535.");
+    QTest::newRow("port that wraps 32 bits") << "10.0.0.1:4294972296" << true
+                                             << QStringLiteral("\"10.0.0.1:4294972296\": порт 4294972296 больше 65535.");
+    QTest::newRow("port 0 of a station") << "10.0.0.1:0" << true
+                                         << QStringLiteral("\"10.0.0.1:0\": порт 0 недопустим (порт станции 1..65535).");
+    QTest::newRow("the empty entry 0.0.0.0:0") << "0.0.0.0:0" << true << QString();
+    QTest::newRow("leading zeros do not count") << "0000255.010.0.1:0065535" << true << QString();
+    QTest::newRow("not a cell: zeros, no refusal") << "10.0.0.1" << false << QString();
+}
+
+void TestGn12Frames::stationCellRefusals()
+{
+    QFETCH(QString, cell);
+    QFETCH(bool, wellFormed);
+    QFETCH(QString, error);
+    const StationCellReading reading = readStationCell(cell);
+    QCOMPARE(reading.wellFormed, wellFormed);
+    QCOMPARE(reading.error, error);
+    QCOMPARE(reading.endpoint.has_value(), wellFormed && error.isEmpty());
+
+    QString message;
+    const auto parsed = parseStationCell(cell, &message);
+    QCOMPARE(parsed, reading.endpoint);
+    if (!parsed)
+        QCOMPARE(message, wellFormed ? error : QStringLiteral("\"%1\" не является адресом станции вида A.B.C.D:PORT.").arg(cell));
+}
+
+void TestGn12Frames::unitPort_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<int>("port"); // -1 refused
+    QTest::newRow("40000") << "40000" << 40000;
+    QTest::newRow("1") << " 1 " << 1;
+    QTest::newRow("65535") << "65535" << 65535;
+    QTest::newRow("0 is no port of the unit") << "0" << -1;
+    QTest::newRow("65536") << "65536" << -1;
+    QTest::newRow("70000") << "70000" << -1;
+    QTest::newRow("letters") << "port" << -1;
+}
+
+void TestGn12Frames::unitPort()
+{
+    QFETCH(QString, text);
+    QFETCH(int, port);
+    QString error;
+    const auto parsed = parseUnitPortText(text, QStringLiteral("--unit-port"), &error);
+    QCOMPARE(parsed.has_value(), port >= 0);
+    if (parsed) {
+        QCOMPARE(int(*parsed), port);
+        QVERIFY(error.isEmpty());
+    } else {
+        QCOMPARE(error, QStringLiteral("--unit-port \"%1\" не является номером порта (1..65535).").arg(text));
+    }
+}
+
+void TestGn12Frames::hostAndPort_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("host");
+    QTest::addColumn<int>("port");
+    QTest::addColumn<QString>("error"); // start of the message when refused
+
+    QTest::newRow("address only") << "10.0.0.1" << "10.0.0.1" << 40000 << QString();
+    QTest::newRow("address and port") << "10.0.0.1:5000" << "10.0.0.1" << 5000 << QString();
+    QTest::newRow("name and port") << "unit.local:41000" << "unit.local" << 41000 << QString();
+    QTest::newRow("bracketed IPv6 and port") << "[::1]:5000" << "::1" << 5000 << QString();
+    QTest::newRow("bracketed IPv6") << "[fe80::2]" << "fe80::2" << 40000 << QString();
+    QTest::newRow("bare ::1 is not host ':' port 1") << "::1" << "::1" << 40000 << QString();
+    QTest::newRow("several colons, no IPv6") << "a:b:c" << QString() << 0
+                                             << QStringLiteral("\"a:b:c\": адрес IPv6 с портом пишется");
+    QTest::newRow("IPv6 then a port, no brackets") << "::1:5000x" << QString() << 0
+                                                   << QStringLiteral("\"::1:5000x\": адрес IPv6 с портом пишется");
+    QTest::newRow("IPv4 in brackets") << "[10.0.0.1]:5000" << QString() << 0
+                                      << QStringLiteral("\"[10.0.0.1]:5000\" не является адресом ГН-12");
+    QTest::newRow("no colon after the bracket") << "[::1]5000" << QString() << 0
+                                                << QStringLiteral("\"[::1]5000\" не является адресом ГН-12");
+    QTest::newRow("unclosed bracket") << "[::1:5000" << QString() << 0
+                                      << QStringLiteral("\"[::1:5000\" не является адресом ГН-12");
+    QTest::newRow("empty host") << ":5000" << QString() << 0 << QStringLiteral("\":5000\" не является адресом ГН-12");
+    QTest::newRow("port 0") << "10.0.0.1:0" << QString() << 0 << QStringLiteral("Порт: \"0\" не является номером порта");
+    QTest::newRow("port 70000") << "[::1]:70000" << QString() << 0
+                                << QStringLiteral("Порт: \"70000\" не является номером порта");
+    QTest::newRow("empty port") << "10.0.0.1:" << QString() << 0 << QStringLiteral("Порт: \"\" не является номером порта");
+}
+
+void TestGn12Frames::hostAndPort()
+{
+    QFETCH(QString, text);
+    QFETCH(QString, host);
+    QFETCH(int, port);
+    QFETCH(QString, error);
+    QString message;
+    const auto target = parseHostAndPort(text, Gn12::DefaultPort, &message);
+    QCOMPARE(target.has_value(), error.isEmpty());
+    if (target) {
+        QCOMPARE(target->host, host);
+        QCOMPARE(int(target->port), port);
+    } else {
+        QVERIFY2(message.startsWith(error), qPrintable(message));
+    }
+}
+
+void TestGn12Frames::checkedPassword_data()
+{
+    QTest::addColumn<QString>("password");
+    QTest::addColumn<QString>("error"); // empty: accepted as passwordField() fills it
+
+    QTest::newRow("sixteen") << "0123456789abcdef" << QString();
+    QTest::newRow("sixteen cyrillic") << QStringLiteral("абвгдежзийклмноп") << QString();
+    QTest::newRow("empty") << "" << QString();
+    QTest::newRow("seventeen refused, not cut") << "0123456789abcdefg"
+                                                << QStringLiteral("Пароль доступа длиннее 16 символов (17).");
+    QTest::newRow("twenty refused, not cut") << "0123456789abcdefWXYZ"
+                                             << QStringLiteral("Пароль доступа длиннее 16 символов (20).");
+    QTest::newRow("outside code page 1251") << QStringLiteral("пароль\u5BC6")
+                                            << QStringLiteral("Пароль доступа содержит символы вне кодовой страницы 1251.");
+}
+
+void TestGn12Frames::checkedPassword()
+{
+    QFETCH(QString, password);
+    QFETCH(QString, error);
+    QString message;
+    const auto field = checkedPasswordField(password, QStringLiteral("Пароль доступа"), &message);
+    QCOMPARE(field.has_value(), error.isEmpty());
+    QCOMPARE(message, error);
+    if (field)
+        QCOMPARE(*field, passwordField(password));
 }
 
 QTEST_GUILESS_MAIN(TestGn12Frames)

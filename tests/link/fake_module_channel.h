@@ -15,6 +15,7 @@
 #include <QThread>
 
 #include <functional>
+#include <limits>
 #include <memory>
 
 class VirtualClock : public LinkClock
@@ -56,12 +57,18 @@ public:
     }
     void close() override { m_current = 0; }
     QString portName(int n) const override { return QStringLiteral("COM%1").arg(n); }
-    void send(const QByteArray &frame) override
+    bool send(const QByteArray &frame) override
     {
+        if (m_current && m_sendCount++ >= m_sendsBeforeUnplug)
+            return false; // the adapter is gone: nothing reaches the line
         m_sent.append({m_current, frame});
         if (m_current && m_ports[m_current])
             m_pending += m_ports[m_current](frame);
+        return m_current != 0;
     }
+    // From the n-th frame on (0-based, counted over every open port) the
+    // port refuses every write, as when the adapter is pulled out.
+    void unplugAfterSends(int n) { m_sendsBeforeUnplug = n; }
     QByteArray receive(int maxBytes, int waitMs) override
     {
         if (m_pending.isEmpty()) {
@@ -100,4 +107,6 @@ private:
     QByteArray m_pending;
     QList<Sent> m_sent;
     QList<int> m_openAttempts;
+    int m_sendCount = 0;
+    int m_sendsBeforeUnplug = std::numeric_limits<int>::max();
 };

@@ -9,6 +9,8 @@
 #include <QSignalSpy>
 #include <QTest>
 
+Q_DECLARE_METATYPE(OperationOutcome)
+
 namespace {
 
 // A channel factory for a module (or a silent port) on port 1.
@@ -32,6 +34,8 @@ class TestOperationThread : public QObject
 private slots:
     void oneOperationAtATime();
     void diskChangeHandshake();
+    void staleDiskAnswersAreDropped_data();
+    void staleDiskAnswersAreDropped();
     void cancelIsPrompt();
 };
 
@@ -82,6 +86,56 @@ void TestOperationThread::diskChangeHandshake()
     QVERIFY(finished.wait(10000));
     QCOMPARE(disks, (QList<int>{2, 3, 4}));
     QCOMPARE(finished.first().first().value<OperationResult>().outcome, OperationOutcome::Completed);
+}
+
+void TestOperationThread::staleDiskAnswersAreDropped_data()
+{
+    // answers: for the prompt of disk 2, 3 and 4 in turn, the window's calls
+    // in order: "+" / "-" answer whatever prompt is open, "3+" answers disk 3 only.
+    QTest::addColumn<bool>("answerBeforeAnyPrompt"); // a "-" while part 1 is written
+    QTest::addColumn<QStringList>("answers");
+    QTest::addColumn<QList<int>>("disks");
+    QTest::addColumn<OperationOutcome>("outcome");
+
+    QTest::newRow("an unrequested answer is not kept for disk 2")
+        << true << QStringList{"+", "+", "+"} << QList<int>{2, 3, 4} << OperationOutcome::Completed;
+    QTest::newRow("a repeated answer is not kept for disk 3")
+        << false << QStringList{"+ +", "-"} << QList<int>{2, 3} << OperationOutcome::Cancelled;
+    QTest::newRow("an answer for another disk is ignored")
+        << false << QStringList{"3- 2+", "2+ 3-"} << QList<int>{2, 3} << OperationOutcome::Cancelled;
+}
+
+void TestOperationThread::staleDiskAnswersAreDropped()
+{
+    QFETCH(bool, answerBeforeAnyPrompt);
+    QFETCH(QStringList, answers);
+    QFETCH(QList<int>, disks);
+    QFETCH(OperationOutcome, outcome);
+
+    ModuleOperationController controller;
+    controller.setChannelFactory(portOne(false));
+    QList<int> asked;
+    connect(&controller, &ModuleOperationController::diskChangeRequested, this, [&](int disk) {
+        asked.append(disk);
+        const QString calls = answers.value(int(asked.size()) - 1, QStringLiteral("+"));
+        for (const QString &call : calls.split(QLatin1Char(' '))) {
+            const bool proceed = call.endsWith(QLatin1Char('+'));
+            if (call.size() == 1)
+                controller.confirmDiskChange(proceed);
+            else
+                controller.confirmDiskChange(call.left(1).toInt(), proceed);
+        }
+    });
+    QSignalSpy finished(&controller, &ModuleOperationController::finished);
+    OperationRequest request;
+    request.code = OperationCode::WriteProgramCode;
+    request.programCode = QByteArray(131072, '\x22');
+    QVERIFY(controller.start(request));
+    if (answerBeforeAnyPrompt)
+        controller.confirmDiskChange(false);
+    QVERIFY(finished.wait(10000));
+    QCOMPARE(asked, disks);
+    QCOMPARE(finished.first().first().value<OperationResult>().outcome, outcome);
 }
 
 void TestOperationThread::cancelIsPrompt()

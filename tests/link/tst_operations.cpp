@@ -3,6 +3,7 @@
 
 #include "fake_module_channel.h"
 #include "link/frames.h"
+#include "link/module_exchange.h"
 #include "link/module_operation.h"
 #include "link/operation_texts.h"
 #include "link/progress_text.h"
@@ -14,6 +15,7 @@
 
 Q_DECLARE_METATYPE(OperationCode)
 Q_DECLARE_METATYPE(OperationOutcome)
+Q_DECLARE_METATYPE(TransferFailure)
 
 namespace {
 
@@ -93,6 +95,12 @@ private slots:
     void writeIdentification();
     void writeProgramCode();
     void programDiskDeclined();
+    void faultyRepliesEndTheTransfer_data();
+    void faultyRepliesEndTheTransfer();
+    void refusedWritesAreReported_data();
+    void refusedWritesAreReported();
+    void babblingLineIsBounded_data();
+    void babblingLineIsBounded();
     void cancelStopsAtOnce();
     void texts();
 };
@@ -266,8 +274,10 @@ void TestOperations::readFaults_data()
         << cfg << QStringList{"drop@10-14"} << OperationOutcome::TransferFailed << 14 << 9 * 10 + 5 * 300;
     QTest::newRow("configuration: a bad crc is a timeout")
         << cfg << QStringList{"badcrc@3-7"} << OperationOutcome::TransferFailed << 7 << 2 * 10 + 5 * 300;
-    QTest::newRow("configuration: faulty replies are asked again at once, without limit")
+    QTest::newRow("configuration: faulty replies are asked again at once")
         << cfg << QStringList{"start39@5-24"} << OperationOutcome::Completed << 148 << 1280;
+    QTest::newRow("configuration: 31 faulty replies in a row are survived")
+        << cfg << QStringList{"start39@5-35"} << OperationOutcome::Completed << 159 << 1280;
     QTest::newRow("configuration: a faulty reply does not reset the timeout count")
         << cfg << QStringList{"drop@10-12", "start39@13", "drop@14-15"} << OperationOutcome::TransferFailed << 15
         << 9 * 10 + 5 * 300;
@@ -451,6 +461,193 @@ void TestOperations::programDiskDeclined()
     QCOMPARE(rig.recorder.disks, QList<int>{2});
     QCOMPARE(rig.channel.sentOfType(Frame::TypeWrite).size(), 512);
     QCOMPARE(module.memory().mid(32768), QByteArray(32768, char(0xFF)));
+}
+
+namespace {
+
+// A module that answers the probe and then every request with the given
+// reply; the transfer can never get a good one.
+FakeModuleChannel::Answerer foreignDevice(const QByteArray &reply)
+{
+    return [reply](const QByteArray &request) {
+        if (quint8(request[1]) == Frame::TypeProbe)
+            return shortFrame(Frame::Start, Frame::TypeModuleFound, 0x3FC0);
+        return reply;
+    };
+}
+
+OperationRequest requestFor(OperationCode code)
+{
+    OperationRequest request;
+    request.code = code;
+    request.image = patternBytes(8192, 4);
+    request.programCode = patternBytes(131072, 6);
+    return request;
+}
+
+int transferRequests(const FakeModuleChannel &channel)
+{
+    return int(channel.sentOfType(Frame::TypeRead).size() + channel.sentOfType(Frame::TypeWrite).size());
+}
+
+} // namespace
+
+void TestOperations::faultyRepliesEndTheTransfer_data()
+{
+    QTest::addColumn<OperationCode>("code");
+    QTest::addColumn<QByteArray>("reply");  // answered to every request after the probe
+    QTest::addColumn<int>("goodFirst");     // requests answered well before the faulty run
+    QTest::addColumn<QList<int>>("drops");  // requests (by index, probe = 0) left unanswered
+    QTest::addColumn<int>("requests");      // read or write requests sent in all
+
+    const int run = ModuleOperation::FaultyReplyBudget;
+    const QByteArray errorFrame = shortFrame(Frame::ErrorStart, Frame::TypeWrite, 0);
+    const QByteArray wrongType = shortFrame(Frame::Start, 49, 0);
+    QTest::newRow("read configuration, error frames")
+        << OperationCode::ReadConfiguration << errorFrame << 0 << QList<int>{} << run;
+    QTest::newRow("read configuration, wrong type")
+        << OperationCode::ReadConfiguration << wrongType << 0 << QList<int>{} << run;
+    QTest::newRow("read event log, error frames") << OperationCode::ReadEventLog << errorFrame << 0 << QList<int>{}
+                                                  << run;
+    // In the log read a complete reply resets the timeout count, so faulty
+    // replies between timeouts would otherwise go on for ever; timeouts do
+    // not break the faulty run, only a good reply does.
+    QList<int> everyOther;
+    for (int i = 2; i < 400; i += 2)
+        everyOther.append(i);
+    QTest::newRow("read event log, faulty replies between timeouts")
+        << OperationCode::ReadEventLog << errorFrame << 0 << everyOther << 2 * run - 1;
+    QTest::newRow("write configuration after 10 good blocks")
+        << OperationCode::WriteConfiguration << errorFrame << 10 << QList<int>{} << 10 + run;
+    QTest::newRow("write identification, wrong type")
+        << OperationCode::WriteIdentificationCode << wrongType << 0 << QList<int>{} << run;
+    QTest::newRow("write program code, error frames")
+        << OperationCode::WriteProgramCode << errorFrame << 0 << QList<int>{} << run;
+}
+
+void TestOperations::faultyRepliesEndTheTransfer()
+{
+    QFETCH(OperationCode, code);
+    QFETCH(QByteArray, reply);
+    QFETCH(int, goodFirst);
+    QFETCH(QList<int>, drops);
+    QFETCH(int, requests);
+
+    Rig rig;
+    auto module = std::make_shared<ModuleResponder>();
+    int index = 0;
+    rig.channel.addPort(1, [&, module](const QByteArray &request) {
+        const int i = index++;
+        const QByteArray good = module->receive(request);
+        if (drops.contains(i))
+            return QByteArray();
+        return i <= goodFirst ? good : reply;
+    });
+    const OperationResult result = rig.run(requestFor(code));
+    QCOMPARE(result.outcome, OperationOutcome::TransferFailed);
+    QCOMPARE(result.failure, TransferFailure::FaultyReplies);
+    QCOMPARE(transferRequests(rig.channel), requests);
+    QCOMPARE(result.stateText, isReadOperation(code) ? OperationText::LoadFailed : OperationText::WriteFailed);
+    QVERIFY(result.data.isEmpty());
+    QVERIFY(transferFailedMessage(code, result.failure).text.startsWith(QString("МППЗУ отвечает с ошибками.")));
+
+    // The same reply from a device that answers the probe is no better.
+    Rig foreign;
+    foreign.channel.addPort(1, foreignDevice(reply));
+    QCOMPARE(foreign.run(requestFor(code)).failure, TransferFailure::FaultyReplies);
+}
+
+void TestOperations::refusedWritesAreReported_data()
+{
+    QTest::addColumn<OperationCode>("code");
+    QTest::addColumn<int>("sendsBefore"); // frames the port takes before the adapter is gone
+    QTest::addColumn<int>("virtualMs");
+
+    // Refused writes cost no reply timeout; the read loops still pause after each.
+    QTest::newRow("read configuration") << OperationCode::ReadConfiguration << 11 << 10 * 10 + 5 * 100;
+    QTest::newRow("read event log") << OperationCode::ReadEventLog << 3 << 2 * 10 + 30 * 100;
+    QTest::newRow("write configuration") << OperationCode::WriteConfiguration << 40 << 0;
+    QTest::newRow("write program code") << OperationCode::WriteProgramCode << 700 << 0;
+}
+
+void TestOperations::refusedWritesAreReported()
+{
+    QFETCH(OperationCode, code);
+    QFETCH(int, sendsBefore);
+    QFETCH(int, virtualMs);
+
+    Rig rig;
+    rig.channel.addModule(1);
+    rig.channel.unplugAfterSends(sendsBefore);
+    const OperationResult result = rig.run(requestFor(code));
+    QCOMPARE(result.outcome, OperationOutcome::TransferFailed);
+    QCOMPARE(result.failure, TransferFailure::PortWriteFailed);
+    QCOMPARE(rig.clock.nowMs(), qint64(virtualMs));
+    QCOMPARE(transferRequests(rig.channel), sendsBefore - 1); // the probe took one
+    const UserMessage m = transferFailedMessage(code, result.failure);
+    QVERIFY2(m.text.startsWith(QString("Порт не принимает данные")), qPrintable(m.text));
+
+    // A timeout run still reads as the module not answering.
+    QVERIFY(transferFailedMessage(code).text.startsWith(QString("МППЗУ не отвечает.")));
+}
+
+namespace {
+
+// After the module was found, the line never stops delivering bytes that
+// form no frame, faster than anyone can read them.
+class BabblingChannel : public FakeModuleChannel
+{
+public:
+    using FakeModuleChannel::FakeModuleChannel;
+    int receives = 0;
+    std::function<void()> onReceive;
+
+    QByteArray receive(int maxBytes, int waitMs) override
+    {
+        if (sentOfType(Frame::TypeRead).isEmpty())
+            return FakeModuleChannel::receive(maxBytes, waitMs);
+        ++receives;
+        if (onReceive)
+            onReceive();
+        return QByteArray(maxBytes, '\x5A');
+    }
+};
+
+} // namespace
+
+void TestOperations::babblingLineIsBounded_data()
+{
+    QTest::addColumn<int>("cancelAtReceive"); // 0 = never
+    QTest::newRow("ends as a failed read") << 0;
+    // Receives 1..32 wait for the first reply; the second exchange drains first.
+    QTest::newRow("cancel while draining late bytes") << 35;
+}
+
+void TestOperations::babblingLineIsBounded()
+{
+    QFETCH(int, cancelAtReceive);
+    VirtualClock clock;
+    BabblingChannel channel(clock);
+    channel.addModule(1);
+    std::atomic<bool> cancel{false};
+    channel.onReceive = [&] {
+        if (channel.receives == cancelAtReceive)
+            cancel.store(true);
+    };
+    ModuleOperation op(channel, clock, cancel);
+    OperationRequest request;
+    request.code = OperationCode::ReadConfiguration;
+    const OperationResult result = op.run(request);
+    if (cancelAtReceive) {
+        QCOMPARE(result.outcome, OperationOutcome::Cancelled);
+        QCOMPARE(channel.receives, cancelAtReceive);
+        return;
+    }
+    QCOMPARE(result.outcome, OperationOutcome::TransferFailed);
+    QCOMPARE(result.failure, TransferFailure::NoReply);
+    QCOMPARE(channel.sentOfType(Frame::TypeRead).size(), 5);
+    const int perExchange = (ModuleExchange::MaxLateBytes + ModuleExchange::MaxReplyWaitBytes) / 128;
+    QVERIFY2(channel.receives <= 5 * perExchange, qPrintable(QString::number(channel.receives)));
 }
 
 void TestOperations::cancelStopsAtOnce()

@@ -56,10 +56,29 @@ void TestProgramCode::refused_data()
         << QByteArray(":0500000001020304F1\n") << 1 << QString("длина записи не совпадает с числом байт данных");
     QTest::newRow("extended address of the wrong length")
         << good + record(4, 0, "\x01") << 2 << QString("неверная длина записи расширенного адреса");
+    QTest::newRow("segment address of the wrong length")
+        << good + record(2, 0, "\x01\x02\x03") << 2 << QString("неверная длина записи расширенного адреса");
+    QTest::newRow("end record carrying data")
+        << good + record(1, 0, "\x01") << 2 << QString("неверная длина записи конца файла");
+    QTest::newRow("unknown record type")
+        << good + record(0x0A, 0, "\x01") + eof << 2 << QString("неизвестный тип записи 0A");
     QTest::newRow("data past the end of the buffer")
-        << upper(1) + record(0, 0xFFF8, QByteArray(16, 'x')) << 2 << QString("адрес данных за пределами кода программы");
+        << upper(1) + record(0, 0xFFF8, QByteArray(16, 'x')) + eof << 2 << QString("адрес данных за пределами кода программы");
+    QTest::newRow("segment data past the end of the buffer")
+        << record(2, 0, QByteArray("\x20\x00", 2)) + good + eof << 2 << QString("адрес данных за пределами кода программы");
     QTest::newRow("no data at all") << QByteArray("just text\n") + eof << 0 << QString("нет записей данных");
-    QTest::newRow("only data beyond page 1") << upper(2) + good << 0 << QString("нет записей данных");
+    QTest::newRow("only data beyond page 1") << upper(2) + good + eof << 0 << QString("нет записей данных");
+    // Cut off: the last line that arrived is named.
+    QTest::newRow("cut off before the end record")
+        << good + good + QByteArray("\n") << 2 << QString("нет записи конца файла (тип 01), файл оборван");
+    QTest::newRow("one valid data record and nothing else")
+        << QByteArray("notes\n") + good << 2 << QString("нет записи конца файла (тип 01), файл оборван");
+    QTest::newRow("a data record after the end record")
+        << good + eof + record(0, 9, "\x78") << 3 << QString("запись после записи конца файла (строка 2)");
+    QTest::newRow("a second end record")
+        << good + eof + QByteArray("\n") + eof << 4 << QString("запись после записи конца файла (строка 2)");
+    QTest::newRow("a damaged record after the end record")
+        << good + eof + QByteArray(":zz\n") << 3 << QString("запись после записи конца файла (строка 2)");
 }
 
 void TestProgramCode::refused()
@@ -87,19 +106,31 @@ void TestProgramCode::loads_data()
 
     QTest::newRow("first bytes") << record(0, 0, "\xAA\xBB") + eof << 0 << QByteArray("\xAA\xBB\xFF", 3);
     QTest::newRow("second page through an extended address")
-        << upper(1) + record(0, 0x1234, "\x11\x22") << 0x11234 << QByteArray("\x11\x22\xFF", 3);
+        << upper(1) + record(0, 0x1234, "\x11\x22") + eof << 0x11234 << QByteArray("\x11\x22\xFF", 3);
     QTest::newRow("lower-case digits and CRLF")
-        << record(0, 0x40, "\x5A").toLower().replace("\n", "\r\n") << 0x40 << QByteArray("\x5A\xFF", 2);
-    QTest::newRow("non-record lines and other record types are skipped")
-        << "; comment\n\n" + record(2, 0, QByteArray("\x10\x00", 2)) + record(3, 0, "\x01\x02\x03\x04")
-               + record(5, 0, "\x01\x02\x03\x04") + record(0, 8, "\x77") + eof + record(0, 9, "\x78")
+        << (record(0, 0x40, "\x5A") + eof).toLower().replace("\n", "\r\n") << 0x40 << QByteArray("\x5A\xFF", 2);
+    QTest::newRow("non-record lines and start addresses are skipped")
+        << "; comment\n\n" + record(3, 0, "\x01\x02\x03\x04") + record(5, 0, "\x01\x02\x03\x04")
+               + record(0, 8, "\x77\x78") + eof + "\n; trailing text\n"
         << 8 << QByteArray("\x77\x78\xFF", 3);
+    QTest::newRow("a segment address moves the data that follows")
+        << record(2, 0, QByteArray("\x10\x00", 2)) + record(0, 8, "\x77") + eof << 0x10008
+        << QByteArray("\x77\xFF", 2);
+    QTest::newRow("a segment address between pages")
+        << record(2, 0, QByteArray("\x08\x00", 2)) + record(0, 0x8010, "\x42") + eof << 0x10010
+        << QByteArray("\x42", 1);
+    QTest::newRow("a linear address after a segment address replaces it")
+        << record(2, 0, QByteArray("\x10\x00", 2)) + upper(0) + record(0, 8, "\x77") + eof << 8
+        << QByteArray("\x77\xFF", 2);
     QTest::newRow("data after an extended address of 2 is ignored")
-        << record(0, 0, "\x01") + upper(2) + record(0, 0, "\x02") << 0 << QByteArray("\x01\xFF", 2);
+        << record(0, 0, "\x01") + upper(2) + record(0, 0, "\x02") + eof << 0 << QByteArray("\x01\xFF", 2);
+    QTest::newRow("a segment address after page 2 brings the data back")
+        << upper(2) + record(0, 0, "\x02") + record(2, 0, QByteArray("\x00\x10", 2)) + record(0, 0, "\x03") + eof
+        << 0x100 << QByteArray("\x03\xFF", 2);
     QTest::newRow("a record ending exactly at the buffer end")
-        << upper(1) + record(0, 0xFFB0, QByteArray(16, 'z')) << 0x1FFB0 << QByteArray(16, 'z');
+        << upper(1) + record(0, 0xFFB0, QByteArray(16, 'z')) + eof << 0x1FFB0 << QByteArray(16, 'z');
     QTest::newRow("later records overwrite earlier ones")
-        << record(0, 0, "\x01\x02") + record(0, 1, "\x09") << 0 << QByteArray("\x01\x09\xFF", 3);
+        << record(0, 0, "\x01\x02") + record(0, 1, "\x09") + eof << 0 << QByteArray("\x01\x09\xFF", 3);
 }
 
 void TestProgramCode::loads()
@@ -121,6 +152,7 @@ void TestProgramCode::checksumPlacement()
         text += record(0, a, QByteArray(16, char(a >> 8)));
     text += upper(1) + record(0, 0xF800, QByteArray(16, '\x55')); // outside the checksum
     QByteArray buffer;
+    text += eof;
     QVERIFY(loadIntelHex(text, buffer).ok);
     QByteArray copy = buffer;
     copy[0x1FFC0] = copy[0x1FFC1] = char(0xFF);
@@ -133,7 +165,7 @@ void TestProgramCode::checksumPlacement()
 
     // Only the first 0x1F800 bytes count.
     QByteArray changed;
-    QVERIFY(loadIntelHex(text + upper(1) + record(0, 0xF900, "\x01"), changed).ok);
+    QVERIFY(loadIntelHex(text.chopped(eof.size()) + upper(1) + record(0, 0xF900, "\x01") + eof, changed).ok);
     QCOMPARE(changed.mid(0x1FFC0, 2), buffer.mid(0x1FFC0, 2));
 }
 

@@ -38,6 +38,12 @@ void TestPtyLink::operations_data()
         << readCfg << QStringList{"noise", "start39@3", "drop@5", "badcrc@9-10"} << OperationOutcome::Completed;
     QTest::newRow("read configuration, module pulled out")
         << readCfg << QStringList{"disconnect@30"} << OperationOutcome::TransferFailed;
+    // A module that answers everything with an error frame: the read gives up
+    // after its run of faulty replies instead of asking for ever.
+    QTest::newRow("read configuration, every reply an error frame")
+        << readCfg << QStringList{"start39@1-100000"} << OperationOutcome::TransferFailed;
+    QTest::newRow("write configuration, every reply an error frame after 50 blocks")
+        << writeCfg << QStringList{"start39@51-100000"} << OperationOutcome::TransferFailed;
     QTest::newRow("read event log") << OperationCode::ReadEventLog << QStringList{"badcrc@100"}
                                     << OperationOutcome::Completed;
     QTest::newRow("write configuration") << writeCfg << QStringList{"start39@4", "drop@70"}
@@ -82,6 +88,14 @@ void TestPtyLink::operations()
     ModuleOperation operation(channel, clock, cancel);
     const OperationResult result = operation.run(request);
     QCOMPARE(result.outcome, outcome);
+    if (outcome == OperationOutcome::TransferFailed) {
+        // The pulled-out module takes its terminal with it, as an unplugged
+        // adapter does: the writes fail and are reported as such.
+        const QString fault = faults.first();
+        QCOMPARE(result.failure, fault.startsWith(QLatin1String("start39"))      ? TransferFailure::FaultyReplies
+                                 : fault.startsWith(QLatin1String("disconnect")) ? TransferFailure::PortWriteFailed
+                                                                                 : TransferFailure::NoReply);
+    }
     QVERIFY(sim.stop());
     const QByteArray dump = readFileBytes(dumpPath);
     QCOMPARE(dump.size(), 65536);

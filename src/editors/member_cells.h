@@ -4,6 +4,9 @@
 
 #include "editors/cell_traits.h"
 
+// The header row of the matrices: room for the corner's three lines.
+constexpr int MatrixHeaderRowHeight = 48;
+
 inline CellTraits cellOfKind(CellKind kind)
 {
     CellTraits traits;

@@ -34,6 +34,7 @@ GridView partitionsGrid(const Configuration &config)
 {
     GridView grid;
     grid.corner = QStringLiteral("* Зоны\r*\rРазд. *");
+    grid.headerRowHeight = MatrixHeaderRowHeight;
     grid.columnHeaders.reserve(ZoneCount);
     for (int z = 1; z <= ZoneCount; ++z)
         grid.columnHeaders << QString::number(z);

@@ -27,6 +27,7 @@ MatrixPage::MatrixPage(Page page, MatrixPageSpec spec, PageContext &context, QWi
     grid_ = new GridTableView(spec_.objectName, source, this);
     grid_->setAccessibleName(spec_.title);
     grid_->resizeColumnsToContents();
+    fitCornerText(grid_);
 
     auto *layout = new QVBoxLayout(this);
     layout->addWidget(pageHeading(spec_.title, this));

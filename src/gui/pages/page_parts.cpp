@@ -2,7 +2,18 @@
 
 #include "editors/zone_editor.h"
 
+#include "grid/grid_delegate.h"
+#include "grid/grid_table_view.h"
+
+#include <QHeaderView>
 #include <QLabel>
+
+void fitCornerText(GridTableView *grid)
+{
+    const QString corner = grid->gridModel()->view().corner;
+    if (!corner.isEmpty())
+        grid->verticalHeader()->setMinimumWidth(GridDelegate::cellTextSize(grid->font(), corner).width());
+}
 
 QLabel *pageHeading(const QString &text, QWidget *parent)
 {

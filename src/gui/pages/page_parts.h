@@ -18,6 +18,12 @@ W *named(W *widget, const QString &objectName, const QString &accessibleName)
     return widget;
 }
 
+class GridTableView;
+
+// Widens a grid's row header so the corner text fits (the row headers
+// themselves are often short numbers).
+void fitCornerText(GridTableView *grid);
+
 // The bold heading at the top of a page.
 QLabel *pageHeading(const QString &text, QWidget *parent);
 

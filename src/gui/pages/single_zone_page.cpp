@@ -81,14 +81,20 @@ SingleZonePage::SingleZonePage(PageContext &context, QWidget *parent)
 
     auto *belongs = new QLabel(QStringLiteral("Зона пренадлежит"), group_);
     auto *belongs2 = new QLabel(QStringLiteral("разделам:"), group_);
+    auto *belongsRow = new QHBoxLayout;
+    belongsRow->addWidget(belongs);
+    belongsRow->addWidget(belongs2);
+    belongsRow->addStretch();
     partitions_ = named(new QListWidget(group_), QStringLiteral("zonePartitions"),
                         QStringLiteral("Зона пренадлежит разделам:"));
     partitions_->setSelectionMode(QAbstractItemView::NoSelection);
     partitions_->setFocusPolicy(Qt::NoFocus);
+    partitions_->setFlow(QListView::LeftToRight);
+    partitions_->setWrapping(true);
+    partitions_->setMinimumHeight(60);
     belongs2->setBuddy(partitions_);
     auto *partitionsLayout = new QVBoxLayout;
-    partitionsLayout->addWidget(belongs);
-    partitionsLayout->addWidget(belongs2);
+    partitionsLayout->addLayout(belongsRow);
     partitionsLayout->addWidget(partitions_, 1);
 
     connect(typeGroup, &QButtonGroup::idClicked, this, [this](int id) {
@@ -113,15 +119,19 @@ SingleZonePage::SingleZonePage(PageContext &context, QWidget *parent)
         refresh();
     });
 
+    // Two columns that fit the page area: the type with the partition list
+    // under it, the loop type, the delay and the options.
+    auto *left = new QVBoxLayout;
+    left->addWidget(typeBox);
+    left->addLayout(partitionsLayout, 1);
     auto *right = new QVBoxLayout;
     right->addWidget(loopBox);
     right->addWidget(delayBox);
     right->addLayout(optionsLayout);
     right->addStretch();
     auto *columns = new QHBoxLayout(group_);
-    columns->addWidget(typeBox);
+    columns->addLayout(left);
     columns->addLayout(right);
-    columns->addLayout(partitionsLayout);
 
     auto *layout = new QVBoxLayout(this);
     layout->addWidget(group_);

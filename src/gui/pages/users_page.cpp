@@ -22,6 +22,7 @@ UsersPage::UsersPage(PageContext &context, QWidget *parent)
     grid_ = new GridTableView(QStringLiteral("usersTable"), source, this);
     grid_->setAccessibleName(title);
     grid_->resizeColumnsToContents();
+    fitCornerText(grid_);
     connect(grid_->gridDelegate(), &GridDelegate::inputRefused, this,
             [this](const QModelIndex &, const UserMessage &message) { prompter().inform(message); });
 

@@ -2,6 +2,7 @@
 
 #include "app/object_description.h"
 #include "editors/validation.h"
+#include "editors/text_editor.h"
 #include "model/image_encoder.h"
 
 Workspace::Workspace(QObject *parent)
@@ -46,6 +47,10 @@ void Workspace::enterLoadedState(const QString &objectName)
 
 bool Workspace::encode(QString *error)
 {
+    emit aboutToEncode();
+    // The image keeps a text only when it has exactly 16 characters; a text
+    // still being typed, or decoded shorter, must not turn into blanks.
+    padDescriptionTexts(config_);
     return encodeConfiguration(config_, tree_, image_, error);
 }
 

@@ -96,6 +96,9 @@ signals:
     void errorLinesChanged(const QStringList &lines);
     void visiblePageChanged(Page page);
     void edited();                        // a page changed the model through edit()
+    // Right before the model is written into the image (save, write, page
+    // 17): views commit what an open in-cell editor still holds.
+    void aboutToEncode();
     void editedChanged(bool edited);
 
 private:

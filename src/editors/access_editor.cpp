@@ -1,6 +1,7 @@
 #include "access_editor.h"
 
 #include "composition_editor.h"
+#include "member_cells.h"
 #include "tree_nodes.h"
 
 namespace {
@@ -11,6 +12,7 @@ GridView devicePartitionsGrid(const std::array<PartitionSet, 16> &rows, const QS
 {
     GridView grid;
     grid.corner = QStringLiteral("* Разд\r*\r%1 *").arg(deviceName);
+    grid.headerRowHeight = MatrixHeaderRowHeight;
     for (int p = 1; p <= PartitionCount; ++p)
         grid.columnHeaders << QString::number(p);
     for (int a = 1; a <= int(rows.size()); ++a) {

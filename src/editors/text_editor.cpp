@@ -1,6 +1,7 @@
 #include "text_editor.h"
 
 #include "key_filters.h"
+#include "member_cells.h"
 #include "tree_nodes.h"
 
 namespace {
@@ -39,6 +40,33 @@ std::optional<UserMessage> typeDescriptionKey(Configuration &config, TextTarget 
     if (result.accepted)
         *text = applyKey(*text, result.key);
     return result.message;
+}
+
+bool setDescriptionText(Configuration &config, TextTarget target, int number, const QString &text)
+{
+    QString *stored = textOf(config, target, number);
+    const TextCheck check = checkDescriptionText(text);
+    if (!stored || check.state != TextState::Acceptable)
+        return false;
+    *stored = padDescriptionText(check.text);
+    return true;
+}
+
+CellTraits descriptionCellTraits(const Configuration &config, TextTarget target, int number)
+{
+    const bool valid = target == TextTarget::Partition ? number >= 1 && number <= PartitionCount
+                                                       : number >= 1 && number <= ZoneCount;
+    if (!valid)
+        return {};
+    CellTraits traits = textCell(DescriptionTextLength);
+    traits.textFilter = TextFilter::Description;
+    // The cell opens on the text without the blanks that pad it to 16, so the
+    // installer can type on at its end.
+    QString text = descriptionText(config, target, number);
+    while (text.endsWith(u' '))
+        text.chop(1);
+    traits.editText = text;
+    return traits;
 }
 
 void padDescriptionTexts(Configuration &config)

@@ -1,5 +1,6 @@
 #include "user_editor.h"
 
+#include "member_cells.h"
 #include "tree_nodes.h"
 
 namespace {
@@ -75,19 +76,64 @@ PasswordEntryResult editPasswordCell(Configuration &config, NavigationTree &tree
                                      const QString &text)
 {
     if (!validUser(user) || text.size() > 4 || !isDecimal(text))
-        return {PasswordEntry::Refused, user};
+        return {PasswordEntry::Refused, user, std::nullopt};
     if (text.isEmpty()) {
         drafts.texts.remove(user);
         commitUserPassword(config, tree, user, text);
-        return {PasswordEntry::Deleted, nextRow(user)};
+        return {PasswordEntry::Deleted, nextRow(user), std::nullopt};
     }
     if (text.size() == 4) {
+        for (int other = 1; other <= UserCount; ++other)
+            if (other != user && config.user(other).Password == text)
+                return {PasswordEntry::Duplicate, user, duplicatePasswordMessage(other)};
         drafts.texts.remove(user);
         commitUserPassword(config, tree, user, text);
-        return {PasswordEntry::Committed, nextRow(user)};
+        return {PasswordEntry::Committed, nextRow(user), std::nullopt};
     }
     drafts.texts.insert(user, text);
-    return {PasswordEntry::Pending, user};
+    return {PasswordEntry::Pending, user, std::nullopt};
+}
+
+PasswordCellChange passwordCellChange(const Configuration &config, int user, const QString &text, int *otherUser)
+{
+    if (!validUser(user) || text.size() > 4 || !isDecimal(text) || text == config.user(user).Password)
+        return PasswordCellChange::None;
+    if (text.isEmpty())
+        return PasswordCellChange::Delete;
+    if (text.size() < 4)
+        return config.user(user).exists() ? PasswordCellChange::ClearShort : PasswordCellChange::None;
+    for (int other = 1; other <= UserCount; ++other) {
+        if (other != user && config.user(other).Password == text) {
+            if (otherUser)
+                *otherUser = other;
+            return PasswordCellChange::Duplicate;
+        }
+    }
+    return PasswordCellChange::Commit;
+}
+
+void leavePasswordCell(Configuration &config, NavigationTree &tree, int user, const QString &text)
+{
+    PasswordDrafts drafts;
+    switch (passwordCellChange(config, user, text)) {
+    case PasswordCellChange::Commit:
+    case PasswordCellChange::Delete:
+        editPasswordCell(config, tree, drafts, user, text);
+        break;
+    case PasswordCellChange::ClearShort:
+        editPasswordCell(config, tree, drafts, user, text);
+        clearShortPasswords(config, tree, drafts);
+        break;
+    case PasswordCellChange::None:
+    case PasswordCellChange::Duplicate:
+        break;
+    }
+}
+
+UserMessage duplicatePasswordMessage(int otherUser)
+{
+    return infoMessage(QStringLiteral("Такой пароль уже есть у пользователя %1.").arg(otherUser),
+                       QStringLiteral("Ошибка ввода..."));
 }
 
 void clearShortPasswords(Configuration &config, NavigationTree &tree, PasswordDrafts &drafts)
@@ -135,6 +181,37 @@ CardEntry commitUserCard(Configuration &config, int user, const QString &text)
     }
     card = text.toUpper();
     return CardEntry::Stored;
+}
+
+UserMessage incompleteCardMessage()
+{
+    return infoMessage(QStringLiteral("Код доступа должен состоять из %1 символов (0-9, A-F).").arg(CardLength),
+                       QStringLiteral("Ошибка ввода..."));
+}
+
+std::optional<UserMessage> enterUserCard(Configuration &config, int user, const QString &text)
+{
+    if (validUser(user) && !text.isEmpty() && text.size() < CardLength && isHex(text))
+        return incompleteCardMessage();
+    commitUserCard(config, user, text);
+    return std::nullopt;
+}
+
+CellTraits userCellTraits(const Configuration &config, int user, int column)
+{
+    if (!validUser(user))
+        return {};
+    if (column == UserPasswordColumn) {
+        // Committed at the fourth digit or when emptied; the cursor moves down.
+        CellTraits traits = numberCell(NumericField::UserPassword, 4);
+        traits.commitAtLength = 4;
+        return traits;
+    }
+    if (column == UserCardColumn)
+        return numberCell(NumericField::UserAccessCode, CardLength);
+    if (column >= UserFirstRightColumn && column < UserFirstPartitionColumn + PartitionCount)
+        return cellOfKind(config.user(user).exists() ? CellKind::Toggle : CellKind::ReadOnly);
+    return {};
 }
 
 bool userRight(const User &user, int right)

@@ -3,6 +3,8 @@
 // The users of the panel: the table "Пользователи" (password, rights,
 // partitions, card code) and the per-user page "Пользователь".
 
+#include "common/user_message.h"
+#include "editors/cell_traits.h"
 #include "editors/grid_view.h"
 #include "model/configuration.h"
 #include "model/navigation_tree.h"
@@ -40,14 +42,32 @@ enum class PasswordEntry {
     Committed, // four digits committed; the cursor moves to the next row
     Deleted,   // emptied: the user is deleted; the cursor moves to the next row
     Refused,   // not digits: nothing changed
+    Duplicate, // four digits another user already has: refused with `message`
 };
 struct PasswordEntryResult {
     PasswordEntry entry = PasswordEntry::Refused;
     int nextUser = 0; // row the cursor moves to (the same row when it stays)
+    std::optional<UserMessage> message;
 };
+// Two users with one password cannot be told apart by the panel, so the
+// table refuses a password that another user already has (a file may still
+// hold such twins: they keep their passwords, the later one has no node).
+UserMessage duplicatePasswordMessage(int otherUser);
 // The password cell's text after each accepted key.
 PasswordEntryResult editPasswordCell(Configuration &config, NavigationTree &tree, PasswordDrafts &drafts, int user,
                                      const QString &text);
+// What the password cell's text does when the installer leaves the cell
+// (or types its fourth digit), without doing it: nothing (the same password,
+// an empty cell left empty, not digits), a commit, a deletion, a short
+// password cleared, or a refused duplicate (`otherUser` says whose).
+enum class PasswordCellChange { None, Commit, Delete, ClearShort, Duplicate };
+PasswordCellChange passwordCellChange(const Configuration &config, int user, const QString &text,
+                                      int *otherUser = nullptr);
+// Applies it: the commit with its node, the deletion of the whole row, or a
+// short password cleared with the rest of the row kept. A duplicate or
+// anything else changes nothing.
+void leavePasswordCell(Configuration &config, NavigationTree &tree, int user, const QString &text);
+
 // A cell of the table was selected, or the table lost focus: every draft
 // shorter than four digits is dropped and that user's password cleared (the
 // rest of the row stays; without a password the user has no node).
@@ -69,6 +89,19 @@ CardEntry commitUserCard(Configuration &config, int user, const QString &text);
 bool userRight(const User &user, int right);
 void setUserRight(Configuration &config, int user, int right, bool on);
 void setUserPartition(Configuration &config, int user, int partition, bool on);
+
+// The card cell as the installer leaves it: 14 hexadecimal digits are
+// stored, an empty text clears the card; a shorter code would be lost
+// (the image holds whole codes only), so it is refused with a message and
+// the card stays as it was. nullopt when the text was taken.
+std::optional<UserMessage> enterUserCard(Configuration &config, int user, const QString &text);
+UserMessage incompleteCardMessage();
+
+// What a cell of the table lets the installer do, by table column 1..41:
+// the password and card cells are typed in place (digits / hexadecimal
+// digits); rights and partitions toggle in a row with a password and are
+// read-only in a row without one.
+CellTraits userCellTraits(const Configuration &config, int user, int column);
 
 // The table as the grid shows it, drafts included.
 GridView usersGrid(const Configuration &config, const PasswordDrafts &drafts = {});

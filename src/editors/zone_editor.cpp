@@ -230,7 +230,15 @@ bool acceptZoneRangeKey(const QString &text, QChar key)
     return (text + key).toInt() <= ZoneCount;
 }
 
-UserMessages saveZoneGroup(Configuration &config, ZoneGroupDialogState &state)
+bool acceptZoneRangeText(const QString &text)
+{
+    for (int i = 0; i < text.size(); ++i)
+        if (text.at(i) == QLatin1Char('\b') || !acceptZoneRangeKey(text.left(i), text.at(i)))
+            return false;
+    return true;
+}
+
+UserMessages checkZoneGroupRange(ZoneGroupDialogState &state)
 {
     if (state.from.isEmpty())
         state.from = QStringLiteral("1");
@@ -241,6 +249,15 @@ UserMessages saveZoneGroup(Configuration &config, ZoneGroupDialogState &state)
     const int to = state.to.toInt(&okTo);
     if (!okFrom || !okTo || from < 1 || to > ZoneCount || to < from)
         return {infoMessage(QStringLiteral("Некорректно задан диапозон зон !!!"), QStringLiteral("Ошибка ..."))};
+    return {};
+}
+
+UserMessages saveZoneGroup(Configuration &config, ZoneGroupDialogState &state)
+{
+    if (UserMessages messages = checkZoneGroupRange(state); !messages.isEmpty())
+        return messages;
+    const int from = state.from.toInt();
+    const int to = state.to.toInt();
     for (int z = from; z <= to; ++z) {
         changeZoneType(config, z, state.type);
         if (state.type == ZoneType::Off)

@@ -74,6 +74,12 @@ ZoneGroupEnabling zoneGroupEnabling(ZoneType type);
 void chooseZoneGroupType(ZoneGroupDialogState &state, ZoneType type);
 // Digit typed into "С:" or "По:": accepted while the text stays at most 80.
 bool acceptZoneRangeKey(const QString &text, QChar key);
+// The same for the whole text a range field would hold after any change (a
+// digit typed mid-text, a paste): digits only, at most 80; empty is taken.
+bool acceptZoneRangeText(const QString &text);
+// The range check of "Сохранить" alone: empty fields become "1"; the range
+// message for a reversed or non-numeric range, else nothing.
+UserMessages checkZoneGroupRange(ZoneGroupDialogState &state);
 // "Сохранить": empty fields become "1"; a reversed or non-numeric range
 // changes nothing and returns the range message.
 UserMessages saveZoneGroup(Configuration &config, ZoneGroupDialogState &state);

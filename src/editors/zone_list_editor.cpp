@@ -1,5 +1,6 @@
 #include "zone_list_editor.h"
 
+#include "member_cells.h"
 #include "tree_nodes.h"
 
 #include <QStringList>
@@ -54,6 +55,7 @@ GridView zoneListsGrid(const Configuration &config)
 {
     GridView grid;
     grid.corner = QStringLiteral("* Зоны\r*\rСп.  *");
+    grid.headerRowHeight = MatrixHeaderRowHeight;
     for (int z = 1; z <= ZoneCount; ++z)
         grid.columnHeaders << QString::number(z);
     for (int n = 1; n <= ZoneListCount; ++n) {

@@ -98,6 +98,27 @@ private slots:
         QCOMPARE(ws.image()[3150], quint8(1));
         QCOMPARE(ws.image()[3152], quint8(3));
     }
+
+    // A text shorter than 16 characters (one still being typed, or one an
+    // image gave back shorter) is padded before encoding, not written as
+    // blanks; views hear aboutToEncode first, to commit an open cell.
+    void shortTextsSurviveEncoding()
+    {
+        Workspace ws;
+        QSignalSpy about(&ws, &Workspace::aboutToEncode);
+        connect(&ws, &Workspace::aboutToEncode, &ws,
+                [&ws] { ws.configuration().zone(80).Text = QStringLiteral("ВОРОТА"); });
+        ws.configuration().partition(1).Text = QStringLiteral("ОФИС");
+        QVERIFY(ws.encode());
+        QCOMPARE(about.size(), 1);
+        const QString office = QStringLiteral("ОФИС") + QString(12, u' ');
+        const QString gate = QStringLiteral("ВОРОТА") + QString(10, u' ');
+        for (int i = 0; i < 16; ++i) {
+            QCOMPARE(int(ws.image()[6400 + i]), cp1251Byte(office.at(i)));
+            QCOMPARE(int(ws.image()[6912 + 79 * 16 + i]), cp1251Byte(gate.at(i)));
+        }
+        QCOMPARE(ws.configuration().partition(1).Text, office);
+    }
 };
 
 QTEST_GUILESS_MAIN(WorkspaceTest)

@@ -92,6 +92,27 @@ private slots:
         QCOMPARE(zones.rowHeaders.last(), QStringLiteral("Зона 80"));
         QCOMPARE(zones.cell(79, 0), QStringLiteral("ВОРОТА"));
     }
+
+    void setTextStoresPadded()
+    {
+        Configuration config;
+        QVERIFY(setDescriptionText(config, TextTarget::Zone, 3, QStringLiteral("окно")));
+        QCOMPARE(config.zone(3).Text, QStringLiteral("ОКНО") + QString(12, QLatin1Char(' ')));
+        QVERIFY(!setDescriptionText(config, TextTarget::Zone, 3, QStringLiteral("door")));
+        QCOMPARE(config.zone(3).Text, QStringLiteral("ОКНО") + QString(12, QLatin1Char(' ')));
+        QVERIFY(!setDescriptionText(config, TextTarget::Zone, 3, QStringLiteral("АБВГДЕЖЗИЙКЛМНОПР")));
+        QVERIFY(!setDescriptionText(config, TextTarget::Zone, 3, QStringLiteral("А\tБ")));
+        QCOMPARE(config.zone(3).Text, QStringLiteral("ОКНО") + QString(12, QLatin1Char(' ')));
+        QVERIFY(setDescriptionText(config, TextTarget::Partition, 32, QString()));
+        QCOMPARE(config.partition(32).Text, QString(16, QLatin1Char(' ')));
+        QVERIFY(!setDescriptionText(config, TextTarget::Partition, 33, QStringLiteral("А")));
+        const CellTraits traits = descriptionCellTraits(config, TextTarget::Zone, 3);
+        QCOMPARE(traits.kind, CellKind::Text);
+        QCOMPARE(traits.maxLength, 16);
+        QCOMPARE(traits.textFilter, TextFilter::Description);
+        QCOMPARE(traits.editText, std::optional<QString>(QStringLiteral("ОКНО")));
+        QCOMPARE(descriptionCellTraits(config, TextTarget::Partition, 33).kind, CellKind::ReadOnly);
+    }
 };
 
 QTEST_GUILESS_MAIN(TextTest)

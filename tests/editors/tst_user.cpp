@@ -286,6 +286,136 @@ private slots:
         setUserRight(config, 3, 6, false);
         QCOMPARE(usersGrid(config).cell(2, 7), QString());
     }
+
+    // The table refuses a password another user has, with a message; the
+    // user keeps the password it had.
+    void duplicatePasswordRefused()
+    {
+        Configuration config;
+        NavigationTree tree;
+        PasswordDrafts drafts;
+        commitUserPassword(config, tree, 5, QStringLiteral("1234"));
+        commitUserPassword(config, tree, 6, QStringLiteral("0006"));
+        const PasswordEntryResult result = editPasswordCell(config, tree, drafts, 6, QStringLiteral("1234"));
+        QCOMPARE(result.entry, PasswordEntry::Duplicate);
+        QCOMPARE(result.nextUser, 6);
+        QVERIFY(result.message);
+        QCOMPARE(*result.message, duplicatePasswordMessage(5));
+        QCOMPARE(result.message->text, QStringLiteral("Такой пароль уже есть у пользователя 5."));
+        QCOMPARE(config.user(6).Password, QStringLiteral("0006"));
+        QVERIFY(hasUserNode(tree, 6));
+        // Retyping one's own password is no duplicate.
+        QCOMPARE(editPasswordCell(config, tree, drafts, 5, QStringLiteral("1234")).entry, PasswordEntry::Committed);
+    }
+
+    void cardEntry_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<bool>("refused");
+        QTest::addColumn<QString>("stored");
+        QTest::newRow("short code refused, card kept") << "ABC" << true << "FFFFFFFFFFFFFF";
+        QTest::newRow("whole code stored") << "0123456789abcd" << false << "0123456789ABCD";
+        QTest::newRow("empty clears") << "" << false << "";
+    }
+    void cardEntry()
+    {
+        QFETCH(QString, text);
+        QFETCH(bool, refused);
+        QFETCH(QString, stored);
+        Configuration config;
+        config.user(2).Card = QStringLiteral("FFFFFFFFFFFFFF");
+        const std::optional<UserMessage> message = enterUserCard(config, 2, text);
+        QCOMPARE(message.has_value(), refused);
+        if (message)
+            QCOMPARE(*message, incompleteCardMessage());
+        QCOMPARE(config.user(2).Card, stored);
+    }
+
+    void cellTraits_data()
+    {
+        QTest::addColumn<bool>("withPassword");
+        QTest::addColumn<int>("column");
+        QTest::addColumn<int>("kind");
+        QTest::newRow("password, no user yet") << false << 1 << int(CellKind::Number);
+        QTest::newRow("card") << true << 41 << int(CellKind::Number);
+        QTest::newRow("arm, no password") << false << 2 << int(CellKind::ReadOnly);
+        QTest::newRow("arm") << true << 2 << int(CellKind::Toggle);
+        QTest::newRow("partition 32") << true << 40 << int(CellKind::Toggle);
+        QTest::newRow("number column") << true << 0 << int(CellKind::ReadOnly);
+        QTest::newRow("past the last column") << true << 42 << int(CellKind::ReadOnly);
+    }
+    void cellTraits()
+    {
+        QFETCH(bool, withPassword);
+        QFETCH(int, column);
+        QFETCH(int, kind);
+        Configuration config;
+        NavigationTree tree;
+        if (withPassword)
+            commitUserPassword(config, tree, 4, QStringLiteral("0001"));
+        const CellTraits traits = userCellTraits(config, 4, column);
+        QCOMPARE(int(traits.kind), kind);
+        if (column == UserPasswordColumn) {
+            QVERIFY(traits.numericField == NumericField::UserPassword);
+            QCOMPARE(traits.commitAtLength, 4);
+        }
+        if (column == UserCardColumn)
+            QVERIFY(traits.numericField == NumericField::UserAccessCode);
+        // The toggle cells are exactly those toggleUserCell changes.
+        if (traits.kind == CellKind::Toggle || traits.kind == CellKind::ReadOnly)
+            QCOMPARE(toggleUserCell(config, 4, column), traits.kind == CellKind::Toggle);
+    }
+
+    // The password cell as the installer leaves it, on a table where user 5
+    // has "1234" and user 6 has "0006" with a right and a partition.
+    void leavingThePasswordCell_data()
+    {
+        QTest::addColumn<int>("user");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<int>("change");
+        QTest::addColumn<QString>("password");
+        QTest::addColumn<bool>("node");
+        QTest::addColumn<bool>("rowKept");
+        QTest::newRow("same password") << 6 << "0006" << int(PasswordCellChange::None) << "0006" << true << true;
+        QTest::newRow("new password") << 6 << "4321" << int(PasswordCellChange::Commit) << "4321" << true << true;
+        QTest::newRow("another user's") << 6 << "1234" << int(PasswordCellChange::Duplicate) << "0006" << true
+                                        << true;
+        QTest::newRow("short left behind") << 6 << "00" << int(PasswordCellChange::ClearShort) << "" << false
+                                           << true;
+        QTest::newRow("emptied") << 6 << "" << int(PasswordCellChange::Delete) << "" << false << false;
+        QTest::newRow("letters") << 6 << "12A4" << int(PasswordCellChange::None) << "0006" << true << true;
+        QTest::newRow("short on a row without password") << 7 << "12" << int(PasswordCellChange::None) << ""
+                                                         << false << true;
+        QTest::newRow("empty on a row without password") << 7 << "" << int(PasswordCellChange::None) << ""
+                                                         << false << true;
+    }
+    void leavingThePasswordCell()
+    {
+        QFETCH(int, user);
+        QFETCH(QString, text);
+        QFETCH(int, change);
+        QFETCH(QString, password);
+        QFETCH(bool, node);
+        QFETCH(bool, rowKept);
+        Configuration config;
+        NavigationTree tree;
+        commitUserPassword(config, tree, 5, QStringLiteral("1234"));
+        commitUserPassword(config, tree, 6, QStringLiteral("0006"));
+        for (int u : {6, 7}) {
+            config.user(u).Rights.Arm = true;
+            config.user(u).Partitions = {4};
+        }
+        int other = 0;
+        QCOMPARE(int(passwordCellChange(config, user, text, &other)), change);
+        if (change == int(PasswordCellChange::Duplicate))
+            QCOMPARE(other, 5);
+        leavePasswordCell(config, tree, user, text);
+        QCOMPARE(config.user(user).Password, password);
+        QCOMPARE(hasUserNode(tree, user), node);
+        QCOMPARE(config.user(user).Rights.Arm, rowKept);
+        QCOMPARE(config.user(user).Partitions.contains(4), rowKept);
+        QCOMPARE(config.user(5).Password, QStringLiteral("1234"));
+    }
 };
 
 QTEST_GUILESS_MAIN(UserTest)

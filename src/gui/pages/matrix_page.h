@@ -1,0 +1,44 @@
+#pragma once
+
+// The membership matrices: "Разделы" (partitions × zones), "Списки зон"
+// (zone lists × zones), "Клавиатуры на разделы" and "Устройства ГН-8 на
+// разделы" (devices × partitions). A click on a cell toggles it through the
+// editors; the toggle's hint, when it has one, becomes the grid's tool tip.
+
+#include "pages/page_widget.h"
+
+#include "editors/grid_view.h"
+
+class GridTableView;
+
+struct MatrixPageSpec {
+    QString objectName;
+    QString title;
+    std::function<GridView(const Configuration &)> grid;
+    // Toggles the cell of row `row` and column `column` (both from 1);
+    // returns the hint, or an empty text.
+    std::function<QString(Configuration &, NavigationTree &, int row, int column)> toggle;
+};
+
+class MatrixPage : public PageWidget
+{
+    Q_OBJECT
+
+public:
+    MatrixPage(Page page, MatrixPageSpec spec, PageContext &context, QWidget *parent = nullptr);
+
+    void refresh() override;
+    void hideEditors() override;
+
+    GridTableView *grid() const { return grid_; }
+
+    // The four pages.
+    static MatrixPageSpec partitions();
+    static MatrixPageSpec zoneLists();
+    static MatrixPageSpec keypads();
+    static MatrixPageSpec armingDevices();
+
+private:
+    MatrixPageSpec spec_;
+    GridTableView *grid_ = nullptr;
+};

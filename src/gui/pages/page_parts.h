@@ -1,0 +1,37 @@
+#pragma once
+
+// Small pieces the element and table pages share: the heading over a page,
+// names for screen readers and tests, and the range-field validator.
+
+#include <QString>
+#include <QValidator>
+
+#include <QLabel>
+class QWidget;
+
+// Sets the object name and the accessible name of a control.
+template <typename W>
+W *named(W *widget, const QString &objectName, const QString &accessibleName)
+{
+    widget->setObjectName(objectName);
+    widget->setAccessibleName(accessibleName);
+    return widget;
+}
+
+class GridTableView;
+
+// Widens a grid's row header so the corner text fits (the row headers
+// themselves are often short numbers).
+void fitCornerText(GridTableView *grid);
+
+// The bold heading at the top of a page.
+QLabel *pageHeading(const QString &text, QWidget *parent);
+
+// "С:"/"По:" and "Зоны с"/"по": digits only, at most 80, wherever the
+// installer types or pastes.
+class ZoneRangeValidator : public QValidator
+{
+public:
+    using QValidator::QValidator;
+    State validate(QString &input, int &pos) const override;
+};

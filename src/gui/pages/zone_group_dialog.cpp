@@ -1,0 +1,181 @@
+#include "pages/zone_group_dialog.h"
+
+#include "pages/page_parts.h"
+
+#include "editors/zone_table.h"
+#include "model/captions.h"
+
+#include <QButtonGroup>
+#include <QCheckBox>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QVBoxLayout>
+
+namespace {
+// Radio buttons of one group box, in a column; the group keeps one checked.
+QList<QRadioButton *> radioColumn(QGroupBox *box, QButtonGroup *group, const QStringList &captions,
+                                  const QString &namePrefix)
+{
+    auto *layout = new QVBoxLayout(box);
+    layout->setSpacing(2);
+    QList<QRadioButton *> buttons;
+    for (int i = 0; i < captions.size(); ++i) {
+        auto *button = named(new QRadioButton(captions.at(i), box), namePrefix + QString::number(i), captions.at(i));
+        group->addButton(button, i);
+        layout->addWidget(button);
+        buttons << button;
+    }
+    layout->addStretch();
+    return buttons;
+}
+
+// Unchecks every button of an exclusive group (no delay chosen).
+void clearGroup(QButtonGroup *group)
+{
+    group->setExclusive(false);
+    for (QAbstractButton *b : group->buttons())
+        b->setChecked(false);
+    group->setExclusive(true);
+}
+} // namespace
+
+ZoneGroupDialog::ZoneGroupDialog(QWidget *parent)
+    : QDialog(parent)
+{
+    const QString title = QStringLiteral("Конфигурирование группы зон");
+    setObjectName(QStringLiteral("zoneGroupDialog"));
+    setAccessibleName(title);
+    setWindowTitle(title);
+    setModal(true);
+
+    // Range.
+    auto *rangeRow = new QHBoxLayout;
+    from_ = named(new QLineEdit(this), QStringLiteral("rangeFrom"), QStringLiteral("С:"));
+    to_ = named(new QLineEdit(this), QStringLiteral("rangeTo"), QStringLiteral("По:"));
+    for (QLineEdit *field : {from_, to_}) {
+        field->setValidator(new ZoneRangeValidator(field));
+        field->setMaxLength(2);
+        field->setFixedWidth(fontMetrics().horizontalAdvance(QStringLiteral("000")) + 16);
+    }
+    auto *fromLabel = new QLabel(QStringLiteral("С:"), this);
+    fromLabel->setBuddy(from_);
+    auto *toLabel = new QLabel(QStringLiteral("По:"), this);
+    toLabel->setBuddy(to_);
+    rangeRow->addWidget(fromLabel);
+    rangeRow->addWidget(from_);
+    rangeRow->addSpacing(16);
+    rangeRow->addWidget(toLabel);
+    rangeRow->addWidget(to_);
+    rangeRow->addStretch();
+
+    // Type, loop type, delay.
+    auto *typeBox = named(new QGroupBox(QStringLiteral("Тип зоны"), this), QStringLiteral("zoneTypeGroup"),
+                          QStringLiteral("Тип зоны"));
+    auto *typeGroup = new QButtonGroup(this);
+    types_ = radioColumn(typeBox, typeGroup, zoneTypeCaptions(), QStringLiteral("zoneType"));
+    auto *loopBox = named(new QGroupBox(QStringLiteral("Тип шлейфа"), this), QStringLiteral("loopTypeGroup"),
+                          QStringLiteral("Тип шлейфа"));
+    auto *loopGroup = new QButtonGroup(this);
+    loops_ = radioColumn(loopBox, loopGroup, zoneLoopChoices(), QStringLiteral("loopType"));
+    auto *delayBox = named(new QGroupBox(QStringLiteral("Время задержки"), this), QStringLiteral("delayGroup"),
+                           QStringLiteral("Время задержки"));
+    delayGroup_ = new QButtonGroup(this);
+    delays_ = radioColumn(delayBox, delayGroup_, zoneDelayCaptions(), QStringLiteral("delay"));
+
+    // Options.
+    auto *optionsBox = new QWidget(this);
+    auto *optionsLayout = new QVBoxLayout(optionsBox);
+    optionsLayout->setContentsMargins(0, 0, 0, 0);
+    for (int o = 0; o < ZoneOptionCount; ++o) {
+        const QString caption = zoneOptionCaptions().at(o);
+        auto *box = named(new QCheckBox(caption, optionsBox), QStringLiteral("option%1").arg(o), caption);
+        optionsLayout->addWidget(box);
+        options_ << box;
+        connect(box, &QCheckBox::clicked, this, [this, o](bool on) { state_.options[size_t(o)] = on; });
+    }
+    optionsLayout->addStretch();
+
+    connect(typeGroup, &QButtonGroup::idClicked, this, [this](int id) { chooseType(ZoneType(id)); });
+    connect(loopGroup, &QButtonGroup::idClicked, this, [this](int id) { state_.loop = LoopType(id + 1); });
+    connect(delayGroup_, &QButtonGroup::idClicked, this, [this](int id) { state_.delay = DelayTimer(id + 1); });
+    connect(from_, &QLineEdit::textChanged, this, [this](const QString &text) { state_.from = text; });
+    connect(to_, &QLineEdit::textChanged, this, [this](const QString &text) { state_.to = text; });
+
+    // Buttons.
+    save_ = named(new QPushButton(QStringLiteral("Сохранить"), this), QStringLiteral("save"),
+                  QStringLiteral("Сохранить"));
+    cancel_ = named(new QPushButton(QStringLiteral("Отмена"), this), QStringLiteral("cancel"),
+                    QStringLiteral("Отмена"));
+    save_->setDefault(true);
+    connect(save_, &QPushButton::clicked, this, [this] {
+        emit saveRequested();
+        accept();
+    });
+    connect(cancel_, &QPushButton::clicked, this, &QDialog::reject);
+    auto *buttons = new QHBoxLayout;
+    buttons->addStretch();
+    buttons->addWidget(save_);
+    buttons->addWidget(cancel_);
+
+    auto *right = new QVBoxLayout;
+    right->addWidget(loopBox);
+    right->addWidget(delayBox);
+    right->addWidget(optionsBox);
+    right->addStretch();
+    auto *columns = new QHBoxLayout;
+    columns->addWidget(typeBox);
+    columns->addLayout(right);
+    auto *layout = new QVBoxLayout(this);
+    layout->addLayout(rangeRow);
+    layout->addLayout(columns);
+    layout->addLayout(buttons);
+
+    // At program start: "Немедленной тревоги" and "Адресный", with the
+    // enabling of "Немедленной тревоги".
+    chooseType(state_.type);
+}
+
+ZoneGroupDialogState ZoneGroupDialog::state() const
+{
+    return state_;
+}
+
+void ZoneGroupDialog::setRange(const QString &from, const QString &to)
+{
+    state_.from = from;
+    state_.to = to;
+    fill();
+}
+
+void ZoneGroupDialog::chooseType(ZoneType type)
+{
+    chooseZoneGroupType(state_, type);
+    fill();
+}
+
+void ZoneGroupDialog::fill()
+{
+    from_->setText(state_.from);
+    to_->setText(state_.to);
+    const ZoneGroupEnabling enabling = zoneGroupEnabling(state_.type);
+    types_.at(int(state_.type))->setChecked(true);
+    for (QRadioButton *loop : loops_)
+        loop->setEnabled(enabling.loopTypes);
+    if (state_.loop != LoopType::None)
+        loopButton(state_.loop)->setChecked(true);
+    for (int d = 0; d < 4; ++d)
+        delays_.at(d)->setEnabled(enabling.delays[size_t(d)]);
+    if (state_.delay == DelayTimer::None)
+        clearGroup(delayGroup_);
+    else
+        delayButton(state_.delay)->setChecked(true);
+    for (int o = 0; o < ZoneOptionCount; ++o) {
+        options_.at(o)->setEnabled(enabling.options[size_t(o)]);
+        options_.at(o)->setChecked(state_.options[size_t(o)]);
+    }
+}

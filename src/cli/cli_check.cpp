@@ -7,78 +7,103 @@
 #include "app/data_folder.h"
 #include "app/scripted_prompter.h"
 #include "editors/validation.h"
+#include "model/configuration_image.h"
 
+#include <QFile>
 #include <QFileInfo>
 
-namespace {
-
-void printMessages(const UserMessages &messages)
+CliSyntax checkSyntax()
 {
-    for (const UserMessage &m : messages)
-        cliErr() << m.title << ": " << m.text << '\n';
+    return {QStringLiteral("check FILE.cnf"),
+            QStringLiteral("Проверяет конфигурацию на ошибки программирования; код выхода 1, если ошибки есть."),
+            {}};
 }
 
-} // namespace
-
-int runCheck(const QStringList &args)
+CliSyntax newSyntax()
 {
+    return {QStringLiteral("new OUT.cnf --name NAME [--force]"),
+            QStringLiteral("Создает конфигурацию из заводских установок (default.cnf) и вносит ее в список объектов."),
+            {{{QStringLiteral("name")}, QStringLiteral("NAME"), QStringLiteral("наименование объекта (обязательно)")},
+             {{QStringLiteral("force")}, QString(), QStringLiteral("переписать существующий OUT.cnf")}}};
+}
+
+int runCheck(const QStringList &arguments)
+{
+    const CliSyntax syntax = checkSyntax();
+    QCommandLineParser parser;
+    if (const auto code = parseCommandLine(parser, syntax, arguments))
+        return *code;
+    const QStringList args = parser.positionalArguments();
     if (args.size() != 1)
-        return cliFail(QStringLiteral("использование: velnar check FILE.cnf"));
+        return usageFail(syntax, args.isEmpty() ? QStringLiteral("не указан файл конфигурации (.cnf)")
+                                                : QStringLiteral("лишние аргументы: ") + args.mid(1).join(u' '));
     const QString path = args.first();
-    if (!QFileInfo(path).isFile())
-        return cliFail(QStringLiteral("Файл конфигурации не найден !!! (") + path + QLatin1Char(')'));
+    if (!checkConfigurationInput(path))
+        return ExitBadInput;
 
     Workspace workspace;
     ScriptedPrompter prompter;
     prompter.fileNames.append(path);
     const bool opened = openConfiguration(workspace, prompter);
-    printMessages(prompter.messages);
+    cliReport(prompter.messages);
     if (!opened)
         return ExitBadInput;
 
     const QStringList lines = workspace.validate();
     for (const QString &line : lines)
-        cliOut() << line << '\n';
+        cliOut() << visibleText(line) << '\n';
     return validationPassed(lines) ? ExitOk : ExitFailure;
 }
 
-int runNew(const QStringList &argsIn)
+int runNew(const QStringList &arguments)
 {
-    QStringList args = argsIn;
-    QString name;
-    bool missing = false;
-    const bool named = takeOption(args, QStringLiteral("--name"), &name, &missing);
-    if (!named || missing || args.size() != 1)
-        return cliFail(QStringLiteral("использование: velnar new OUT.cnf --name NAME"));
+    const CliSyntax syntax = newSyntax();
+    QCommandLineParser parser;
+    if (const auto code = parseCommandLine(parser, syntax, arguments))
+        return *code;
+    const QStringList args = parser.positionalArguments();
+    if (args.size() != 1)
+        return usageFail(syntax, args.isEmpty() ? QStringLiteral("не указан файл для записи (.cnf)")
+                                                : QStringLiteral("лишние аргументы: ") + args.mid(1).join(u' '));
+    if (!parser.isSet(QStringLiteral("name")))
+        return usageFail(syntax, QStringLiteral("нужен --name NAME"));
+    const QString name = parser.value(QStringLiteral("name"));
+    if (const auto error = objectNameError(name))
+        return cliFail(*error);
     const QString out = QFileInfo(args.first()).absoluteFilePath();
-    if (QFileInfo::exists(out))
-        return cliFail(QStringLiteral("Файл с таким именем существует: ") + out, ExitFailure);
-
-    QStringList values(ConfigurationImage::DescriptionLineCount);
-    values[0] = name;
-    if (!objectNameAccepted(values)) {
-        const UserMessage m = objectNameMissingMessage();
-        return cliFail(m.title + QStringLiteral(": ") + m.text);
-    }
-    for (QChar c : name)
-        if (!acceptDescriptionKey(0, QString(), c))
-            return cliFail(QStringLiteral("недопустимый символ в имени объекта: ") + QString(c));
-    if (name.size() + ConfigurationImage::descriptionKeys().first().size() > DescriptionTypingLimit + 1)
-        return cliFail(QStringLiteral("имя объекта длиннее строки описания"));
+    const bool force = parser.isSet(QStringLiteral("force"));
+    if (const auto code = checkOutputPath(out, {}, force))
+        return *code;
+    const bool existed = QFileInfo::exists(out);
 
     QString error;
     if (!ensureDataFolder(&error))
         return cliFail(error, ExitFailure);
 
+    QStringList values(ConfigurationImage::DescriptionLineCount);
+    values[0] = name;
     Workspace workspace;
     ScriptedPrompter prompter;
     prompter.descriptions.append(values);
     const bool created = newConfiguration(workspace, prompter);
     prompter.fileNames.append(out);
+    prompter.confirmations.append(force); // "Файл с таким именем существует. Переписать ?"
     const bool saved = created && saveConfiguration(workspace, prompter, SaveKind::Save);
-    printMessages(prompter.messages);
-    if (!saved)
+    cliReport(prompter.messages);
+    if (!saved) {
+        if (prompter.messages.isEmpty())
+            cliFileFail(out, QStringLiteral("Файл конфигурации не сохранен !!!"));
         return ExitFailure;
+    }
+    // A save cut short by a full disk must not pass for a configuration.
+    QFile written(out);
+    if (!written.open(QIODevice::ReadOnly) || written.readAll() != workspace.image().toByteArray()) {
+        written.close();
+        if (!existed)
+            QFile::remove(out);
+        return cliFileFail(out, QStringLiteral("Файл конфигурации не сохранен !!! (записан не полностью)"),
+                           ExitFailure);
+    }
     cliOut() << out << '\n';
     return ExitOk;
 }

@@ -1,10 +1,17 @@
 #pragma once
 
-// Shared plumbing of the velnar command line: UTF-8 output streams and the
-// exit codes every command uses.
+// Shared plumbing of the velnar command line: UTF-8 output streams, the exit
+// codes every command uses, option parsing, one form for error lines, and
+// the checks of input and output paths.
 
+#include "common/user_message.h"
+
+#include <QCommandLineParser>
+#include <QList>
 #include <QStringList>
 #include <QTextStream>
+
+#include <optional>
 
 enum CliExit {
     ExitOk = 0,
@@ -15,16 +22,80 @@ enum CliExit {
 QTextStream &cliOut();
 QTextStream &cliErr();
 
-// Prints "velnar: " + message to stderr and returns code.
+// Every error line reads "velnar: MESSAGE" or "velnar: PATH: MESSAGE"; a
+// system reason follows in parentheses. Each returns code.
 int cliFail(const QString &message, int code = ExitBadInput);
+int cliFileFail(const QString &path, const QString &message, int code = ExitBadInput);
+void cliWarn(const QString &message);
+// A message of the configurator's logic, as a line on stderr.
+void cliReport(const UserMessage &message);
+void cliReport(const UserMessages &messages);
+// " (reason)" when there is one.
+QString withReason(const QString &message, const QString &reason);
 
-// Takes "--name VALUE" out of args; returns false when the option is absent.
-// A present option without a value sets *missingValue.
-bool takeOption(QStringList &args, const QString &name, QString *value, bool *missingValue = nullptr);
-// Takes a flag such as "--json" out of args.
-bool takeFlag(QStringList &args, const QString &name);
-// Takes every "--name VALUE" occurrence (repeatable options).
-QStringList takeRepeated(QStringList &args, const QString &name, bool *missingValue = nullptr);
+// Text that came from a file, with control and format characters shown as
+// \xHH or \u{HHHH}, so that a crafted file cannot move the cursor, clear
+// the terminal or forge lines.
+QString visibleText(const QString &text);
+
+// One command's syntax: the usage line, a line about what it does, and its
+// options. --help and -h are added to every command.
+struct CliOption {
+    QStringList names;   // "force", "o"...
+    QString valueName;   // empty for a flag
+    QString description;
+};
+struct CliSyntax {
+    QString usage; // after "velnar "
+    QString summary;
+    QList<CliOption> options;
+};
+
+// Parses args (the command's own, without the program and command names).
+// Returns the exit code to end with when the command must not run: 0 after
+// printing the help on stdout, ExitBadInput after naming an unknown option or
+// an option that lacks its value.
+std::optional<int> parseCommandLine(QCommandLineParser &parser, const CliSyntax &syntax, const QStringList &args);
+QString helpText(const CliSyntax &syntax);
+int usageFail(const CliSyntax &syntax, const QString &message);
+
+// An input file as the commands need it: a regular file that can be read.
+// missingText is the configurator's own "not found" text for the kind of
+// file. Prints the error and returns false when it is not.
+bool checkReadableInput(const QString &path, const QString &missingText, qint64 *size = nullptr);
+
+// A .cnf to read: checkReadableInput, then a warning naming the size of a
+// file that is not 8192 bytes long, since the configurator lays such a file
+// over the factory image.
+bool checkConfigurationInput(const QString &path);
+
+// The object name of "new" and "resave --name", refused as the description
+// dialog refuses it: under four characters, longer than its line, control
+// characters, characters outside code page 1251. The error line, or nullopt.
+std::optional<QString> objectNameError(const QString &name);
+
+// An output path before anything is done: never one of the inputs, never a
+// folder or a device, and an existing file only with --force. Returns the
+// exit code after printing the error, nullopt when the path may be written.
+std::optional<int> checkOutputPath(const QString &path, const QStringList &inputs, bool force);
+
+// Writes bytes completely or not at all: into a file beside path, renamed
+// over it only when every byte reached the disk. False with the system's
+// reason otherwise; an older file at path is left untouched.
+bool writeWholeFile(const QString &path, const QByteArray &bytes, QString *reason);
+
+// Ends the program's output: a failed write to stdout (a full disk, a
+// closed pipe) turns a successful exit into a failure with a message.
+int finishOutput(int code);
+
+// The commands' syntax, for their own help and the program's overview.
+CliSyntax showSyntax();
+CliSyntax resaveSyntax();
+CliSyntax checkSyntax();
+CliSyntax newSyntax();
+CliSyntax logSyntax();
+CliSyntax moduleSyntax();
+CliSyntax gn12Syntax();
 
 // The command implementations; args exclude the program and command names.
 int runShow(const QStringList &args);

@@ -13,6 +13,7 @@
 
 #include <functional>
 #include <optional>
+#include <variant>
 
 namespace {
 
@@ -23,17 +24,36 @@ struct Target {
     QString port;
 };
 
-std::optional<Target> parseTarget(const QString &text)
+// HOST, HOST:PORT, [IPV6] or [IPV6]:PORT; an IPv6 address without brackets
+// would lose its last group to the port. The error line, or the target.
+std::variant<Target, QString> parseTarget(const QString &text)
 {
+    const QString form = QStringLiteral("адрес ГН-12 должен иметь вид HOST[:PORT] или [IPv6][:PORT], PORT 1..65535");
     Target t{text, QString::number(Gn12::DefaultPort)};
-    const qsizetype colon = text.lastIndexOf(QLatin1Char(':'));
-    if (colon >= 0) {
-        t.host = text.left(colon);
-        t.port = text.mid(colon + 1);
+    if (text.startsWith(QLatin1Char('['))) {
+        const qsizetype close = text.indexOf(QLatin1Char(']'));
+        if (close < 0)
+            return form;
+        t.host = text.mid(1, close - 1);
+        const QString rest = text.mid(close + 1);
+        if (!rest.isEmpty()) {
+            if (!rest.startsWith(QLatin1Char(':')))
+                return form;
+            t.port = rest.mid(1);
+        }
+    } else {
+        if (text.count(QLatin1Char(':')) > 1)
+            return QStringLiteral("IPv6-адрес ГН-12 пишется в квадратных скобках: [%1] или [%1]:PORT").arg(text);
+        const qsizetype colon = text.indexOf(QLatin1Char(':'));
+        if (colon >= 0) {
+            t.host = text.left(colon);
+            t.port = text.mid(colon + 1);
+        }
     }
-    if (t.host.isEmpty() || !parsePortText(t.port))
-        return std::nullopt;
-    t.port = QString::number(*parsePortText(t.port));
+    const std::optional<quint16> port = parsePortText(t.port);
+    if (t.host.isEmpty() || !port || *port == 0)
+        return form;
+    t.port = QString::number(*port);
     return t;
 }
 
@@ -43,12 +63,12 @@ struct StationChange {
     QString cell;
 };
 
-// ROW.COL=A.B.C.D:PORT
-std::optional<StationChange> parseStationOption(const QString &text)
+// ROW.COL=A.B.C.D:PORT; a refused cell names the number at fault in *error.
+std::optional<StationChange> parseStationOption(const QString &text, QString *error)
 {
     static const QRegularExpression re(QStringLiteral("^([1-4])\\.([1-3])=(.*)$"));
     const auto m = re.match(text);
-    if (!m.hasMatch() || !parseStationCell(m.captured(3)))
+    if (!m.hasMatch() || !parseStationCell(m.captured(3), error))
         return std::nullopt;
     return StationChange{m.captured(1).toInt(), m.captured(2).toInt(), m.captured(3)};
 }
@@ -206,31 +226,55 @@ int usageError(const QString &text)
 
 } // namespace
 
+CliSyntax gn12Syntax()
+{
+    const auto option = [](const char *name, const char *value, const char *text) {
+        return CliOption{{QString::fromUtf8(name)}, QString::fromUtf8(value), QString::fromUtf8(text)};
+    };
+    return {QStringLiteral("gn12 load HOST[:PORT] | store HOST[:PORT] --password PW [--station ROW.COL=A.B.C.D:PORT ...]"
+                           " [--route KIND=IPn:PRIORITY ...] | set-params HOST[:PORT] --password PW --ip A.B.C.D"
+                           " --mask A.B.C.D --gateway A.B.C.D --unit-port N | set-password HOST[:PORT] --password OLD"
+                           " --new-password NEW"),
+            QStringLiteral("Считывает и сохраняет настройки ГН-12 по TCP. HOST может быть IPv6-адресом в квадратных "
+                           "скобках: [::1]:5000."),
+            {option("password", "PW", "пароль доступа ГН-12"),
+             option("new-password", "NEW", "новый пароль (set-password)"),
+             option("ip", "A.B.C.D", "IP-адрес ГН-12 (set-params)"),
+             option("mask", "A.B.C.D", "маска подсети (set-params)"),
+             option("gateway", "A.B.C.D", "шлюз (set-params)"),
+             option("unit-port", "N", "порт ГН-12 (set-params)"),
+             option("station", "ROW.COL=A.B.C.D:PORT", "адрес станции, ROW 1..4, COL 1..3 (store, можно несколько)"),
+             option("route", "KIND=IPn:PRIORITY",
+                    "направление извещения, KIND 1..31 или название, n и PRIORITY 1..4 (store, можно несколько)"),
+             option("timeout", "SECONDS", "время ожидания ответа, 1..60 с (по умолчанию 5)")}};
+}
+
 int runGn12(const QStringList &arguments)
 {
-    QStringList args = arguments;
+    const CliSyntax syntax = gn12Syntax();
+    QCommandLineParser parser;
+    if (const auto code = parseCommandLine(parser, syntax, arguments))
+        return *code;
+    QStringList args = parser.positionalArguments();
     if (args.size() < 2)
-        return usageError(QStringLiteral("нужны действие (load, store, set-params, set-password) и HOST[:PORT]"));
+        return usageFail(syntax, QStringLiteral("нужны действие (load, store, set-params, set-password) и HOST[:PORT]"));
+    if (args.size() > 2)
+        return usageError(QStringLiteral("лишние аргументы: %1").arg(args.mid(2).join(QLatin1Char(' '))));
     const QString action = args.takeFirst();
-    const auto target = parseTarget(args.takeFirst());
-    if (!target)
-        return usageError(QStringLiteral("адрес ГН-12 должен иметь вид HOST[:PORT], PORT 0..65535"));
+    const auto parsedTarget = parseTarget(args.takeFirst());
+    if (const QString *error = std::get_if<QString>(&parsedTarget))
+        return usageError(*error);
+    const Target target = std::get<Target>(parsedTarget);
 
-    bool missing = false;
-    QString password, newPassword, ip, mask, gateway, unitPort, timeoutText;
-    const bool hasPassword = takeOption(args, QStringLiteral("--password"), &password, &missing);
-    const bool hasNewPassword = takeOption(args, QStringLiteral("--new-password"), &newPassword, &missing);
-    const bool hasIp = takeOption(args, QStringLiteral("--ip"), &ip, &missing);
-    const bool hasMask = takeOption(args, QStringLiteral("--mask"), &mask, &missing);
-    const bool hasGateway = takeOption(args, QStringLiteral("--gateway"), &gateway, &missing);
-    const bool hasUnitPort = takeOption(args, QStringLiteral("--unit-port"), &unitPort, &missing);
-    takeOption(args, QStringLiteral("--timeout"), &timeoutText, &missing);
-    const QStringList stationOptions = takeRepeated(args, QStringLiteral("--station"), &missing);
-    const QStringList routeOptions = takeRepeated(args, QStringLiteral("--route"), &missing);
-    if (missing)
-        return usageError(QStringLiteral("у параметра нет значения"));
-    if (!args.isEmpty())
-        return usageError(QStringLiteral("лишние аргументы: %1").arg(args.join(QLatin1Char(' '))));
+    const auto value = [&](const char *name) { return parser.value(QString::fromLatin1(name)); };
+    const auto given = [&](const char *name) { return parser.isSet(QString::fromLatin1(name)); };
+    const QString password = value("password"), newPassword = value("new-password"), ip = value("ip"),
+                  mask = value("mask"), gateway = value("gateway"), unitPort = value("unit-port"),
+                  timeoutText = value("timeout");
+    const bool hasPassword = given("password"), hasNewPassword = given("new-password"), hasIp = given("ip"),
+               hasMask = given("mask"), hasGateway = given("gateway"), hasUnitPort = given("unit-port");
+    const QStringList stationOptions = parser.values(QStringLiteral("station"));
+    const QStringList routeOptions = parser.values(QStringLiteral("route"));
 
     int timeoutSeconds = DefaultReplyTimeoutSeconds;
     if (!timeoutText.isEmpty()) {
@@ -243,7 +287,10 @@ int runGn12(const QStringList &arguments)
     // Everything is checked before the unit is contacted.
     QList<StationChange> stations;
     for (const QString &s : stationOptions) {
-        const auto change = parseStationOption(s);
+        QString cellError;
+        const auto change = parseStationOption(s, &cellError);
+        if (!change && !cellError.isEmpty())
+            return usageError(QStringLiteral("--station %1: %2").arg(s.section(QLatin1Char('='), 0, 0), cellError));
         if (!change)
             return usageError(QStringLiteral("--station %1: нужно ROW.COL=A.B.C.D:PORT, ROW 1..4, COL 1..3").arg(s));
         stations.append(*change);
@@ -267,19 +314,33 @@ int runGn12(const QStringList &arguments)
         return usageError(QStringLiteral("нужен --password"));
     if (settingPassword && (!hasNewPassword || newPassword.isEmpty()))
         return usageError(QStringLiteral("нужен непустой --new-password"));
+    // A password longer than the unit's field is refused, never cut.
+    for (const auto &[text, field] : {std::pair{password, QStringLiteral("--password")},
+                                      std::pair{newPassword, QStringLiteral("--new-password")}}) {
+        QString passwordError;
+        if (!text.isEmpty() && !Gn12::checkedPasswordField(text, field, &passwordError))
+            return usageError(passwordError);
+    }
     if (settingParams) {
         if (!hasIp || !hasMask || !hasGateway || !hasUnitPort)
             return usageError(QStringLiteral("нужны --ip, --mask, --gateway и --unit-port"));
-        for (const QString &a : {ip, mask, gateway})
-            if (!a.contains(QLatin1Char('.')) || !parseParameterAddress(a))
-                return usageError(QStringLiteral("\"%1\" не является IP-адресом вида A.B.C.D").arg(a));
-        if (!parsePortText(unitPort))
-            return usageError(NetworkUnitTexts::invalidPort(unitPort));
+        const std::pair<const QString &, QString> addresses[] = {
+            {ip, QStringLiteral("--ip")}, {mask, QStringLiteral("--mask")}, {gateway, QStringLiteral("--gateway")}};
+        for (const auto &[a, field] : addresses) {
+            QString addressError;
+            if (!a.contains(QLatin1Char('.')))
+                return usageError(QStringLiteral("%1: \"%2\" не является IP-адресом вида A.B.C.D").arg(field, a));
+            if (!parseParameterAddress(a, field, &addressError))
+                return usageError(addressError);
+        }
+        QString portError;
+        if (!parseUnitPortText(unitPort, QStringLiteral("--unit-port"), &portError))
+            return usageError(portError);
     }
 
     Session session(timeoutSeconds * 1000);
     QString error;
-    if (!session.load(*target, &error))
+    if (!session.load(target, &error))
         return cliFail(error, ExitFailure);
     NetworkUnitClient &client = session.client();
     const qsizetype before = session.messages().size();

@@ -36,28 +36,49 @@ std::optional<int> parseNumber(const QString &text, int maximum)
 
 } // namespace
 
+CliSyntax logSyntax()
+{
+    return {QStringLiteral("log FILE.mag [--from YYYY-MM-DD] [--to YYYY-MM-DD] [--partition N | --zone N | --event NAME ...]"
+                           " [-o OUT.txt] [--force]"),
+            QStringLiteral("Выводит журнал событий из файла .mag или записывает его в текстовый файл, как \"Печать...\".\n"
+                           "Без --from и --to записи по дате не отбираются; если указана одна из дат, другая берется,\n"
+                           "как на странице журнала: с 2004-10-26, по сегодняшний день."),
+            {{{QStringLiteral("from")}, QStringLiteral("YYYY-MM-DD"), QStringLiteral("записи с этой даты")},
+             {{QStringLiteral("to")}, QStringLiteral("YYYY-MM-DD"), QStringLiteral("записи по эту дату")},
+             {{QStringLiteral("partition")}, QStringLiteral("N"), QStringLiteral("записи раздела N (0..32)")},
+             {{QStringLiteral("zone")}, QStringLiteral("N"), QStringLiteral("записи зоны N (0..80)")},
+             {{QStringLiteral("event")}, QStringLiteral("NAME"),
+              QStringLiteral("записи извещения NAME (можно указать несколько раз)")},
+             {{QStringLiteral("o")}, QStringLiteral("OUT.txt"), QStringLiteral("записать текст в файл (кодовая страница 1251)")},
+             {{QStringLiteral("force")}, QString(), QStringLiteral("переписать существующий OUT.txt")}}};
+}
+
 int runLog(const QStringList &arguments)
 {
-    QStringList args = arguments;
-    bool missing = false;
-    QString fromText, toText, partitionText, zoneText, outPath;
-    const bool hasFrom = takeOption(args, QStringLiteral("--from"), &fromText, &missing);
-    const bool hasTo = takeOption(args, QStringLiteral("--to"), &toText, &missing);
-    const bool hasPartition = takeOption(args, QStringLiteral("--partition"), &partitionText, &missing);
-    const bool hasZone = takeOption(args, QStringLiteral("--zone"), &zoneText, &missing);
-    const QStringList eventNames = takeRepeated(args, QStringLiteral("--event"), &missing);
-    const bool hasOut = takeOption(args, QStringLiteral("-o"), &outPath, &missing);
-    if (missing)
-        return cliFail(QStringLiteral("у параметра нет значения"));
+    const CliSyntax syntax = logSyntax();
+    QCommandLineParser parser;
+    if (const auto code = parseCommandLine(parser, syntax, arguments))
+        return *code;
+    const QString fromText = parser.value(QStringLiteral("from")), toText = parser.value(QStringLiteral("to")),
+                  partitionText = parser.value(QStringLiteral("partition")),
+                  zoneText = parser.value(QStringLiteral("zone")), outPath = parser.value(QStringLiteral("o"));
+    const bool hasFrom = parser.isSet(QStringLiteral("from")), hasTo = parser.isSet(QStringLiteral("to")),
+               hasPartition = parser.isSet(QStringLiteral("partition")), hasZone = parser.isSet(QStringLiteral("zone")),
+               hasOut = parser.isSet(QStringLiteral("o"));
+    const QStringList eventNames = parser.values(QStringLiteral("event"));
+    const QStringList args = parser.positionalArguments();
     if (int(hasPartition) + int(hasZone) + int(!eventNames.isEmpty()) > 1)
-        return cliFail(QStringLiteral("--partition, --zone и --event нельзя указывать вместе"));
-    if (args.size() != 1 || args.first().startsWith(u'-'))
-        return cliFail(args.isEmpty() ? QStringLiteral("не указан файл журнала событий (.mag)")
-                                      : QStringLiteral("лишний или неизвестный параметр: ") + args.join(u' '));
-    if (hasOut && outPath.isEmpty())
-        return cliFail(QStringLiteral("пустое имя файла после -o"));
+        return usageFail(syntax, QStringLiteral("--partition, --zone и --event нельзя указывать вместе"));
+    if (args.size() != 1)
+        return usageFail(syntax, args.isEmpty() ? QStringLiteral("не указан файл журнала событий (.mag)")
+                                                : QStringLiteral("лишние аргументы: ") + args.mid(1).join(u' '));
+    const QString path = args.first();
 
+    // The page's pickers always select by date; the command line only when
+    // asked to, so that records outside 26.10.2004..today are not lost.
     LogSelection selection = LogSelection::initial();
+    if (!hasFrom && !hasTo)
+        selection.from = selection.to = QDateTime();
     if (hasFrom) {
         const std::optional<QDate> from = parseDate(fromText);
         if (!from)
@@ -70,6 +91,8 @@ int runLog(const QStringList &arguments)
             return cliFail(QStringLiteral("неверная дата --to \"%1\", нужна ГГГГ-ММ-ДД").arg(toText));
         selection.to = QDateTime(*to, QTime(0, 0));
     }
+    if (hasFrom && hasTo && selection.from > selection.to)
+        return cliFail(QStringLiteral("дата --from %1 позже даты --to %2").arg(fromText, toText));
 
     if (hasPartition) {
         const std::optional<int> partition = parseNumber(partitionText, MaxLogPartition);
@@ -98,19 +121,23 @@ int runLog(const QStringList &arguments)
         selection.mode = LogViewMode::ByDate;
     }
 
+    if (!checkReadableInput(path, QStringLiteral("Файл журнала событий не найден !!!")))
+        return ExitBadInput;
+    if (hasOut)
+        if (const auto code = checkOutputPath(outPath, {path}, parser.isSet(QStringLiteral("force"))))
+            return *code;
+
     // A fresh buffer, as at program start: a shorter file fills only its own length.
     EventLogBuffer buffer;
-    const EventLogLoadResult loaded = loadEventLogFile(args.first(), buffer);
+    const EventLogLoadResult loaded = loadEventLogFile(path, buffer);
     if (!loaded.ok)
-        return cliFail(loaded.messages.value(0).text + QStringLiteral(" (") + args.first() + u')');
+        return cliFileFail(path, loaded.messages.value(0).text);
 
     const DecodedLog log = decodeEventLog(buffer, selection);
     if (hasOut) {
-        const ExportResult exported = exportLogText(outPath, log.textLines);
-        if (!exported.written)
-            return cliFail(QStringLiteral("не удалось записать %1%2")
-                               .arg(outPath, exported.error.isEmpty() ? QString() : ": " + exported.error),
-                           ExitFailure);
+        QString reason;
+        if (!writeWholeFile(outPath, logExportBytes(log.textLines), &reason))
+            return cliFileFail(outPath, withReason(QStringLiteral("текстовый файл не записан"), reason), ExitFailure);
         return ExitOk;
     }
     for (const QString &line : log.textLines)

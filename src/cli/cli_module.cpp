@@ -15,20 +15,17 @@
 #include <QEventLoop>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
+#include <QSerialPort>
 
 #include <cstdio>
 #include <unistd.h>
 
 namespace {
 
-const QString Usage = QStringLiteral(
-    "использование: velnar module read-config OUT.cnf | write-config IN.cnf | read-log OUT.mag | write-id"
-    " | write-program IN.hex [--port DEVICE] [--yes]");
-
 struct Options {
     QString port;
     bool yes = false;
+    bool force = false;
 };
 
 bool stderrIsTerminal()
@@ -37,9 +34,12 @@ bool stderrIsTerminal()
 }
 
 // Shows a message box on the terminal: Yes/No questions take "y"/"д",
-// information boxes wait for Enter. --yes answers everything with Yes.
-bool ask(const UserMessage &message, const Options &options)
+// information boxes wait for Enter; the end of input is "no". --yes answers
+// everything with Yes. subject, when given, names the file first.
+bool ask(const UserMessage &message, const Options &options, const QString &subject = QString())
 {
+    if (!subject.isEmpty())
+        cliErr() << "Файл: " << subject << '\n';
     cliErr() << message.title << ": " << message.text;
     if (options.yes) {
         cliErr() << (message.buttons == UserMessage::Buttons::YesNo ? " [да]\n" : "\n");
@@ -119,13 +119,32 @@ OperationResult runOperation(const OperationRequest &request, const Options &opt
     return result;
 }
 
-int reportFailure(const OperationResult &result, OperationCode code)
+// Why a port named with --port gave no module: one that does not open is
+// named with the system's reason, so a typing error or a busy port is not
+// taken for a missing module.
+int moduleNotFound(const Options &options)
+{
+    if (!options.port.isEmpty()) {
+        if (!QFileInfo::exists(options.port))
+            return cliFileFail(options.port, QStringLiteral("порт не найден"), ExitFailure);
+        QSerialPort port;
+        port.setPortName(options.port);
+        if (!port.open(QIODevice::ReadWrite))
+            return cliFileFail(options.port,
+                               withReason(QStringLiteral("порт не открывается (занят или это не последовательный порт)"),
+                                          port.errorString()),
+                               ExitFailure);
+    }
+    return cliFail(QStringLiteral("МППЗУ не найдено."), ExitFailure);
+}
+
+int reportFailure(const OperationResult &result, OperationCode code, const Options &options)
 {
     switch (result.outcome) {
     case OperationOutcome::Completed:
         return ExitOk;
     case OperationOutcome::ModuleNotFound:
-        return cliFail(QStringLiteral("МППЗУ не найдено."), ExitFailure);
+        return moduleNotFound(options);
     case OperationOutcome::TransferFailed: {
         const UserMessage m = transferFailedMessage(code);
         return cliFail(m.title + QStringLiteral(" ") + m.text, ExitFailure);
@@ -136,42 +155,38 @@ int reportFailure(const OperationResult &result, OperationCode code)
     return ExitFailure;
 }
 
-bool saveAtomically(const QString &path, const QByteArray &data, QString *error)
-{
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(data) != data.size() || !file.commit()) {
-        *error = file.errorString();
-        return false;
-    }
-    return true;
-}
-
 int readInto(OperationCode code, const QString &out, const Options &options)
 {
     // Nothing is loaded here, so reading asks no question; the file is
     // written only when every block arrived.
     OperationRequest request;
     request.code = code;
+    if (const auto refused = checkOutputPath(out, {}, options.force))
+        return *refused;
     const OperationResult result = runOperation(request, options);
     if (!result.succeeded())
-        return reportFailure(result, code);
-    QString error;
-    if (!saveAtomically(out, result.data, &error))
-        return cliFail(QStringLiteral("не удалось записать ") + out + QStringLiteral(": ") + error, ExitFailure);
+        return reportFailure(result, code, options);
+    QString reason;
+    if (!writeWholeFile(out, result.data, &reason))
+        return cliFileFail(out,
+                           withReason(code == OperationCode::ReadEventLog
+                                          ? QStringLiteral("Файл журнала событий не сохранен !!!")
+                                          : QStringLiteral("Файл конфигурации не сохранен !!!"),
+                                      reason),
+                           ExitFailure);
     cliOut() << out << '\n';
     return ExitOk;
 }
 
 int writeConfiguration(const QString &in, const Options &options)
 {
-    if (!QFileInfo(in).isFile())
-        return cliFail(QStringLiteral("Файл конфигурации не найден !!! (") + in + QLatin1Char(')'));
+    if (!checkConfigurationInput(in))
+        return ExitBadInput;
     Workspace workspace;
     ScriptedPrompter prompter;
     prompter.fileNames.append(in);
     const bool opened = openConfiguration(workspace, prompter);
-    for (const UserMessage &m : std::as_const(prompter.messages))
-        cliErr() << m.title << ": " << m.text << '\n';
+    cliReport(prompter.messages);
     if (!opened)
         return ExitBadInput;
 
@@ -184,51 +199,82 @@ int writeConfiguration(const QString &in, const Options &options)
     if (check == WriteCheck::Refused) {
         for (const QString &line : workspace.errorLines())
             cliOut() << line << '\n';
-        for (const UserMessage &m : std::as_const(prompter.messages))
-            cliErr() << m.title << ": " << m.text << '\n';
+        cliReport(prompter.messages);
         return ExitFailure;
     }
-    if (!ask(*operationConfirmation(OperationCode::WriteConfiguration, false), options))
+    if (!ask(*operationConfirmation(OperationCode::WriteConfiguration, false), options, in))
         return cliFail(QStringLiteral("операция отменена"), ExitFailure);
 
     OperationRequest request;
     request.code = OperationCode::WriteConfiguration;
     request.image = workspace.image().toByteArray();
-    return reportFailure(runOperation(request, options), request.code);
+    return reportFailure(runOperation(request, options), request.code, options);
 }
 
 int writeProgram(const QString &in, const Options &options)
 {
+    if (!checkReadableInput(in, QStringLiteral("файл не найден")))
+        return ExitBadInput;
     QFile file(in);
     if (!file.open(QIODevice::ReadOnly))
-        return cliFail(QStringLiteral("не удалось открыть ") + in + QStringLiteral(": ") + file.errorString());
+        return cliFileFail(in, withReason(QStringLiteral("Неудалось прочитать файл !!!"), file.errorString()));
     OperationRequest request;
     request.code = OperationCode::WriteProgramCode;
-    const HexLoadResult loaded = loadIntelHex(file.readAll(), request.programCode);
+    const QByteArray text = file.readAll();
+    if (file.error() != QFileDevice::NoError)
+        return cliFileFail(in, withReason(QStringLiteral("Неудалось прочитать файл !!!"), file.errorString()));
+    const HexLoadResult loaded = loadIntelHex(text, request.programCode);
     if (!loaded.ok) {
         const UserMessage m = loaded.message();
-        return cliFail(m.title + QStringLiteral(" ") + m.text);
+        return cliFileFail(in, m.title + QLatin1Char(' ') + m.text);
     }
-    if (!ask(*operationConfirmation(request.code, false), options))
+    // The program replaces the module's content: the same question as before
+    // a configuration is written, before anything is sent; then the first
+    // disk prompt, as in the window.
+    if (!ask(*operationConfirmation(OperationCode::WriteConfiguration, false), options, in)
+        || !ask(*operationConfirmation(request.code, false), options))
         return cliFail(QStringLiteral("операция отменена"), ExitFailure);
-    return reportFailure(runOperation(request, options), request.code);
+    return reportFailure(runOperation(request, options), request.code, options);
 }
 
 } // namespace
 
-int runModule(const QStringList &argsIn)
+CliSyntax moduleSyntax()
 {
-    QStringList args = argsIn;
+    return {QStringLiteral("module read-config OUT.cnf | write-config IN.cnf | read-log OUT.mag | write-id"
+                           " | write-program IN.hex [--port DEVICE] [--yes] [--force]"),
+            QStringLiteral("Операции с МППЗУ. Вопросы задаются в терминале; конец ввода означает \"нет\"."),
+            {{{QStringLiteral("port")}, QStringLiteral("DEVICE"),
+              QStringLiteral("последовательный порт МППЗУ (без него порты перебираются)")},
+             {{QStringLiteral("yes")}, QString(), QStringLiteral("ответить \"да\" на вопросы и запросы смены диска")},
+             {{QStringLiteral("force")}, QString(), QStringLiteral("переписать существующий OUT.cnf или OUT.mag")}}};
+}
+
+int runModule(const QStringList &arguments)
+{
+    const CliSyntax syntax = moduleSyntax();
+    QCommandLineParser parser;
+    if (const auto code = parseCommandLine(parser, syntax, arguments))
+        return *code;
     Options options;
-    bool missing = false;
-    takeOption(args, QStringLiteral("--port"), &options.port, &missing);
-    options.yes = takeFlag(args, QStringLiteral("--yes"));
-    if (missing || args.isEmpty())
-        return cliFail(Usage);
+    options.port = parser.value(QStringLiteral("port"));
+    options.yes = parser.isSet(QStringLiteral("yes"));
+    options.force = parser.isSet(QStringLiteral("force"));
+    if (parser.isSet(QStringLiteral("port")) && options.port.isEmpty())
+        return usageFail(syntax, QStringLiteral("у параметра --port пустое значение"));
+    QStringList args = parser.positionalArguments();
+    if (args.isEmpty())
+        return usageFail(syntax, QStringLiteral("не указана операция"));
     const QString command = args.takeFirst();
+    static const QStringList known{QStringLiteral("read-config"), QStringLiteral("write-config"),
+                                   QStringLiteral("read-log"), QStringLiteral("write-id"),
+                                   QStringLiteral("write-program")};
+    if (!known.contains(command))
+        return usageFail(syntax, QStringLiteral("неизвестная операция \"%1\"").arg(command));
     const bool needsFile = command != QLatin1String("write-id");
     if (args.size() != (needsFile ? 1 : 0))
-        return cliFail(Usage);
+        return usageFail(syntax, args.isEmpty() ? QStringLiteral("не указан файл") : QStringLiteral("лишние аргументы: ")
+                                                      + args.mid(needsFile ? 1 : 0).join(u' '));
 
     if (command == QLatin1String("read-config"))
         return readInto(OperationCode::ReadConfiguration, args.first(), options);
@@ -238,10 +284,7 @@ int runModule(const QStringList &argsIn)
         return writeConfiguration(args.first(), options);
     if (command == QLatin1String("write-program"))
         return writeProgram(args.first(), options);
-    if (command == QLatin1String("write-id")) {
-        OperationRequest request;
-        request.code = OperationCode::WriteIdentificationCode;
-        return reportFailure(runOperation(request, options), request.code);
-    }
-    return cliFail(Usage);
+    OperationRequest request;
+    request.code = OperationCode::WriteIdentificationCode;
+    return reportFailure(runOperation(request, options), request.code, options);
 }

@@ -7,12 +7,10 @@
 #include "editors/image_decoder.h"
 #include "model/captions.h"
 #include "model/configuration_json.h"
-#include "model/cp1251.h"
 #include "model/event_code.h"
 #include "model/image_encoder.h"
 
 #include <QJsonDocument>
-#include <QSaveFile>
 
 namespace {
 
@@ -22,12 +20,14 @@ struct Loaded {
     NavigationTree tree;
 };
 
-// Prints the load messages; false when the file could not be used.
+// Checks the file, prints the load messages; false when the file could not be used.
 bool openConfiguration(const QString &path, Loaded &loaded)
 {
+    if (!checkConfigurationInput(path))
+        return false;
     const LoadResult result = loadConfigurationFile(path, loaded.image);
     for (const UserMessage &m : result.messages)
-        cliErr() << "velnar: " << m.title << ' ' << m.text << '\n';
+        cliFileFail(path, m.text, ExitOk);
     if (!result.ok)
         return false;
     decodeImage(loaded.image, loaded.config, loaded.tree);
@@ -61,12 +61,12 @@ void printSummary(const Loaded &l)
     QTextStream &out = cliOut();
     const Configuration &c = l.config;
     const DeviceComposition &d = c.Composition;
-    out << "Объект: " << l.image.objectName() << '\n';
+    out << "Объект: " << visibleText(l.image.objectName()) << '\n';
     if (c.Description.Present)
         for (const QString &line : c.Description.Lines)
             if (!line.isEmpty())
-                out << "  " << line << '\n';
-    out << "Пароль установщика: " << (c.InstallerPassword.isEmpty() ? QStringLiteral("не задан") : c.InstallerPassword)
+                out << "  " << visibleText(line) << '\n';
+    out << "Пароль установщика: " << (c.InstallerPassword.isEmpty() ? QStringLiteral("не задан") : visibleText(c.InstallerPassword))
         << "\n\nСостав прибора\n";
     out << "  ГН-2: " << list(d.KeypadAddresses) << '\n'
         << "  ГН-3(ЕХ): " << list(d.LoopExpanderExAddresses) << '\n'
@@ -120,7 +120,7 @@ void printSummary(const Loaded &l)
         if (!options.isEmpty())
             out << ", " << options.join(QStringLiteral(", "));
         if (!zone.Text.trimmed().isEmpty())
-            out << " \"" << zone.Text << '"';
+            out << " \"" << visibleText(zone.Text) << '"';
         out << '\n';
     }
 
@@ -131,7 +131,7 @@ void printSummary(const Loaded &l)
             continue;
         out << "  Раздел " << p << ": зоны " << list(part.Zones);
         if (!part.Text.trimmed().isEmpty())
-            out << " \"" << part.Text << '"';
+            out << " \"" << visibleText(part.Text) << '"';
         out << '\n';
     }
     for (int a = 1; a <= KeypadCount; ++a)
@@ -155,11 +155,11 @@ void printSummary(const Loaded &l)
         if (r.ClearFaults) rights << QStringLiteral("очистка");
         if (r.RelayControl) rights << QStringLiteral("реле");
         if (r.Administrator) rights << QStringLiteral("админ.");
-        out << "  Пользователь " << u << ": пароль " << user.Password << ", права "
+        out << "  Пользователь " << u << ": пароль " << visibleText(user.Password) << ", права "
             << (rights.isEmpty() ? QStringLiteral("-") : rights.join(QLatin1Char(' '))) << ", разделы "
             << list(user.Partitions);
         if (!user.Card.isEmpty())
-            out << ", карта " << user.Card;
+            out << ", карта " << visibleText(user.Card);
         out << '\n';
     }
 
@@ -200,31 +200,51 @@ void printSummary(const Loaded &l)
         << "  Клавиатуры: " << keypadSoundModeCaptions().value(c.Keypad.SoundMode) << ", "
         << c.Keypad.SoundTime << " с, текст " << yesNo(c.Keypad.TextOutput) << '\n';
     const DiallerSettings &dl = c.Dialler;
-    out << "  ГН-9: " << diallerProtocolCaptions().value(int(dl.Protocol)) << ' ' << dl.Account << ", номера";
+    out << "  ГН-9: " << diallerProtocolCaptions().value(int(dl.Protocol)) << ' ' << visibleText(dl.Account) << ", номера";
     for (const QString &phone : dl.Phones)
-        out << ' ' << (phone.isEmpty() ? QStringLiteral("-") : phone);
+        out << ' ' << (phone.isEmpty() ? QStringLiteral("-") : visibleText(phone));
     out << ", искл.: " << eventNames(dl.ExcludedEvents) << '\n';
     const NetworkUnitSettings &n = c.NetworkUnit;
     out << "  ГН-12: " << (n.Enabled ? "вкл." : "выкл.") << ", адрес ГН-1 " << n.CentralUnitAddress << ", "
-        << networkUnitModeCaptions().value(n.Mode) << ", идентификатор " << n.Account << ", номера";
+        << networkUnitModeCaptions().value(n.Mode) << ", идентификатор " << visibleText(n.Account) << ", номера";
     for (const QString &phone : n.Phones)
-        out << ' ' << (phone.isEmpty() ? QStringLiteral("-") : phone);
+        out << ' ' << (phone.isEmpty() ? QStringLiteral("-") : visibleText(phone));
     out << ", попыток " << n.Attempts << ", серий " << n.SeriesCount << ", тест "
         << testPeriodCaptions().value(n.TestPeriod) << '\n';
 }
 
 } // namespace
 
+CliSyntax showSyntax()
+{
+    return {QStringLiteral("show FILE.cnf [--json]"),
+            QStringLiteral("Показывает конфигурацию из файла .cnf."),
+            {{{QStringLiteral("json")}, QString(), QStringLiteral("вывод в формате JSON")}}};
+}
+
+CliSyntax resaveSyntax()
+{
+    return {QStringLiteral("resave IN.cnf OUT.cnf [--name NAME] [--force]"),
+            QStringLiteral("Открывает файл .cnf и сохраняет его заново, как программа конфигурации."),
+            {{{QStringLiteral("name")}, QStringLiteral("NAME"),
+              QStringLiteral("наименование объекта, если в файле нет описания объекта")},
+             {{QStringLiteral("force")}, QString(), QStringLiteral("переписать существующий OUT.cnf")}}};
+}
+
 int runShow(const QStringList &arguments)
 {
-    QStringList args = arguments;
-    const bool json = takeFlag(args, QStringLiteral("--json"));
-    if (args.size() != 1 || args.first().startsWith(QLatin1String("--")))
-        return cliFail(QStringLiteral("использование: velnar show FILE.cnf [--json]"));
+    const CliSyntax syntax = showSyntax();
+    QCommandLineParser parser;
+    if (const auto code = parseCommandLine(parser, syntax, arguments))
+        return *code;
+    const QStringList args = parser.positionalArguments();
+    if (args.size() != 1)
+        return usageFail(syntax, args.isEmpty() ? QStringLiteral("не указан файл конфигурации (.cnf)")
+                                                : QStringLiteral("лишние аргументы: ") + args.mid(1).join(u' '));
     Loaded loaded;
     if (!openConfiguration(args.first(), loaded))
         return ExitBadInput;
-    if (json) {
+    if (parser.isSet(QStringLiteral("json"))) {
         QJsonObject root = configurationToJson(loaded.config);
         root.insert(QStringLiteral("objectName"), loaded.image.objectName());
         cliOut() << QString::fromUtf8(QJsonDocument(root).toJson(QJsonDocument::Indented));
@@ -236,14 +256,24 @@ int runShow(const QStringList &arguments)
 
 int runResave(const QStringList &arguments)
 {
-    QStringList args = arguments;
-    QString name;
-    bool missingName = false;
-    const bool hasName = takeOption(args, QStringLiteral("--name"), &name, &missingName);
-    if (missingName || args.size() != 2)
-        return cliFail(QStringLiteral("использование: velnar resave IN.cnf OUT.cnf [--name NAME]"));
+    const CliSyntax syntax = resaveSyntax();
+    QCommandLineParser parser;
+    if (const auto code = parseCommandLine(parser, syntax, arguments))
+        return *code;
+    const QStringList args = parser.positionalArguments();
+    if (args.size() != 2)
+        return usageFail(syntax, args.size() < 2 ? QStringLiteral("нужны входной и выходной файлы")
+                                                 : QStringLiteral("лишние аргументы: ") + args.mid(2).join(u' '));
+    const QString in = args.at(0), out = args.at(1);
+    const bool hasName = parser.isSet(QStringLiteral("name"));
+    const QString name = parser.value(QStringLiteral("name"));
+    if (hasName)
+        if (const auto error = objectNameError(name))
+            return cliFail(*error);
+    if (const auto code = checkOutputPath(out, {in}, parser.isSet(QStringLiteral("force"))))
+        return *code;
     Loaded loaded;
-    if (!openConfiguration(args.at(0), loaded))
+    if (!openConfiguration(in, loaded))
         return ExitBadInput;
     QString error;
     if (!encodeConfiguration(loaded.config, loaded.tree, loaded.image, &error))
@@ -251,22 +281,13 @@ int runResave(const QStringList &arguments)
     if (!loaded.image.isDescribed()) {
         if (!hasName)
             return cliFail(QStringLiteral("в конфигурации нет описания объекта; укажите --name NAME"));
-        // The description dialog refuses an object name under 4 characters
-        // and keeps each line within its 64 bytes.
-        const QString key = ConfigurationImage::descriptionKeys().first();
-        if (name.size() + key.size() + 1 < 25)
-            return cliFail(QStringLiteral("Ошибка ввода... Необходимо ввести: Наименование объекта"));
-        if (key.size() + 1 + name.size() > ConfigurationImage::DescriptionLineLength || !isCp1251Encodable(name))
-            return cliFail(QStringLiteral("наименование объекта длиннее 43 символов или содержит символы вне "
-                                          "кодовой страницы 1251"));
         loaded.image.writeDescription({name});
     } else if (hasName) {
-        cliErr() << "velnar: описание объекта уже есть, --name не используется\n";
+        cliWarn(QStringLiteral("описание объекта уже есть, --name не используется"));
     }
-    QSaveFile out(args.at(1));
-    const QByteArray bytes = loaded.image.toByteArray();
-    if (!out.open(QIODevice::WriteOnly) || out.write(bytes) != bytes.size() || !out.commit())
-        return cliFail(QStringLiteral("Ошибка записи... Файл конфигурации не сохранен !!!"), ExitFailure);
-    cliOut() << "Записано: " << args.at(1) << " (объект: " << loaded.image.objectName() << ")\n";
+    QString reason;
+    if (!writeWholeFile(out, loaded.image.toByteArray(), &reason))
+        return cliFileFail(out, withReason(QStringLiteral("Файл конфигурации не сохранен !!!"), reason), ExitFailure);
+    cliOut() << "Записано: " << out << " (объект: " << visibleText(loaded.image.objectName()) << ")\n";
     return ExitOk;
 }

@@ -9,32 +9,22 @@ namespace {
 struct Command {
     const char *name;
     int (*run)(const QStringList &);
-    const char *usage;
+    CliSyntax (*syntax)();
 };
 
 const Command commands[] = {
-    {"show", runShow, "show FILE.cnf [--json]"},
-    {"resave", runResave, "resave IN.cnf OUT.cnf [--name NAME]"},
-    {"check", runCheck, "check FILE.cnf"},
-    {"new", runNew, "new OUT.cnf --name NAME"},
-    {"log", runLog,
-     "log FILE.mag [--from YYYY-MM-DD] [--to YYYY-MM-DD] [--partition N | --zone N | --event NAME ...] [-o OUT.txt]"},
-    {"module", runModule,
-     "module read-config OUT.cnf | write-config IN.cnf | read-log OUT.mag | write-id | write-program IN.hex"
-     " [--port DEVICE] [--yes]"},
-    {"gn12", runGn12,
-     "gn12 load HOST[:PORT] | store HOST[:PORT] --password PW [--station ROW.COL=A.B.C.D:PORT ...]"
-     " [--route KIND=IPn:PRIORITY ...] | set-params HOST[:PORT] --password PW --ip A.B.C.D --mask A.B.C.D"
-     " --gateway A.B.C.D --unit-port N | set-password HOST[:PORT] --password OLD --new-password NEW"},
+    {"show", runShow, showSyntax},       {"resave", runResave, resaveSyntax}, {"check", runCheck, checkSyntax},
+    {"new", runNew, newSyntax},          {"log", runLog, logSyntax},          {"module", runModule, moduleSyntax},
+    {"gn12", runGn12, gn12Syntax},
 };
 
-int usage()
+QString overview()
 {
-    cliErr() << "Использование:\n";
+    QString text = QStringLiteral("Использование:\n");
     for (const Command &c : commands)
-        cliErr() << "  velnar " << c.usage << '\n';
-    cliErr().flush();
-    return ExitBadInput;
+        text += QStringLiteral("  velnar ") + c.syntax().usage + QLatin1Char('\n');
+    text += QStringLiteral("Справка по команде: velnar КОМАНДА --help\n");
+    return text;
 }
 
 } // namespace
@@ -44,16 +34,26 @@ int main(int argc, char *argv[])
     QCoreApplication app(argc, argv);
     QCoreApplication::setApplicationName(QStringLiteral("velnar"));
     QStringList args = QCoreApplication::arguments().mid(1);
-    if (args.isEmpty() || args.first() == QLatin1String("--help") || args.first() == QLatin1String("-h"))
-        return usage();
+    if (args.isEmpty()) {
+        cliErr() << overview();
+        cliErr().flush();
+        return ExitBadInput;
+    }
     const QString name = args.takeFirst();
+    if (name == QLatin1String("--help") || name == QLatin1String("-h")) {
+        cliOut() << overview();
+        return finishOutput(ExitOk);
+    }
     for (const Command &c : commands)
         if (name == QLatin1String(c.name)) {
             const int code = c.run(args);
-            cliOut().flush();
+            const int finished = finishOutput(code);
             cliErr().flush();
-            return code;
+            return finished;
         }
-    cliErr() << "velnar: неизвестная команда \"" << name << "\"\n";
-    return usage();
+    cliFail(name.startsWith(u'-') ? QStringLiteral("неизвестный параметр ") + name
+                                  : QStringLiteral("неизвестная команда \"%1\"").arg(name));
+    cliErr() << overview();
+    cliErr().flush();
+    return ExitBadInput;
 }

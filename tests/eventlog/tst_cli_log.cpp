@@ -1,10 +1,12 @@
 // velnar log: option handling, the selection each option set picks, and the
-// -o export file.
+// -o export file: never over its input, over an existing file only with
+// --force, and never reported as written when the disk cut it short.
 
 #include "eventlog/decoded_log.h"
 #include "eventlog/event_log_file.h"
 #include "record_bytes.h"
 #include "support/test_support.h"
+#include "support/velnar_process.h"
 
 #include <QtTest>
 
@@ -46,6 +48,8 @@ private slots:
             recordBytes({1, 12, 20, 0, 0, 5, 5, 10}),   // radio install, zone 12
             recordBytes({3, 12, 64, 0, 0, 6, 5, 10}),   // programming, p and z set
             recordBytes({3, 12, 2, 0, 0, 31, 2, 10}),   // sabotage dated 31.2
+            recordBytes({3, 1, 32, 0, 9, 1, 1, 3}),     // arming of partition 3, 1.1.2003
+            recordBytes({3, 12, 1, 0, 9, 1, 1, 99}),    // alarm, 1.1.2099
         });
         m_mag = m_dir.filePath(QStringLiteral("журнал.mag"));
         QVERIFY(saveEventLogFile(m_mag, m_buffer).ok);
@@ -61,19 +65,23 @@ private slots:
                       programming = QStringLiteral("Вход в режим програмирования"), sabotage = QStringLiteral("Саботаж");
 
         QTest::newRow("no option: everything")
-            << QStringList{} << QStringList{alarm, device, arming, install, programming, sabotage};
+            << QStringList{} << QStringList{alarm, device, arming, install, programming, sabotage, arming, alarm};
         QTest::newRow("dates only: range, impossible date left out")
             << QStringList{"--from", "2010-01-01", "--to", "2010-05-05"} << QStringList{device, arming, install};
         QTest::newRow("to only: from defaults to 2004-10-26")
             << QStringList{"--to", "2009-12-31"} << QStringList{alarm};
-        QTest::newRow("partition 3: codes below 64")
-            << QStringList{"--partition", "3"} << QStringList{alarm, arming};
-        QTest::newRow("zone 12: codes below 32") << QStringList{"--zone", "12"} << QStringList{alarm, install};
-        QTest::newRow("zone 12 from 2010") << QStringList{"--zone", "12", "--from", "2010-01-01"}
-                                          << QStringList{install};
+        // Without a date option no record is left out for its date, however old or new.
+        QTest::newRow("partition 3: codes below 64, any date")
+            << QStringList{"--partition", "3"} << QStringList{alarm, arming, arming, alarm};
+        QTest::newRow("zone 12: codes below 32, any date") << QStringList{"--zone", "12"}
+                                                           << QStringList{alarm, install, alarm};
+        QTest::newRow("zone 12 from 2010: to defaults to today") << QStringList{"--zone", "12", "--from", "2010-01-01"}
+                                                                 << QStringList{install};
+        QTest::newRow("partition 3 from 2003") << QStringList{"--partition", "3", "--from", "2003-01-01", "--to", "2099-12-31"}
+                                               << QStringList{alarm, arming, arming, alarm};
         QTest::newRow("event kinds, repeatable")
             << QStringList{"--event", "Тревога в зоне", "--event", "Вход в реж. програм-ния"}
-            << QStringList{alarm, programming};
+            << QStringList{alarm, programming, alarm};
         QTest::newRow("event kind with no text shows nothing") << QStringList{"--event", "Нарушена зона"}
                                                                 << QStringList{};
     }
@@ -96,9 +104,15 @@ private slots:
         QTest::newRow("unknown event") << QStringList{"M", "--event", "Тревога"} << "Тревога";
         QTest::newRow("impossible date") << QStringList{"M", "--from", "2010-02-30"} << "2010-02-30";
         QTest::newRow("wrong date format") << QStringList{"M", "--to", "30.01.2010"} << "30.01.2010";
+        QTest::newRow("from later than to") << QStringList{"M", "--from", "2010-02-01", "--to", "2010-01-31"}
+                                            << "дата --from 2010-02-01 позже даты --to 2010-01-31";
+        QTest::newRow("same day is no error") << QStringList{"M", "--from", "2010-02-01", "--to", "2010-02-01", "--zone",
+                                                             "81"}
+                                              << "81";
         QTest::newRow("two selections") << QStringList{"M", "--zone", "1", "--partition", "1"} << "--zone";
-        QTest::newRow("missing value") << QStringList{"M", "--zone"} << "значения";
-        QTest::newRow("unknown option") << QStringList{"M", "--sort"} << "--sort";
+        QTest::newRow("missing value") << QStringList{"M", "--zone"} << "velnar: у параметра --zone нет значения";
+        QTest::newRow("unknown option") << QStringList{"M", "--sort"} << "velnar: неизвестный параметр --sort\n";
+        QTest::newRow("output is the input") << QStringList{"M", "-o", "M"} << "совпадает с входным файлом";
         QTest::newRow("no file") << QStringList{} << ".mag";
         QTest::newRow("missing file") << QStringList{"нет.mag"} << "Файл журнала событий не найден !!!";
     }
@@ -113,6 +127,7 @@ private slots:
         QCOMPARE(r.code, 2);
         QVERIFY(r.out.isEmpty());
         QVERIFY2(r.err.contains(message), qPrintable(r.err));
+        QCOMPARE(readFileBytes(m_mag).size(), EventLogBuffer::Size);
     }
 
     // -o writes what "Печать..." writes for the same selection, and prints nothing.
@@ -125,6 +140,7 @@ private slots:
 
         LogSelection s = LogSelection::initial(LogViewMode::ByPartition);
         s.partition = 3;
+        s.from = s.to = QDateTime(); // no date option: no date range
         QFile f(out);
         QVERIFY(f.open(QIODevice::ReadOnly));
         QCOMPARE(f.readAll(), logExportBytes(decodeEventLog(m_buffer, s).textLines));
@@ -136,6 +152,38 @@ private slots:
         QCOMPARE(run({m_mag, "--zone", "80", "-o", out}).code, 0);
         QVERIFY(QFileInfo::exists(out));
         QCOMPARE(QFileInfo(out).size(), 0);
+    }
+
+    // An existing output is replaced only with --force.
+    void existingOutput()
+    {
+        const QString out = m_dir.filePath(QStringLiteral("existing.txt"));
+        QVERIFY(writeFileBytes(out, "earlier"));
+        const CliRun refused = run({m_mag, "-o", out});
+        QCOMPARE(refused.code, 1);
+        QVERIFY2(refused.err.contains(QStringLiteral("--force")), qPrintable(refused.err));
+        QCOMPARE(readFileBytes(out), QByteArray("earlier"));
+        QCOMPARE(run({m_mag, "-o", out, "--force"}).code, 0);
+        QVERIFY(readFileBytes(out).startsWith(logExportBytes(decodeEventLog(m_buffer, LogSelection::initial()).textLines).left(40)));
+    }
+
+    // An export the disk cuts short fails and leaves no file behind.
+    void exportCutShort()
+    {
+        EventLogBuffer full;
+        for (int k = 0; k < 300; ++k)
+            full.setRecord(k, toRecord(recordBytes({3, 12, 1, 30, 14, 7, 3, 9})));
+        const QString mag = m_dir.filePath(QStringLiteral("full.mag"));
+        QVERIFY(saveEventLogFile(mag, full).ok);
+        const QString out = m_dir.filePath(QStringLiteral("cut.txt"));
+        VelnarRun limited;
+        limited.args = QStringList{"log", mag, "-o", out};
+        limited.fileSizeLimit = 4096;
+        const CliRun r = runVelnar(limited);
+        QCOMPARE(r.code, 1);
+        QVERIFY2(r.err.contains(QStringLiteral("текстовый файл не записан (")), qPrintable(r.err));
+        QVERIFY(!QFile::exists(out));
+        QCOMPARE(QDir(m_dir.path()).entryList({"cut.txt*"}, QDir::Files | QDir::Hidden), QStringList());
     }
 };
 

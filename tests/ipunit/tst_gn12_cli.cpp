@@ -24,7 +24,7 @@ private slots:
 
 void TestGn12Cli::commands_data()
 {
-    QTest::addColumn<QStringList>("args"); // "TARGET" stands for 127.0.0.1:port
+    QTest::addColumn<QStringList>("args"); // "TARGET" stands for 127.0.0.1:port, "[TARGET]" for [127.0.0.1]:port
     QTest::addColumn<Fault>("fault");
     QTest::addColumn<int>("faultCode");
     QTest::addColumn<int>("exitCode");
@@ -35,6 +35,8 @@ void TestGn12Cli::commands_data()
                                           << "31. Тестовое сообщение | IP3 | 4" << "";
     QTest::newRow("load prints stations") << QStringList{"load", "TARGET"} << Fault::None << 0 << 0
                                           << " IP1  1.1=10.0.0.1:5000  1.2=0.0.0.0:0" << "";
+    QTest::newRow("load from a bracketed address") << QStringList{"load", "[TARGET]"} << Fault::None << 0 << 0
+                                                   << "Маска: 255.0.0.0" << "";
     QTest::newRow("load through split replies") << QStringList{"load", "TARGET"} << Fault::Split << 0 << 0
                                                 << "Маска: 255.0.0.0" << "";
     QTest::newRow("silent unit times out") << QStringList{"load", "TARGET", "--timeout", "1"} << Fault::Silence << 5
@@ -68,6 +70,7 @@ void TestGn12Cli::commands()
     QVERIFY(unit.listen());
     if (fault != Fault::None)
         unit.injectFault(fault, faultCode, faultCode == 0 ? 3 : 1);
+    args.replaceInStrings(QStringLiteral("[TARGET]"), QStringLiteral("[127.0.0.1]:%1").arg(unit.port()));
     args.replaceInStrings(QStringLiteral("TARGET"), QStringLiteral("127.0.0.1:%1").arg(unit.port()));
     const CliRun run = runVelnar(QStringList{QStringLiteral("gn12")} + args);
     QCOMPARE(run.code, exitCode);
@@ -131,6 +134,21 @@ void TestGn12Cli::badArgumentsContactNothing_data()
                                       << "--station";
     QTest::newRow("station row out of range")
         << QStringList{"store", "TARGET", "--password", "1", "--station", "5.1=10.0.0.1:1"} << "--station";
+    // Values that would wrap on the wire are refused, naming the number.
+    QTest::newRow("station octet above 255")
+        << QStringList{"store", "TARGET", "--password", "1", "--station", "1.3=999.300.0.1:5000"} << "999";
+    QTest::newRow("station port above 65535")
+        << QStringList{"store", "TARGET", "--password", "1", "--station", "1.3=10.0.0.1:70000"} << "70000";
+    QTest::newRow("set-params mask octet above 255")
+        << QStringList{"set-params", "TARGET", "--password", "1", "--ip", "10.0.0.2", "--mask", "255.256.0.0",
+                       "--gateway", "10.0.0.1", "--unit-port", "1"}
+        << "--mask";
+    QTest::newRow("set-params unit port 0")
+        << QStringList{"set-params", "TARGET", "--password", "1", "--ip", "10.0.0.2", "--mask", "255.0.0.0",
+                       "--gateway", "10.0.0.1", "--unit-port", "0"}
+        << "--unit-port";
+    QTest::newRow("password longer than 16")
+        << QStringList{"store", "TARGET", "--password", "12345678901234567"} << "--password";
     QTest::newRow("route channel out of range")
         << QStringList{"store", "TARGET", "--password", "1", "--route", "1=IP5:1"} << "--route";
     QTest::newRow("route kind unknown") << QStringList{"store", "TARGET", "--password", "1", "--route", "32=IP1:1"}
@@ -146,6 +164,13 @@ void TestGn12Cli::badArgumentsContactNothing_data()
     QTest::newRow("empty new password")
         << QStringList{"set-password", "TARGET", "--password", "1", "--new-password", ""} << "--new-password";
     QTest::newRow("stray argument") << QStringList{"load", "TARGET", "extra"} << "extra";
+    QTest::newRow("IPv6 without brackets") << QStringList{"load", "::1"} << "в квадратных скобках: [::1]";
+    QTest::newRow("unclosed bracket") << QStringList{"load", "[::1:5000"} << "[IPv6][:PORT]";
+    QTest::newRow("target port 0") << QStringList{"load", "127.0.0.1:0"} << "PORT 1..65535";
+    QTest::newRow("unknown option named alone")
+        << QStringList{"load", "TARGET", "--pasword", "1"} << "velnar: неизвестный параметр --pasword\n";
+    QTest::newRow("missing value") << QStringList{"store", "TARGET", "--password"}
+                                   << "velnar: у параметра --password нет значения";
 }
 
 void TestGn12Cli::badArgumentsContactNothing()

@@ -1,12 +1,15 @@
 // velnar module against the simulator: files written only after a complete
-// read, write-config refused on validation errors, faulty HEX files refused
-// before anything is sent, exit codes and messages.
+// read and completely or not at all, existing outputs kept without --force,
+// write-config refused on validation errors, faulty HEX files refused and the
+// program written only after a yes, a port that does not open named, exit
+// codes and messages.
 
 #include "link/frames.h"
 #include "model/configuration_image.h"
 #include "model/image_encoder.h"
 #include "sim_process.h"
 #include "support/test_support.h"
+#include "support/velnar_process.h"
 
 #include <QFile>
 #include <QTemporaryDir>
@@ -53,7 +56,9 @@ void TestCliModule::initTestCase()
 
 void TestCliModule::commands_data()
 {
-    QTest::addColumn<QStringList>("command"); // {dir} is the work folder, the port is added
+    // {dir} is the work folder; the simulator's port is added unless --port is
+    // given; a leading {limit} runs velnar with a file-size limit of 4 KiB.
+    QTest::addColumn<QStringList>("command");
     QTest::addColumn<QStringList>("faults");
     QTest::addColumn<int>("exitCode");
     QTest::addColumn<QString>("stderrHas");
@@ -64,11 +69,20 @@ void TestCliModule::commands_data()
     QTest::addColumn<QString>("output");
 
     QTest::newRow("read-config writes the file")
-        << QStringList{"read-config", "{dir}/out.cnf"} << QStringList{} << 0 << "Состояние: Загрузка завершена."
-        << "same" << "config";
+        << QStringList{"read-config", "{dir}/out.cnf", "--force"} << QStringList{} << 0
+        << "Состояние: Загрузка завершена." << "same" << "config";
     QTest::newRow("read-config that fails keeps the old file")
-        << QStringList{"read-config", "{dir}/out.cnf"} << QStringList{"disconnect@50"} << 1
+        << QStringList{"read-config", "{dir}/out.cnf", "--force"} << QStringList{"disconnect@50"} << 1
         << "Данные не считаны!!!" << "same" << "old";
+    QTest::newRow("read-config keeps an existing file without --force")
+        << QStringList{"read-config", "{dir}/out.cnf"} << QStringList{} << 1 << "{dir}/out.cnf: Файл с таким именем существует"
+        << "same" << "old";
+    QTest::newRow("read-config cut short by the disk keeps the old file")
+        << QStringList{"{limit}", "read-config", "{dir}/out.cnf", "--force"} << QStringList{} << 1
+        << "{dir}/out.cnf: Файл конфигурации не сохранен !!! (" << "same" << "old";
+    QTest::newRow("read-log cut short by the disk leaves no file")
+        << QStringList{"{limit}", "read-log", "{dir}/out.mag"} << QStringList{} << 1
+        << "{dir}/out.mag: Файл журнала событий не сохранен !!! (" << "same" << "absent";
     QTest::newRow("read-log writes the file")
         << QStringList{"read-log", "{dir}/out.mag"} << QStringList{"start39@9"} << 0 << "Порт: " << "same" << "log";
     QTest::newRow("read-log from a silent port")
@@ -96,8 +110,17 @@ void TestCliModule::commands_data()
         << "Ошибка в строке 2 файла" << "same" << "absent";
     QTest::newRow("write-program") << QStringList{"write-program", "{dir}/program.hex", "--yes"} << QStringList{}
                                    << 0 << "Вставте диск 4" << "program" << "absent";
-    QTest::newRow("unknown subcommand") << QStringList{"erase"} << QStringList{} << 2 << "использование" << "same"
-                                        << "absent";
+    QTest::newRow("write-program unanswered is not done")
+        << QStringList{"write-program", "{dir}/program.hex"} << QStringList{} << 1
+        << "Файл: {dir}/program.hex\nПредупреждение: Данные МППЗУ будут перезаписаны. Продолжить? [д/н] "
+        << "same" << "absent";
+    QTest::newRow("unknown subcommand") << QStringList{"erase"} << QStringList{} << 2 << "неизвестная операция \"erase\""
+                                        << "same" << "absent";
+    QTest::newRow("missing port") << QStringList{"write-id", "--port", "{dir}/ttyNone"} << QStringList{} << 1
+                                  << "{dir}/ttyNone: порт не найден" << "same" << "absent";
+    QTest::newRow("port that is no serial port")
+        << QStringList{"write-id", "--port", "{dir}/memory.bin"} << QStringList{} << 1
+        << "{dir}/memory.bin: порт не открывается" << "same" << "absent";
 }
 
 void TestCliModule::commands()
@@ -145,15 +168,20 @@ void TestCliModule::commands()
     const QString device = sim.start(simArgs);
     QVERIFY(!device.isEmpty());
 
-    QStringList args{"module"};
+    VelnarRun velnar; // nobody answers the questions
+    if (command.first() == "{limit}") {
+        command.removeFirst();
+        velnar.fileSizeLimit = 4096;
+    }
+    velnar.args = QStringList{"module"};
     for (const QString &a : command)
-        args << QString(a).replace("{dir}", dir.path());
-    args << "--port" << device;
-    QProcessEnvironment env;
-    env.insert("VELNAR_HOME", m_home.path());
-    const CliRun run = runVelnar(args, env); // nobody answers the questions
+        velnar.args << QString(a).replace("{dir}", dir.path());
+    if (!command.contains("--port"))
+        velnar.args << "--port" << device;
+    velnar.env.insert("VELNAR_HOME", m_home.path());
+    const CliRun run = runVelnar(velnar);
     QCOMPARE(run.code, exitCode);
-    QVERIFY2(run.err.contains(stderrHas), qPrintable(run.err));
+    QVERIFY2(run.err.contains(stderrHas.replace("{dir}", dir.path())), qPrintable(run.err));
 
     QVERIFY(sim.stop());
     const QByteArray dump = readFileBytes(dir.filePath("dump.bin"));

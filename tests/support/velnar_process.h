@@ -1,0 +1,55 @@
+#pragma once
+
+// velnar run with what runVelnar leaves out: standard output sent to a file
+// (a device such as /dev/full), text on standard input, and a file-size
+// limit (RLIMIT_FSIZE with SIGXFSZ ignored, as a full disk appears to a
+// program: short writes, then "File too large").
+
+#include "support/test_support.h"
+
+#include <QProcess>
+
+#include <csignal>
+#include <sys/resource.h>
+
+struct VelnarRun {
+    QStringList args;
+    QProcessEnvironment env;
+    QString stdoutFile;        // empty: captured
+    QByteArray input;          // written to stdin, which is then closed
+    qint64 fileSizeLimit = -1; // bytes; -1: none
+    int timeoutMs = 30000;
+};
+
+inline CliRun runVelnar(const VelnarRun &run)
+{
+    QProcess process;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(run.env);
+    process.setProcessEnvironment(env);
+    if (!run.stdoutFile.isEmpty())
+        process.setStandardOutputFile(run.stdoutFile, QIODevice::Append);
+    const qint64 limit = run.fileSizeLimit;
+    if (limit >= 0)
+        process.setChildProcessModifier([limit] {
+            std::signal(SIGXFSZ, SIG_IGN);
+            const rlimit r{rlim_t(limit), rlim_t(limit)};
+            ::setrlimit(RLIMIT_FSIZE, &r);
+        });
+    QSignalSpy finished(&process, &QProcess::finished);
+    process.start(builtBinary(QStringLiteral("velnar")), run.args);
+    CliRun result;
+    if (!process.waitForStarted(5000))
+        return result;
+    process.write(run.input);
+    process.closeWriteChannel();
+    if (!finished.wait(run.timeoutMs)) {
+        process.kill();
+        process.waitForFinished(1000);
+        return result;
+    }
+    result.code = process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -2;
+    result.out = QString::fromUtf8(process.readAllStandardOutput());
+    result.err = QString::fromUtf8(process.readAllStandardError());
+    return result;
+}

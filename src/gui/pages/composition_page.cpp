@@ -10,11 +10,11 @@
 #include <QVBoxLayout>
 
 namespace {
-// Boxes per column: short lists in one column, long ones in columns of four.
+// Boxes per column: short lists in one column, longer ones in two.
 int rowsFor(ModuleKind kind)
 {
     const int count = moduleAddressCount(kind);
-    return count <= 5 ? count : (count == 16 ? 4 : 5);
+    return count <= 5 ? count : (count + 1) / 2;
 }
 // Groups side by side, in rows of three.
 constexpr int Columns = 3;

@@ -21,7 +21,8 @@ const KindInfo kinds[ModuleKindCount] = {
     {u"ГН-13", Page::Composition, Page::Composition, 1, true},
     {u"Список адресных извещателей", Page::AddressableDetectors, Page::AddressableDetectors, 64, false},
     {u"ГН-11", Page::Composition, Page::Composition, 8, false},
-    {u"ГН-7", Page::Composition2, Page::Composition2, 4, false},
+    // ГН-7 has its boxes on the first composition page; its nodes lead there.
+    {u"ГН-7", Page::Composition, Page::Composition, 4, false},
     {u"ГН-8", Page::ArmingDevicesPartitions, Page::ArmingDevicePartitions, 16, false},
     {u"ГН-4.2", Page::Composition2, Page::Composition2, 5, false},
     {u"Считыватель ГН-1", Page::ReaderPartitions, Page::ReaderPartitions, 1, true},
@@ -284,4 +285,40 @@ QString normalizedNetworkNumber(const QString &text)
     if (text.isEmpty() || !ok || value <= 0 || value >= 256)
         return QStringLiteral("1");
     return text;
+}
+
+namespace {
+bool radioExpanderPresent(const Configuration &config, int expander)
+{
+    return expander >= 1 && expander <= RadioExpanderCount
+           && config.Composition.RadioExpanderAddresses.contains(expander);
+}
+} // namespace
+
+bool setRadioExpanderLetter(Configuration &config, int expander, int letter)
+{
+    if (!radioExpanderPresent(config, expander) || letter < 1 || letter > 4)
+        return false;
+    config.RadioExpanders[size_t(expander - 1)].FrequencyLetter = letter;
+    return true;
+}
+
+QString setRadioExpanderNetworkNumber(Configuration &config, int expander, const QString &text)
+{
+    if (!radioExpanderPresent(config, expander) || text.size() > 3)
+        return QString();
+    for (QChar c : text)
+        if (c < QLatin1Char('0') || c > QLatin1Char('9'))
+            return QString();
+    const QString shown = normalizedNetworkNumber(text);
+    config.RadioExpanders[size_t(expander - 1)].NetworkNumber = shown.toInt();
+    return shown;
+}
+
+bool setReaderType(Configuration &config, ReaderType type)
+{
+    if (!config.Reader.Enabled || (type != ReaderType::Universal && type != ReaderType::OlvekR))
+        return false;
+    config.Reader.Type = type;
+    return true;
 }

@@ -64,3 +64,13 @@ CompositionEnabling compositionEnabling(const Configuration &config);
 // The "Номер сети" rule after every change: an empty text, "0" or a value of
 // 256 or more becomes "1"; other texts stay.
 QString normalizedNetworkNumber(const QString &text);
+
+// Settings of a present ГН-4.2 (its fields are disabled while it is absent,
+// and these refuse then): "Номер  частотной литеры" 1..4 and "Номер сети",
+// which takes the text typed and returns the text the field shows after the
+// rule above (an empty text, "0" or 256 and more give "1"); an absent
+// expander or a text that is not digits returns an empty string.
+bool setRadioExpanderLetter(Configuration &config, int expander, int letter);
+QString setRadioExpanderNetworkNumber(Configuration &config, int expander, const QString &text);
+// "Тип считывателя:", only while "Разрешить пост/снятие" is checked.
+bool setReaderType(Configuration &config, ReaderType type);

@@ -93,6 +93,16 @@ QString typeTimerCell(Configuration &config, int timer, const QString &text)
     return shown;
 }
 
+CellTraits timersGridTraits(int row, int column)
+{
+    CellTraits t;
+    if (row >= 0 && row < TimerCount && column == 0) {
+        t.kind = CellKind::Number;
+        t.numericField = NumericField::Timer;
+    }
+    return t;
+}
+
 QString generalFieldText(const Configuration &config, GeneralField field)
 {
     if (const int *n = counter(config, field))

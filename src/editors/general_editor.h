@@ -3,6 +3,7 @@
 // Page "Общие параметры" (timers T1..T6, siren, keypads, panel modes) and
 // the dialler ГН-9 settings on the third composition page.
 
+#include "editors/cell_traits.h"
 #include "editors/grid_view.h"
 #include "model/configuration.h"
 
@@ -13,6 +14,8 @@ QStringList timerCaptions();
 // shows. A value of 0 becomes "1" at once. An empty cell stores 1, the value
 // it shows once the table loses focus.
 QString typeTimerCell(Configuration &config, int timer, const QString &text);
+// The value cells (column 0) are number fields with the timer filter.
+CellTraits timersGridTraits(int row, int column);
 
 // Numeric fields of the page and of the dialler group.
 enum class GeneralField {

@@ -93,6 +93,32 @@ bool toggleRadioSound(Configuration &config, int address)
     return true;
 }
 
+CellTraits radioDetectorSettingsTraits(const Configuration &config, int row, int column)
+{
+    CellTraits t;
+    if (!validDetector(row + 1))
+        return t;
+    if (column == 0) {
+        t.kind = CellKind::Choice;
+        t.choices = radioPeriodCaptions();
+        t.currentChoice = int(config.zone(row + 1).Period);
+    } else if (column == 1 || column == 2) {
+        t.kind = CellKind::Toggle;
+    }
+    return t;
+}
+
+void commitRadioDetectorSetting(Configuration &config, int row, int column, const QVariant &value)
+{
+    const int address = row + 1;
+    if (column == 0)
+        setRadioPeriod(config, address, RadioPeriod(value.toInt()));
+    else if (column == 1)
+        toggleRadioLight(config, address);
+    else if (column == 2)
+        toggleRadioSound(config, address);
+}
+
 void setRouter(Configuration &config, int expander, int router, bool on)
 {
     if (expander >= 1 && expander <= RadioExpanderCount)

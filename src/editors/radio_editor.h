@@ -4,9 +4,12 @@
 // радиоканальных извещателей"), their settings table and the routers of
 // each ГН-4.2. All three are reachable only while a ГН-4.2 is present.
 
+#include "editors/cell_traits.h"
 #include "editors/grid_view.h"
 #include "model/configuration.h"
 #include "model/navigation_tree.h"
+
+#include <QVariant>
 
 bool radioPagesReachable(const Configuration &config);
 
@@ -33,6 +36,11 @@ GridView radioDetectorSettingsGrid(const Configuration &config);
 void setRadioPeriod(Configuration &config, int address, RadioPeriod period);
 bool toggleRadioLight(Configuration &config, int address);
 bool toggleRadioSound(Configuration &config, int address);
+// The period cell is a drop-down of the six periods, the light and sound
+// cells toggle (rows and columns from 0).
+CellTraits radioDetectorSettingsTraits(const Configuration &config, int row, int column);
+// A period's list position or a toggle (no value) committed into a cell.
+void commitRadioDetectorSetting(Configuration &config, int row, int column, const QVariant &value);
 
 // Routers: groups "ГН-4.2 с адресом 1".."5", boxes "Адрес 1".."Адрес 7".
 void setRouter(Configuration &config, int expander, int router, bool on);

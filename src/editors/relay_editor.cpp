@@ -342,3 +342,109 @@ GridView relayBindingsGrid(const Configuration &config, const NavigationTree &tr
     }
     return grid;
 }
+
+CellTraits algorithmsGridTraits(const Configuration &config, int row, int column)
+{
+    CellTraits t;
+    if (!validAlgorithm(row + 1))
+        return t;
+    const RelayAlgorithm &a = config.algorithm(row + 1);
+    switch (column) {
+    case AlgorithmTypeColumn:
+        t.kind = CellKind::Choice;
+        t.choices = algorithmTypeCaptions();
+        t.currentChoice = int(a.Type);
+        break;
+    case AlgorithmSourceColumn:
+        if (!algorithmSourceCellEditable(a))
+            break;
+        t.kind = CellKind::Choice;
+        t.choices = eventSourceCaptions().mid(1);
+        t.currentChoice = int(a.Source) - 1;
+        break;
+    case AlgorithmOnListColumn:
+    case AlgorithmOffListColumn:
+        if (algorithmListCellsEditable(a))
+            t.kind = CellKind::Button;
+        break;
+    default:
+        break;
+    }
+    return t;
+}
+
+void commitAlgorithmsGridChoice(Configuration &config, NavigationTree &tree, int row, int column, int choice)
+{
+    const int n = row + 1;
+    if (!validAlgorithm(n))
+        return;
+    if (column == AlgorithmTypeColumn && choice >= 0 && choice < AlgorithmTypeCount)
+        setAlgorithmType(config, tree, n, AlgorithmType(choice));
+    else if (column == AlgorithmSourceColumn && choice >= 0 && choice < 3)
+        setAlgorithmSource(config, n, EventSource(choice + 1));
+}
+
+std::optional<EventListTarget> algorithmsGridListTarget(int column)
+{
+    if (column == AlgorithmOnListColumn)
+        return EventListTarget::AlgorithmOn;
+    if (column == AlgorithmOffListColumn)
+        return EventListTarget::AlgorithmOff;
+    return std::nullopt;
+}
+
+CellTraits relayBindingsGridTraits(const Configuration &config, int row, int column)
+{
+    CellTraits t;
+    const int r = row + 1;
+    if (!validRow(r))
+        return t;
+    const RelayBinding &b = binding(config, r);
+    switch (column) {
+    case RelayOutputColumn:
+        t.kind = CellKind::Choice;
+        t.choices = relayOutputChoices();
+        t.currentChoice = b.Output.isSet() ? int(allRelayOutputs().indexOf(b.Output)) + 1 : 0;
+        break;
+    case RelayAlgorithmColumn:
+        if (!relayAlgorithmFieldAvailable(config, r))
+            break;
+        t.kind = CellKind::Number;
+        t.numericField = NumericField::RelayUserNumber;
+        t.editCaption = relayAlgorithmFieldCaption();
+        t.editText = validAlgorithm(b.Algorithm) ? QString::number(b.Algorithm) : QString();
+        break;
+    case RelayObjectColumn:
+        if (!relayObjectFieldAvailable(config, r))
+            break;
+        t.kind = CellKind::Number;
+        t.numericField = NumericField::RelayUserNumber;
+        t.editCaption = relayObjectFieldCaption(config, r);
+        t.editText = b.SourceNumber > 0 ? QString::number(b.SourceNumber) : QString();
+        break;
+    default:
+        break;
+    }
+    return t;
+}
+
+UserMessages commitRelayBindingsCell(Configuration &config, int row, int column, const QVariant &value)
+{
+    const int r = row + 1;
+    if (!validRow(r))
+        return {};
+    switch (column) {
+    case RelayOutputColumn: {
+        const int choice = value.toInt();
+        const QList<RelayOutput> outputs = allRelayOutputs();
+        if (choice == 0)
+            chooseRelayOutput(config, r, RelayOutput{});
+        else if (choice > 0 && choice <= outputs.size())
+            chooseRelayOutput(config, r, outputs.at(choice - 1));
+        return {};
+    }
+    case RelayAlgorithmColumn: return commitRelayAlgorithm(config, r, value.toString());
+    case RelayObjectColumn: return commitRelayObject(config, r, value.toString());
+    default: return {};
+    }
+}

@@ -3,10 +3,13 @@
 // Relay algorithms (table "Алгоритм ", per-algorithm page) and the relay
 // table "Работа реле" that binds relay outputs to algorithms and objects.
 
+#include "editors/cell_traits.h"
 #include "editors/grid_view.h"
 #include "common/user_message.h"
 #include "model/configuration.h"
 #include "model/navigation_tree.h"
+
+#include <QVariant>
 
 #include <optional>
 
@@ -97,3 +100,24 @@ QString relayAlgorithmCellText(const RelayBinding &binding);
 QString relayObjectCellText(const Configuration &config, const RelayBinding &binding);
 QString relayStatusText(const Configuration &config, const NavigationTree &tree, const RelayBinding &binding);
 GridView relayBindingsGrid(const Configuration &config, const NavigationTree &tree);
+
+// The two grids as the window edits them (rows and columns from 0, data
+// cells only). Algorithm table: the type drop-down of the 7 types; for the
+// event-driven types the source drop-down of the 3 kinds and the "..." of
+// the two lists.
+enum AlgorithmsGridColumn { AlgorithmTypeColumn, AlgorithmSourceColumn, AlgorithmOnListColumn, AlgorithmOffListColumn };
+CellTraits algorithmsGridTraits(const Configuration &config, int row, int column);
+// A drop-down choice (the list position) committed into the type or source
+// cell; other cells do nothing.
+void commitAlgorithmsGridChoice(Configuration &config, NavigationTree &tree, int row, int column, int choice);
+// The list a "..." cell opens.
+std::optional<EventListTarget> algorithmsGridListTarget(int column);
+
+// Relay table: the relay drop-down ("Не задан" and the 67 relays), then the
+// algorithm and object number fields (digits up to 99, opening on the
+// number with the caption before it) where they are available.
+enum RelayGridColumn { RelayOutputColumn, RelayAlgorithmColumn, RelayObjectColumn, RelayStatusColumn };
+CellTraits relayBindingsGridTraits(const Configuration &config, int row, int column);
+// A value committed into a cell: the drop-down's list position or a number
+// field's text. Returns the messages the commit gave.
+UserMessages commitRelayBindingsCell(Configuration &config, int row, int column, const QVariant &value);

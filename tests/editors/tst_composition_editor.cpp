@@ -42,7 +42,7 @@ private slots:
         QTest::newRow("indication unit") << int(ModuleKind::IndicationUnit) << 4 << QStringLiteral("ГН-6") << 0 << 0;
         QTest::newRow("relay unit") << int(ModuleKind::RelayUnit) << 4 << QStringLiteral("ГН-5") << 0 << 0;
         QTest::newRow("output unit") << int(ModuleKind::OutputUnit) << 8 << QStringLiteral("ГН-11") << 0 << 0;
-        QTest::newRow("power unit") << int(ModuleKind::PowerUnit) << 4 << QStringLiteral("ГН-7") << 18 << 18;
+        QTest::newRow("power unit") << int(ModuleKind::PowerUnit) << 4 << QStringLiteral("ГН-7") << 0 << 0;
         QTest::newRow("arming device") << int(ModuleKind::ArmingDevice) << 16 << QStringLiteral("ГН-8") << 20 << 21;
         QTest::newRow("radio expander") << int(ModuleKind::RadioExpander) << 5 << QStringLiteral("ГН-4.2") << 18
                                         << 18;

@@ -1,0 +1,54 @@
+#include "dialogs/flag_list_dialog.h"
+
+#include <QCheckBox>
+#include <QFrame>
+#include <QHBoxLayout>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+FlagListDialog::FlagListDialog(const QString &title, const QString &hint, const CheckBoxViews &boxes, Toggle toggle,
+                               QWidget *parent)
+    : QDialog(parent)
+{
+    setObjectName(QStringLiteral("flagListDialog"));
+    setWindowTitle(title);
+    setAccessibleName(title);
+    setModal(true);
+
+    auto *frame = new QFrame(this);
+    frame->setObjectName(QStringLiteral("flagList"));
+    frame->setAccessibleName(title);
+    frame->setFrameShape(QFrame::StyledPanel);
+    frame->setToolTip(hint);
+    auto *list = new QVBoxLayout(frame);
+    list->setSpacing(2);
+    for (int i = 0; i < boxes.size(); ++i) {
+        auto *box = new QCheckBox(boxes.at(i).caption, frame);
+        box->setObjectName(QStringLiteral("flag%1").arg(i + 1));
+        box->setAccessibleName(boxes.at(i).caption);
+        box->setChecked(boxes.at(i).checked);
+        box->setToolTip(hint);
+        connect(box, &QCheckBox::clicked, this, [toggle, i](bool on) { toggle(i, on); });
+        list->addWidget(box);
+        boxes_ << box;
+    }
+
+    auto *exit = new QPushButton(QStringLiteral("Выход"), this);
+    exit->setObjectName(QStringLiteral("exit"));
+    exit->setAccessibleName(exit->text());
+    exit->setDefault(true);
+    connect(exit, &QPushButton::clicked, this, &QDialog::accept);
+    auto *buttons = new QHBoxLayout;
+    buttons->addStretch();
+    buttons->addWidget(exit);
+    auto *layout = new QVBoxLayout(this);
+    layout->addWidget(frame);
+    layout->addLayout(buttons);
+}
+
+void runFlagListDialog(QWidget *parent, const QString &title, const QString &hint, const CheckBoxViews &boxes,
+                       const FlagListDialog::Toggle &toggle)
+{
+    FlagListDialog dialog(title, hint, boxes, toggle, parent ? parent->window() : nullptr);
+    dialog.exec();
+}

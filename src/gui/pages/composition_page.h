@@ -1,0 +1,38 @@
+#pragma once
+
+// Pages "Состав прибора" (0) and "Состав прибора 2" (18): a group of
+// address boxes per module kind; on page 18 also the frequency letter and
+// network number of each ГН-4.2 and the reader's type. Every box goes
+// through the composition editor, so the cascades and the tree follow.
+
+#include "pages/composition_widgets.h"
+
+#include <array>
+
+class QComboBox;
+
+class CompositionPage : public PageWidget
+{
+    Q_OBJECT
+
+public:
+    CompositionPage(Page page, PageContext &context, QWidget *parent = nullptr);
+
+    void refresh() override;
+
+    ModuleBoxGroup *group(ModuleKind kind) const;
+    PageLinkRow *links() const { return links_; }
+    QComboBox *letterBox(int expander) const { return letters_.at(size_t(expander - 1)); }
+    CommitLineEdit *networkField(int expander) const { return networks_.at(size_t(expander - 1)); }
+    QComboBox *readerTypeBox() const { return readerType_; }
+
+private:
+    void buildRadioExpanderSettings(QWidget *parent, QLayout *layout);
+    void setNetwork(int expander, const QString &text);
+
+    QList<ModuleBoxGroup *> groups_;
+    PageLinkRow *links_ = nullptr;
+    std::array<QComboBox *, RadioExpanderCount> letters_{};
+    std::array<CommitLineEdit *, RadioExpanderCount> networks_{};
+    QComboBox *readerType_ = nullptr;
+};

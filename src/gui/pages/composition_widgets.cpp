@@ -1,0 +1,174 @@
+#include "pages/composition_widgets.h"
+
+#include "grid/grid_text_validator.h"
+
+#include <QCheckBox>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QPushButton>
+
+QString moduleKindKey(ModuleKind kind)
+{
+    switch (kind) {
+    case ModuleKind::Keypad: return QStringLiteral("gn2");
+    case ModuleKind::LoopExpanderEx: return QStringLiteral("gn3");
+    case ModuleKind::IndicationUnit: return QStringLiteral("gn6");
+    case ModuleKind::RelayUnit: return QStringLiteral("gn5");
+    case ModuleKind::AddressableLoopModule: return QStringLiteral("gn13");
+    case ModuleKind::AddressableDetector: return QStringLiteral("addressableDetector");
+    case ModuleKind::OutputUnit: return QStringLiteral("gn11");
+    case ModuleKind::PowerUnit: return QStringLiteral("gn7");
+    case ModuleKind::ArmingDevice: return QStringLiteral("gn8");
+    case ModuleKind::RadioExpander: return QStringLiteral("gn42");
+    case ModuleKind::CentralReader: return QStringLiteral("reader");
+    case ModuleKind::Dialler: return QStringLiteral("gn9");
+    case ModuleKind::RadioDetector: return QStringLiteral("radioDetector");
+    }
+    return QString();
+}
+
+QString moduleBoxName(ModuleKind kind, int address)
+{
+    if (moduleAddressCount(kind) == 1)
+        return moduleKindKey(kind) + QStringLiteral("Box");
+    return moduleKindKey(kind) + QStringLiteral("Box") + QString::number(address);
+}
+
+CheckBoxColumns::CheckBoxColumns(const QStringList &objectNames, const QStringList &accessibleNames, int rows,
+                                 QWidget *parent)
+    : QWidget(parent)
+{
+    auto *layout = new QGridLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setHorizontalSpacing(12);
+    layout->setVerticalSpacing(2);
+    for (int i = 0; i < objectNames.size(); ++i) {
+        auto *box = nameControl(new QCheckBox(this), objectNames.at(i), accessibleNames.value(i));
+        layout->addWidget(box, i % rows, i / rows);
+        connect(box, &QCheckBox::clicked, this, [this, i](bool checked) { emit clicked(i + 1, checked); });
+        boxes_ << box;
+    }
+}
+
+void CheckBoxColumns::setBoxes(const CheckBoxViews &views)
+{
+    for (int i = 0; i < boxes_.size() && i < views.size(); ++i) {
+        QCheckBox *box = boxes_.at(i);
+        const QSignalBlocker blocker(box);
+        if (box->text() != views.at(i).caption)
+            box->setText(views.at(i).caption);
+        box->setChecked(views.at(i).checked);
+        box->setEnabled(views.at(i).enabled);
+    }
+}
+
+ModuleBoxGroup::ModuleBoxGroup(ModuleKind kind, int rows, QWidget *parent)
+    : QGroupBox(moduleGroupCaption(kind), parent), kind_(kind)
+{
+    nameControl(this, moduleKindKey(kind) + QStringLiteral("Group"), moduleGroupCaption(kind).trimmed());
+    QStringList names, accessible;
+    const QString kindText = moduleGroupText(kind);
+    for (int a = 1; a <= moduleAddressCount(kind); ++a) {
+        names << moduleBoxName(kind, a);
+        accessible << kindText + QLatin1Char(' ') + moduleBoxCaption(kind, a);
+    }
+    boxes_ = new CheckBoxColumns(names, accessible, rows, this);
+    auto *layout = new QVBoxLayout(this);
+    layout->addWidget(boxes_);
+    connect(boxes_, &CheckBoxColumns::clicked, this,
+            [this](int address, bool checked) { emit clicked(kind_, address, checked); });
+}
+
+void ModuleBoxGroup::refresh(const Configuration &config)
+{
+    boxes_->setBoxes(moduleBoxes(config, kind_));
+}
+
+PageLinkRow::PageLinkRow(Page page, PageContext &context, QWidget *parent) : QWidget(parent), page_(page)
+{
+    setObjectName(QStringLiteral("pageLinks"));
+    auto *layout = new QHBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    const QList<PageLink> links = pageLinks(Configuration{}, page);
+    for (int i = 0; i < links.size(); ++i) {
+        const PageLink &link = links.at(i);
+        if (link.kind == PageLinkKind::Next)
+            layout->addStretch();
+        QString name = link.kind == PageLinkKind::Previous ? QStringLiteral("previousPage")
+                       : link.kind == PageLinkKind::Next   ? QStringLiteral("nextPage")
+                                                           : QStringLiteral("openPage%1").arg(int(link.target));
+        auto *button = nameControl(new QPushButton(link.caption, this), name, link.caption);
+        const Page target = link.target;
+        connect(button, &QPushButton::clicked, this, [&context, target] {
+            if (context.showPage)
+                context.showPage(target);
+        });
+        layout->addWidget(button);
+        buttons_ << button;
+    }
+    if (links.isEmpty() || links.constLast().kind != PageLinkKind::Next)
+        layout->addStretch();
+}
+
+void PageLinkRow::refresh(const Configuration &config)
+{
+    const QList<PageLink> links = pageLinks(config, page_);
+    for (int i = 0; i < buttons_.size() && i < links.size(); ++i)
+        buttons_.at(i)->setEnabled(links.at(i).enabled);
+}
+
+QPushButton *PageLinkRow::button(const QString &caption) const
+{
+    for (QPushButton *b : buttons_)
+        if (b->text() == caption)
+            return b;
+    return nullptr;
+}
+
+void CommitLineEdit::setNumericField(NumericField field)
+{
+    setValidator(new GridTextValidator([field](const QString &text) { return checkNumericText(field, text); }, this));
+    const int maxLength = numericFieldRule(field).maxLength;
+    if (maxLength > 0)
+        setMaxLength(maxLength);
+}
+
+void CommitLineEdit::focusOutEvent(QFocusEvent *event)
+{
+    QLineEdit::focusOutEvent(event);
+    if (!isReadOnly())
+        emit committed(text());
+}
+
+void CommitLineEdit::keyPressEvent(QKeyEvent *event)
+{
+    if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
+        emit committed(text());
+        event->accept();
+        return;
+    }
+    QLineEdit::keyPressEvent(event);
+}
+
+OneWhenEmptySpinBox::OneWhenEmptySpinBox(int maximum, QWidget *parent) : QSpinBox(parent)
+{
+    setRange(1, maximum);
+    setKeyboardTracking(false);
+}
+
+QValidator::State OneWhenEmptySpinBox::validate(QString &text, int &pos) const
+{
+    // Empty and 0 stay while typing; leaving the field makes them 1.
+    if (text.isEmpty() || text == QLatin1String("0"))
+        return QValidator::Intermediate;
+    return QSpinBox::validate(text, pos);
+}
+
+void OneWhenEmptySpinBox::fixup(QString &input) const
+{
+    bool ok = false;
+    const int value = input.toInt(&ok);
+    if (!ok || value < minimum())
+        input = QStringLiteral("1");
+}

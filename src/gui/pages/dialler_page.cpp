@@ -1,0 +1,147 @@
+#include "pages/dialler_page.h"
+
+#include "dialogs/event_list_dialog.h"
+#include "editors/general_editor.h"
+#include "editors/relay_editor.h"
+#include "model/captions.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFormLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+DiallerCompositionPage::DiallerCompositionPage(PageContext &context, QWidget *parent) : PageWidget(Page::Composition3, context, parent)
+{
+    setObjectName(QStringLiteral("diallerPage"));
+    diallers_ = new ModuleBoxGroup(ModuleKind::Dialler, 2, this);
+    connect(diallers_, &ModuleBoxGroup::clicked, this, [this](ModuleKind k, int address, bool checked) {
+        edit([&](Configuration &c, NavigationTree &t) { setModulePresent(c, t, k, address, checked); });
+    });
+
+    settings_ = nameControl(new QGroupBox(QStringLiteral("Настройки режима работы ГН-9"), this),
+                            QStringLiteral("diallerSettings"), QStringLiteral("Настройки режима работы ГН-9"));
+    auto *form = new QFormLayout(settings_);
+    form->addRow(new QLabel(QStringLiteral("Номера для дозвона:"), settings_));
+    for (int n = 1; n <= 3; ++n) {
+        auto *field = nameControl(new CommitLineEdit(settings_), QStringLiteral("diallerPhone%1").arg(n),
+                                  QStringLiteral("Номер для дозвона %1:").arg(n));
+        field->setNumericField(NumericField::PhoneNumber);
+        const auto which = GeneralField(int(GeneralField::DiallerPhone1) + n - 1);
+        connect(field, &QLineEdit::textEdited, this,
+                [this, which, field](const QString &text) { commitField(which, field, text); });
+        phones_[size_t(n - 1)] = field;
+        form->addRow(QStringLiteral("%1:").arg(n), field);
+    }
+    protocol_ = nameControl(new QComboBox(settings_), QStringLiteral("diallerProtocol"),
+                            QStringLiteral("Протокол передачи извещений:"));
+    protocol_->addItems(diallerProtocolCaptions());
+    connect(protocol_, &QComboBox::activated, this, [this](int index) {
+        edit([&](Configuration &c, NavigationTree &) { setDiallerProtocol(c, DiallerProtocol(index)); });
+    });
+    form->addRow(QStringLiteral("Протокол передачи извещений:"), protocol_);
+
+    account_ = nameControl(new CommitLineEdit(settings_), QStringLiteral("diallerAccount"),
+                           QStringLiteral("Идентификатор Ademco:"));
+    account_->setNumericField(NumericField::DiallerAccount);
+    connect(account_, &CommitLineEdit::committed, this,
+            [this](const QString &text) { commitField(GeneralField::DiallerAccount, account_, text); });
+    accountLabel_ = new QLabel(QStringLiteral("Идентификатор Ademco:"), settings_);
+    accountLabel_->setBuddy(account_);
+    form->addRow(accountLabel_, account_);
+
+    waitTone_ = nameControl(new QCheckBox(QStringLiteral("Вкл. ожидание тона"), settings_),
+                            QStringLiteral("diallerWaitTone"), QStringLiteral("Вкл. ожидание тона"));
+    connect(waitTone_, &QCheckBox::clicked, this, [this](bool on) {
+        edit([&](Configuration &c, NavigationTree &) { c.Dialler.WaitTone = on; });
+    });
+    form->addRow(waitTone_);
+
+    attempts_ = nameControl(new CommitLineEdit(settings_), QStringLiteral("diallerAttempts"),
+                            QStringLiteral("Кол-во потыток дозвона на номер:"));
+    attempts_->setNumericField(NumericField::DiallerAttempts);
+    connect(attempts_, &CommitLineEdit::committed, this,
+            [this](const QString &text) { commitField(GeneralField::DiallerAttempts, attempts_, text); });
+    form->addRow(QStringLiteral("Кол-во потыток дозвона на номер:"), attempts_);
+    series_ = nameControl(new CommitLineEdit(settings_), QStringLiteral("diallerSeries"),
+                          QStringLiteral("Кол-во серий дозвона на номера:"));
+    series_->setNumericField(NumericField::DiallerSeries);
+    connect(series_, &CommitLineEdit::committed, this,
+            [this](const QString &text) { commitField(GeneralField::DiallerSeries, series_, text); });
+    form->addRow(QStringLiteral("Кол-во серий дозвона на номера:"), series_);
+
+    retryDelay_ = nameControl(new QComboBox(settings_), QStringLiteral("diallerRetryDelay"),
+                              QStringLiteral("Время задержки между попытками:"));
+    retryDelay_->addItems(retryDelayCaptions());
+    connect(retryDelay_, &QComboBox::activated, this, [this](int index) {
+        edit([&](Configuration &c, NavigationTree &) { setDiallerRetryDelay(c, index); });
+    });
+    form->addRow(QStringLiteral("Время задержки между попытками:"), retryDelay_);
+    dialType_ = nameControl(new QComboBox(settings_), QStringLiteral("diallerDialType"),
+                            QStringLiteral("Тип набора номера:"));
+    dialType_->addItems(dialTypeCaptions());
+    connect(dialType_, &QComboBox::activated, this, [this](int index) {
+        edit([&](Configuration &c, NavigationTree &) { setDiallerDialType(c, DialType(index)); });
+    });
+    form->addRow(QStringLiteral("Тип набора номера:"), dialType_);
+
+    exclusion_ = nameControl(new QPushButton(QStringLiteral("Искл. извещ."), settings_),
+                             QStringLiteral("diallerExclusions"), QStringLiteral("Искл. извещ."));
+    exclusion_->setToolTip(diallerExclusionHint());
+    connect(exclusion_, &QPushButton::clicked, this, &DiallerCompositionPage::editExclusions);
+    form->addRow(exclusion_);
+
+    links_ = new PageLinkRow(Page::Composition3, context, this);
+    auto *layout = new QVBoxLayout(this);
+    layout->addWidget(new QLabel(QStringLiteral("<b>Состав прибора</b>"), this));
+    auto *row = new QHBoxLayout;
+    row->addWidget(diallers_, 0, Qt::AlignTop);
+    row->addWidget(settings_);
+    row->addStretch();
+    layout->addLayout(row);
+    layout->addStretch();
+    layout->addWidget(links_);
+}
+
+void DiallerCompositionPage::commitField(GeneralField field, CommitLineEdit *editor, const QString &text)
+{
+    QString shown;
+    edit([&](Configuration &c, NavigationTree &) { shown = setGeneralField(c, field, text); });
+    if (!shown.isEmpty() && editor->text() != shown)
+        editor->setText(shown);
+}
+
+void DiallerCompositionPage::editExclusions()
+{
+    std::optional<EventListDialog> dialog =
+        openEventListDialog(workspace().configuration(), EventListTarget::DiallerExclusion);
+    if (dialog && runEventListDialog(this, prompter(), *dialog))
+        edit([&](Configuration &c, NavigationTree &) { saveEventListDialog(c, *dialog); });
+}
+
+void DiallerCompositionPage::refresh()
+{
+    FillGuard guard(this);
+    const Configuration &config = workspace().configuration();
+    diallers_->refresh(config);
+    links_->refresh(config);
+    const DiallerPage view = diallerPage(config);
+    const DiallerEnabling enabling = diallerEnabling(config);
+    settings_->setEnabled(enabling.group);
+    for (int n = 0; n < 3; ++n)
+        if (!phones_[size_t(n)]->hasFocus())
+            phones_[size_t(n)]->setText(view.phones[size_t(n)]);
+    protocol_->setCurrentIndex(view.protocol);
+    if (!account_->hasFocus())
+        account_->setText(view.account);
+    account_->setEnabled(enabling.account);
+    accountLabel_->setEnabled(enabling.account);
+    waitTone_->setChecked(view.waitTone);
+    if (!attempts_->hasFocus())
+        attempts_->setText(view.attempts);
+    if (!series_->hasFocus())
+        series_->setText(view.series);
+    retryDelay_->setCurrentIndex(view.retryDelay);
+    dialType_->setCurrentIndex(view.dialType);
+}

@@ -1,0 +1,215 @@
+#include "pages/general_page.h"
+
+#include "app/configuration_procedures.h"
+#include "dialogs/flag_list_dialog.h"
+#include "editors/general_editor.h"
+#include "grid/grid_table_view.h"
+#include "model/captions.h"
+
+#if __has_include("dialogs/installer_password_dialog.h")
+#include "dialogs/installer_password_dialog.h"
+#define VELNAR_HAS_INSTALLER_PASSWORD_DIALOG 1
+#endif
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFormLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+GeneralParametersPage::GeneralParametersPage(PageContext &context, QWidget *parent)
+    : PageWidget(Page::General, context, parent)
+{
+    setObjectName(QStringLiteral("generalPage"));
+    const GeneralPage view = generalPage(Configuration{});
+
+    GridSource source;
+    source.view = [this] { return timersGrid(workspace().configuration()); };
+    source.traits = [](int row, int column) { return timersGridTraits(row, column); };
+    source.commit = [this](int row, int, const QVariant &value) {
+        edit([&](Configuration &c, NavigationTree &) { typeTimerCell(c, row + 1, value.toString()); });
+    };
+    timers_ = new GridTableView(QStringLiteral("timersTable"), source, this);
+    timers_->setColumnWidth(0, 80);
+    timers_->verticalHeader()->setFixedWidth(170);
+    timers_->setFixedHeight(timers_->rowHeight() * 7 + 8);
+    timers_->setFixedWidth(170 + 80 + 8);
+    timers_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    timers_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+
+    auto *siren = nameControl(new QGroupBox(view.sirenCaption, this), QStringLiteral("sirenGroup"),
+                              view.sirenCaption.trimmed());
+    auto *sirenForm = new QFormLayout(siren);
+    sirenDelay_ = addSpin(siren, QStringLiteral("sirenDelay"), QStringLiteral("Задержка перед включением, сек:"), 255,
+                          GeneralField::SirenDelay);
+    sirenRunTime_ = addSpin(siren, QStringLiteral("sirenRunTime"), QStringLiteral("Время работы, мин:"), 15,
+                            GeneralField::SirenRunTime);
+    triggerLimit_ = addChoice(siren, QStringLiteral("sirenTriggerLimit"), sirenTriggerLimitCaptions(),
+                              [](Configuration &c, int i) { setSirenTriggerLimit(c, i); });
+    lowPower_ = addFlag(siren, QStringLiteral("sirenLowPower"), QStringLiteral("Разрешить работу при пониженном питании"),
+                        [](Configuration &c, bool on) { c.Siren.LowPowerOperation = on; });
+    inverse_ = addFlag(siren, QStringLiteral("sirenInverse"), QStringLiteral("Разрешить инверсную работу"),
+                       [](Configuration &c, bool on) { c.Siren.InverseOperation = on; });
+    centralRelay_ = addChoice(siren, QStringLiteral("sirenCentralRelay"), sirenCentralRelayModeCaptions(),
+                              [](Configuration &c, int i) { setSirenCentralRelayMode(c, i); });
+    sirenForm->addRow(QStringLiteral("Задержка перед включением, сек:"), sirenDelay_);
+    sirenForm->addRow(QStringLiteral("Время работы, мин:"), sirenRunTime_);
+    sirenForm->addRow(QStringLiteral("Число срабатывания:"), triggerLimit_);
+    sirenForm->addRow(lowPower_);
+    sirenForm->addRow(inverse_);
+    sirenForm->addRow(QStringLiteral("Тип реле на ГН-1:"), centralRelay_);
+    triggerLimit_->setAccessibleName(QStringLiteral("Число срабатывания:"));
+    centralRelay_->setAccessibleName(QStringLiteral("Тип реле на ГН-1:"));
+
+    auto *keypads = nameControl(new QGroupBox(view.keypadCaption, this), QStringLiteral("keypadGroup"),
+                                view.keypadCaption);
+    auto *keypadForm = new QFormLayout(keypads);
+    soundMode_ = addChoice(keypads, QStringLiteral("keypadSoundMode"), keypadSoundModeCaptions(),
+                           [](Configuration &c, int i) { setKeypadSoundMode(c, i); });
+    soundMode_->setAccessibleName(QStringLiteral("Тип звуковой индикации клавиатур:"));
+    soundTime_ = addSpin(keypads, QStringLiteral("keypadSoundTime"), QStringLiteral("Время работы зв. инд.:"), 255,
+                         GeneralField::KeypadSoundTime);
+    textOutput_ = addFlag(keypads, QStringLiteral("keypadTextOutput"), QStringLiteral("Вывод текст. описания разд./зон"),
+                          [](Configuration &c, bool on) { c.Keypad.TextOutput = on; });
+    keypadForm->addRow(QStringLiteral("Тип звуковой индикации клавиатур:"), soundMode_);
+    keypadForm->addRow(QStringLiteral("Время работы зв. инд.:"), soundTime_);
+    keypadForm->addRow(textOutput_);
+    QPushButton *systemKeypads =
+        addButton(keypads, QStringLiteral("systemKeypads"), QStringLiteral("Список системных клавиатур"));
+    systemKeypads->setToolTip(systemKeypadsHint());
+    connect(systemKeypads, &QPushButton::clicked, this, &GeneralParametersPage::showSystemKeypadsDialog);
+    keypadForm->addRow(systemKeypads);
+
+    auto *modes = nameControl(new QGroupBox(view.modesCaption, this), QStringLiteral("modesGroup"), view.modesCaption);
+    auto *modesLayout = new QVBoxLayout(modes);
+    armedIndication_ = addFlag(modes, QStringLiteral("armedIndication"), QStringLiteral("Инд. \"ОХРАНА\" после передачи"),
+                               [](Configuration &c, bool on) { c.Keypad.ArmedIndicationAfterReport = on; });
+    modesLayout->addWidget(armedIndication_);
+    QPushButton *sabotage = addButton(modes, QStringLiteral("sabotageControl"), QStringLiteral("Контроль саботажа блоков"));
+    connect(sabotage, &QPushButton::clicked, this, &GeneralParametersPage::showSabotageDialog);
+    modesLayout->addWidget(sabotage);
+
+    QPushButton *describe = addButton(this, QStringLiteral("describeObject"), QStringLiteral("Описание объекта"));
+    connect(describe, &QPushButton::clicked, this, [this] { describeObject(workspace(), prompter()); });
+    QPushButton *password =
+        addButton(this, QStringLiteral("installerPassword"), QStringLiteral("Сменить пароль установщика"));
+    connect(password, &QPushButton::clicked, this, &GeneralParametersPage::showInstallerPassword);
+
+    auto *timersColumn = new QVBoxLayout;
+    timersColumn->addWidget(timers_);
+    timersColumn->addWidget(describe);
+    timersColumn->addWidget(password);
+    timersColumn->addStretch();
+    auto *groupsColumn = new QVBoxLayout;
+    groupsColumn->addWidget(siren);
+    groupsColumn->addWidget(keypads);
+    groupsColumn->addWidget(modes);
+    groupsColumn->addStretch();
+    auto *columns = new QHBoxLayout;
+    columns->addLayout(timersColumn);
+    columns->addLayout(groupsColumn, 1);
+    auto *layout = new QVBoxLayout(this);
+    layout->addWidget(new QLabel(QStringLiteral("<b>Общие параметры</b>"), this));
+    layout->addLayout(columns, 1);
+}
+
+OneWhenEmptySpinBox *GeneralParametersPage::addSpin(QWidget *parent, const QString &name, const QString &label,
+                                                    int maximum, GeneralField field)
+{
+    auto *spin = nameControl(new OneWhenEmptySpinBox(maximum, parent), name, label);
+    connect(spin, &QSpinBox::valueChanged, this, [this, field](int value) {
+        edit([&](Configuration &c, NavigationTree &) { setGeneralField(c, field, QString::number(value)); });
+    });
+    return spin;
+}
+
+QCheckBox *GeneralParametersPage::addFlag(QWidget *parent, const QString &name, const QString &label,
+                                          const std::function<void(Configuration &, bool)> &set)
+{
+    auto *box = nameControl(new QCheckBox(label, parent), name, label);
+    connect(box, &QCheckBox::clicked, this, [this, set](bool on) {
+        edit([&](Configuration &c, NavigationTree &) { set(c, on); });
+    });
+    return box;
+}
+
+QComboBox *GeneralParametersPage::addChoice(QWidget *parent, const QString &name, const QStringList &items,
+                                            const std::function<void(Configuration &, int)> &set)
+{
+    auto *box = new QComboBox(parent);
+    box->setObjectName(name);
+    box->addItems(items);
+    connect(box, &QComboBox::activated, this, [this, set](int index) {
+        edit([&](Configuration &c, NavigationTree &) { set(c, index); });
+    });
+    return box;
+}
+
+QPushButton *GeneralParametersPage::addButton(QWidget *parent, const QString &name, const QString &text)
+{
+    auto *button = nameControl(new QPushButton(text, parent), name, text);
+    buttons_ << button;
+    return button;
+}
+
+QPushButton *GeneralParametersPage::button(const QString &objectName) const
+{
+    for (QPushButton *b : buttons_)
+        if (b->objectName() == objectName)
+            return b;
+    return nullptr;
+}
+
+void GeneralParametersPage::showSabotageDialog()
+{
+    runFlagListDialog(this, sabotageDialogTitle(), QString(), sabotageControlBoxes(workspace().configuration()),
+                      [this](int index, bool on) {
+                          edit([&](Configuration &c, NavigationTree &) { setSabotageControl(c, index, on); });
+                      });
+}
+
+void GeneralParametersPage::showSystemKeypadsDialog()
+{
+    runFlagListDialog(this, systemKeypadsDialogTitle(), systemKeypadsHint(),
+                      systemKeypadBoxes(workspace().configuration()), [this](int index, bool on) {
+                          edit([&](Configuration &c, NavigationTree &) { setSystemKeypad(c, index, on); });
+                      });
+}
+
+void GeneralParametersPage::showInstallerPassword()
+{
+#ifdef VELNAR_HAS_INSTALLER_PASSWORD_DIALOG
+    showInstallerPasswordDialog(this, workspace(), prompter());
+#endif
+}
+
+void GeneralParametersPage::refresh()
+{
+    FillGuard guard(this);
+    const GeneralPage view = generalPage(workspace().configuration());
+    timers_->refresh();
+    const auto setSpin = [](OneWhenEmptySpinBox *spin, const QString &text) {
+        const QSignalBlocker blocker(spin);
+        spin->setValue(text.toInt());
+    };
+    if (!sirenDelay_->hasFocus())
+        setSpin(sirenDelay_, view.sirenDelay);
+    if (!sirenRunTime_->hasFocus())
+        setSpin(sirenRunTime_, view.sirenRunTime);
+    if (!soundTime_->hasFocus())
+        setSpin(soundTime_, view.keypadSoundTime);
+    triggerLimit_->setCurrentIndex(view.sirenTriggerLimit);
+    centralRelay_->setCurrentIndex(view.sirenCentralRelayMode);
+    soundMode_->setCurrentIndex(view.keypadSoundMode);
+    lowPower_->setChecked(view.sirenLowPower);
+    inverse_->setChecked(view.sirenInverse);
+    textOutput_->setChecked(view.keypadTextOutput);
+    armedIndication_->setChecked(view.armedIndicationAfterReport);
+}
+
+void GeneralParametersPage::hideEditors()
+{
+    timers_->hideEditors();
+}

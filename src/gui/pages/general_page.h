@@ -1,0 +1,62 @@
+#pragma once
+
+// Page "Общие параметры": the timers T1..T6, the siren, the keypads and the
+// panel modes, with the buttons "Описание объекта", "Сменить пароль
+// установщика", "Контроль саботажа блоков" and "Список системных клавиатур".
+// The window shows it after every load.
+
+#include "editors/general_editor.h"
+#include "pages/composition_widgets.h"
+
+class GridTableView;
+class QCheckBox;
+class QComboBox;
+class QPushButton;
+
+class GeneralParametersPage : public PageWidget
+{
+    Q_OBJECT
+
+public:
+    GeneralParametersPage(PageContext &context, QWidget *parent = nullptr);
+    void refresh() override;
+    void hideEditors() override;
+
+    GridTableView *timers() const { return timers_; }
+    OneWhenEmptySpinBox *sirenDelay() const { return sirenDelay_; }
+    OneWhenEmptySpinBox *sirenRunTime() const { return sirenRunTime_; }
+    OneWhenEmptySpinBox *keypadSoundTime() const { return soundTime_; }
+    QComboBox *triggerLimitBox() const { return triggerLimit_; }
+    QComboBox *centralRelayBox() const { return centralRelay_; }
+    QComboBox *soundModeBox() const { return soundMode_; }
+    QCheckBox *lowPowerBox() const { return lowPower_; }
+    QCheckBox *inverseBox() const { return inverse_; }
+    QCheckBox *textOutputBox() const { return textOutput_; }
+    QCheckBox *armedIndicationBox() const { return armedIndication_; }
+    QPushButton *button(const QString &objectName) const;
+
+private:
+    OneWhenEmptySpinBox *addSpin(QWidget *parent, const QString &name, const QString &label, int maximum,
+                                 GeneralField field);
+    QCheckBox *addFlag(QWidget *parent, const QString &name, const QString &label,
+                       const std::function<void(Configuration &, bool)> &set);
+    QComboBox *addChoice(QWidget *parent, const QString &name, const QStringList &items,
+                         const std::function<void(Configuration &, int)> &set);
+    QPushButton *addButton(QWidget *parent, const QString &name, const QString &text);
+    void showSabotageDialog();
+    void showSystemKeypadsDialog();
+    void showInstallerPassword();
+
+    GridTableView *timers_;
+    OneWhenEmptySpinBox *sirenDelay_;
+    OneWhenEmptySpinBox *sirenRunTime_;
+    OneWhenEmptySpinBox *soundTime_;
+    QComboBox *triggerLimit_;
+    QComboBox *centralRelay_;
+    QComboBox *soundMode_;
+    QCheckBox *lowPower_;
+    QCheckBox *inverse_;
+    QCheckBox *textOutput_;
+    QCheckBox *armedIndication_;
+    QList<QPushButton *> buttons_;
+};

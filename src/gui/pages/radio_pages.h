@@ -1,0 +1,39 @@
+#pragma once
+
+// Page 26 "Настройка радиоканальных извещателей" (80 rows: period drop-down,
+// light and sound toggles) and page 27 "Радиоканальные роутеры" (five
+// ГН-4.2 groups of seven router boxes).
+
+#include "pages/composition_widgets.h"
+
+class GridTableView;
+
+class RadioSettingsPage : public PageWidget
+{
+    Q_OBJECT
+
+public:
+    RadioSettingsPage(PageContext &context, QWidget *parent = nullptr);
+    void refresh() override;
+    void hideEditors() override;
+    GridTableView *grid() const { return grid_; }
+
+private:
+    GridTableView *grid_;
+    PageLinkRow *links_;
+};
+
+class RadioRoutersPage : public PageWidget
+{
+    Q_OBJECT
+
+public:
+    RadioRoutersPage(PageContext &context, QWidget *parent = nullptr);
+    void refresh() override;
+    CheckBoxColumns *routers(int expander) const { return groups_.at(expander - 1); }
+
+private:
+    QList<QGroupBox *> boxes_;
+    QList<CheckBoxColumns *> groups_;
+    PageLinkRow *links_;
+};

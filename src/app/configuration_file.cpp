@@ -35,30 +35,29 @@ QByteArray readUpTo(QFile &file, qint64 max, bool *ok)
 
 } // namespace
 
+UserMessage configurationOpenFailedMessage(const InputFileCheck &input, const QString &notFoundText)
+{
+    return readError(input.status == InputFileStatus::NotFound ? notFoundText : input.error);
+}
+
 LoadResult loadConfigurationFile(const QString &path, ConfigurationImage &image)
 {
     LoadResult result;
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
-        result.messages.append(readError(QStringLiteral("Файл конфигурации не найден !!!")));
+    QFile file;
+    result.input = openInputFile(file, path);
+    if (!result.input.ok()) {
+        result.messages.append(configurationOpenFailedMessage(result.input));
         return result;
     }
     ConfigurationImage scratch = image;
-    if (file.size() != ConfigurationImage::Size) {
-        // A file of another size lands on top of the factory defaults; with
-        // no default.cnf at hand the built-in copy serves.
-        QFile defaults(defaultImagePath());
-        if (defaults.open(QIODevice::ReadOnly)) {
-            bool ok = false;
-            const QByteArray bytes = readUpTo(defaults, ConfigurationImage::Size, &ok);
-            if (ok && bytes.size() == ConfigurationImage::Size)
-                scratch = ConfigurationImage::fromByteArray(bytes);
-            else
-                result.messages.append(
-                    readError(QStringLiteral("Неудалось прочитать файл заводских установок!!!")));
-        } else {
-            scratch = ConfigurationImage::fromByteArray(embeddedDefaultImage());
-        }
+    if (result.wrongSize()) {
+        // A file of another size lands on top of the factory defaults; a
+        // missing or damaged default.cnf gives way to the built-in copy, and
+        // only a damaged one is reported.
+        const DefaultImage defaults = readDefaultImage();
+        if (defaults.state == DefaultImage::Damaged)
+            result.messages.append(readError(QStringLiteral("Неудалось прочитать файл заводских установок!!!")));
+        scratch = defaults.image;
     }
     bool ok = false;
     const QByteArray bytes = readUpTo(file, ConfigurationImage::Size, &ok);

@@ -3,11 +3,14 @@
 #include "app/configuration_file.h"
 #include "app/data_folder.h"
 #include "app/object_list.h"
+#include "common/atomic_file.h"
+#include "common/input_file.h"
 #include "editors/validation.h"
 
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
+
+#include <utility>
 
 namespace {
 
@@ -30,19 +33,40 @@ void informAll(Prompter &prompter, const UserMessages &messages)
         prompter.inform(m);
 }
 
-// Reads exactly one image from path into a scratch copy; the image is
-// replaced only when all 8192 bytes arrived.
-enum class ImageRead { Done, NotOpened, Failed };
+// Reads exactly one image from path; the image is set only when all 8192
+// bytes arrived.
+struct ImageRead {
+    enum { Done, NotOpened, Failed } outcome = NotOpened;
+    InputFileCheck input;
+};
 ImageRead readWholeImage(const QString &path, ConfigurationImage &image)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return ImageRead::NotOpened;
+    ImageRead read;
+    QFile file;
+    read.input = openInputFile(file, path);
+    if (!read.input.ok())
+        return read;
     const QByteArray bytes = file.read(ConfigurationImage::Size);
-    if (bytes.size() != ConfigurationImage::Size)
-        return ImageRead::Failed;
+    if (bytes.size() != ConfigurationImage::Size) {
+        read.outcome = ImageRead::Failed;
+        return read;
+    }
     image = ConfigurationImage::fromByteArray(bytes);
-    return ImageRead::Done;
+    read.outcome = ImageRead::Done;
+    return read;
+}
+
+// Decodes the image, then enters the loaded state under objectName with
+// fileName as the current file; nothing of that happens when the decoding
+// was cancelled.
+bool takeOver(Workspace &workspace, const ConfigurationImage &image, const QString &objectName,
+              const QString &fileName, const DecodeProgressCallback &progress)
+{
+    if (workspace.takeOverImage(image, progress) == DecodeOutcome::Cancelled)
+        return false;
+    workspace.setCurrentFileName(fileName);
+    workspace.enterLoadedState(objectName);
+    return true;
 }
 
 // The description dialog in new or save mode: asks until a name of four
@@ -61,16 +85,13 @@ std::optional<QStringList> askNewDescription(Workspace &workspace, Prompter &pro
     }
 }
 
-// The object name of the image just taken over, and the current file name
-// that goes with it.
-QString takeObjectName(Workspace &workspace, const QString &path)
+// The object name of an image, and the current file name that goes with it:
+// the file's path when the image has a name, none otherwise.
+std::pair<QString, QString> objectNameAndFile(const ConfigurationImage &image, const QString &path)
 {
-    if (imageHasObjectName(workspace.image())) {
-        workspace.setCurrentFileName(path);
-        return workspace.image().objectName();
-    }
-    workspace.setCurrentFileName(QString());
-    return QStringLiteral("Без имени");
+    if (imageHasObjectName(image))
+        return {image.objectName(), path};
+    return {QStringLiteral("Без имени"), QString()};
 }
 
 } // namespace
@@ -113,23 +134,25 @@ bool newConfiguration(Workspace &workspace, Prompter &prompter)
                                       QStringLiteral("Предупреждение..."))))
         return false;
 
-    switch (readWholeImage(defaultImagePath(), workspace.image())) {
-    case ImageRead::NotOpened:
+    const DefaultImage defaults = readDefaultImage();
+    switch (defaults.state) {
+    case DefaultImage::Missing:
         prompter.inform(infoMessage(QStringLiteral("Файл конфигурации по умолчанию не найден !!!"), readTitle));
         return false;
-    case ImageRead::Failed:
-        // Goes on as the configurator always did, but on the image as it was
-        // rather than on a half-read one.
+    case DefaultImage::Damaged:
+        // Goes on as the configurator always did, but from the built-in
+        // factory image rather than a half-read or empty one.
         prompter.inform(readFailed());
         break;
-    case ImageRead::Done:
+    case DefaultImage::Read:
         break;
     }
-    workspace.writeObjectDescription(*values);
-    workspace.setCurrentFileName(QString());
-    workspace.enterLoadedState(values->first());
-    workspace.decode(prompter.decodeProgress());
-    return true;
+    // Everything is prepared aside and taken over only by a complete decode:
+    // a cancelled one leaves the previous configuration, its file name and
+    // caption as they were.
+    ConfigurationImage image = defaults.image;
+    image.writeDescription(*values);
+    return takeOver(workspace, image, values->first(), QString(), prompter.decodeProgress());
 }
 
 bool chooseObject(Workspace &workspace, Prompter &prompter)
@@ -158,9 +181,11 @@ bool chooseObject(Workspace &workspace, Prompter &prompter)
     }
 
     const QString path = scan.offered.at(chosen).path;
-    switch (readWholeImage(path, workspace.image())) {
+    ConfigurationImage image;
+    const ImageRead read = readWholeImage(path, image);
+    switch (read.outcome) {
     case ImageRead::NotOpened:
-        prompter.inform(infoMessage(QStringLiteral("Файл конфигурации не найден !!!"), readTitle));
+        prompter.inform(configurationOpenFailedMessage(read.input));
         return false;
     case ImageRead::Failed:
         prompter.inform(readFailed());
@@ -168,9 +193,10 @@ bool chooseObject(Workspace &workspace, Prompter &prompter)
     case ImageRead::Done:
         break;
     }
-    workspace.enterLoadedState(takeObjectName(workspace, path));
-    workspace.decode(prompter.decodeProgress());
-    return true;
+    // The chosen file becomes the current one only with a complete decode,
+    // so a cancelled one can't make the next save overwrite the object's file.
+    const auto [name, fileName] = objectNameAndFile(image, path);
+    return takeOver(workspace, image, name, fileName, prompter.decodeProgress());
 }
 
 bool openConfiguration(Workspace &workspace, Prompter &prompter)
@@ -178,13 +204,13 @@ bool openConfiguration(Workspace &workspace, Prompter &prompter)
     const std::optional<QString> path = prompter.openFileName(openConfigurationDialog());
     if (!path)
         return false;
-    const LoadResult loaded = loadConfigurationFile(*path, workspace.image());
+    ConfigurationImage image = workspace.image();
+    const LoadResult loaded = loadConfigurationFile(*path, image);
     informAll(prompter, loaded.messages);
     if (!loaded.ok)
         return false;
-    workspace.enterLoadedState(takeObjectName(workspace, *path));
-    workspace.decode(); // on the window's own thread, without progress
-    return true;
+    const auto [name, fileName] = objectNameAndFile(image, *path);
+    return takeOver(workspace, image, name, fileName, {}); // on the window's own thread, without progress
 }
 
 bool ensureDescribedForSave(Workspace &workspace, Prompter &prompter)
@@ -203,8 +229,6 @@ bool saveConfiguration(Workspace &workspace, Prompter &prompter, SaveKind kind)
     ObjectList list;
     if (!loadObjectList(list, prompter))
         return false;
-    if (kind == SaveKind::SaveAs)
-        workspace.setCurrentFileName(QString());
 
     QString error;
     if (!workspace.encode(&error)) {
@@ -214,8 +238,10 @@ bool saveConfiguration(Workspace &workspace, Prompter &prompter, SaveKind kind)
     if (!ensureDescribedForSave(workspace, prompter))
         return false;
 
-    const bool current = !workspace.currentFileName().isEmpty();
-    QString path = workspace.currentFileName();
+    // "Сохранить как ..." always asks; the current file name stays until a
+    // save under the new name went through, so cancelling keeps it.
+    const bool current = kind == SaveKind::Save && !workspace.currentFileName().isEmpty();
+    QString path = current ? workspace.currentFileName() : QString();
     if (!current) {
         const std::optional<QString> chosen = prompter.saveFileName(saveConfigurationDialog());
         if (!chosen)
@@ -229,9 +255,7 @@ bool saveConfiguration(Workspace &workspace, Prompter &prompter, SaveKind kind)
 
     // Written beside the old file and renamed over it, so a failed save
     // leaves the old file whole.
-    QSaveFile file(path);
-    const QByteArray bytes = workspace.image().toByteArray();
-    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit()) {
+    if (!writeFileAtomically(path, workspace.image().toByteArray()).ok()) {
         prompter.inform(infoMessage(QStringLiteral("Файл конфигурации не сохранен !!!"),
                                     QStringLiteral("Ошибка записи...")));
         return false;

@@ -2,25 +2,14 @@
 
 #include "default_image_data.h"
 
+#include "common/atomic_file.h"
+#include "common/input_file.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 
-namespace {
-
-bool writeNewFile(const QString &path, const QByteArray &bytes, QString *error)
-{
-    QFile file(path);
-    if (file.open(QIODevice::WriteOnly | QIODevice::NewOnly) && file.write(bytes) == bytes.size() && file.flush())
-        return true;
-    if (error)
-        *error = QStringLiteral("Не удалось создать файл \"%1\": %2").arg(QDir::toNativeSeparators(path),
-                                                                         file.errorString());
-    file.remove();
-    return false;
-}
-
-} // namespace
+#include <utility>
 
 QString dataFolder()
 {
@@ -70,11 +59,42 @@ bool ensureDataFolder(QString *error)
             return false;
         }
     }
-    // The object list's first line is never an object path; it only names the file.
-    if (!QFileInfo::exists(objectListPath())
-        && !writeNewFile(objectListPath(), QByteArrayLiteral("[Velnar-A objects]\n"), error))
-        return false;
-    if (!QFileInfo::exists(defaultImagePath()) && !writeNewFile(defaultImagePath(), embeddedDefaultImage(), error))
-        return false;
+    // The object list's first line is never an object path; it only names
+    // the file. Both files are created whole and never over a file another
+    // program created meanwhile.
+    for (const auto &[path, bytes] : {std::pair{objectListPath(), QByteArrayLiteral("[Velnar-A objects]\n")},
+                                      std::pair{defaultImagePath(), embeddedDefaultImage()}}) {
+        const FileWriteResult created = createFileExclusively(path, bytes);
+        if (!created.ok()) {
+            if (error)
+                *error = created.error;
+            return false;
+        }
+    }
     return true;
+}
+
+DefaultImage readDefaultImage()
+{
+    DefaultImage result;
+    result.image = ConfigurationImage::fromByteArray(embeddedDefaultImage());
+    QFile file;
+    const InputFileCheck input = openInputFile(file, defaultImagePath());
+    if (!input.ok()) {
+        result.state = input.status == InputFileStatus::NotFound ? DefaultImage::Missing : DefaultImage::Damaged;
+        result.problem = input.error;
+        return result;
+    }
+    const QByteArray bytes = file.read(ConfigurationImage::Size + 1);
+    if (bytes.size() != ConfigurationImage::Size) {
+        result.state = DefaultImage::Damaged;
+        result.problem = file.error() != QFileDevice::NoError
+                             ? QStringLiteral("Файл \"%1\" не удалось прочитать (%2)")
+                                   .arg(QDir::toNativeSeparators(defaultImagePath()), file.errorString())
+                             : fileSizeWarning(defaultImagePath(), input.size, ConfigurationImage::Size);
+        return result;
+    }
+    result.image = ConfigurationImage::fromByteArray(bytes);
+    result.state = DefaultImage::Read;
+    return result;
 }

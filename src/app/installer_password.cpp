@@ -19,16 +19,6 @@ InstallerPasswordResult result(bool stored, const char16_t *text)
 
 } // namespace
 
-QString storedInstallerPasswordText(const ConfigurationImage &image)
-{
-    QString text;
-    for (int i = 0; i < 3; ++i) {
-        const int byte = image[ConfigurationImage::InstallerPasswordOffset + i];
-        text += QString::number(byte).rightJustified(2, u'0');
-    }
-    return text;
-}
-
 InstallerPasswordResult rememberInstallerPassword(ConfigurationImage &image, const InstallerPasswordForm &form)
 {
     // The fields take digits only; pasted text that is not six digits is
@@ -36,15 +26,17 @@ InstallerPasswordResult rememberInstallerPassword(ConfigurationImage &image, con
     if (!isSixDigits(form.oldPassword) || !isSixDigits(form.newPassword) || !isSixDigits(form.confirmation))
         return result(false, u"Необходимо вводить данные во всех полях...");
 
-    QString stored = storedInstallerPasswordText(image);
-    if (stored.size() > 6) // an erased or never-set image accepts any old password
+    // The image's own reader and writer of the three bytes, as the decoder
+    // and the factory image use them. A byte above 99 (an erased or never-set
+    // image) reads as no password, and then any old password is accepted.
+    QString stored = image.installerPassword();
+    if (stored.isEmpty())
         stored = form.oldPassword;
     if (form.oldPassword != stored)
         return result(false, u"Не верный пароль установщика...");
     if (form.newPassword != form.confirmation)
         return result(false, u"Не совподает \"Новый пароль\" с \"Подтверждением\"...");
 
-    for (int i = 0; i < 3; ++i)
-        image[ConfigurationImage::InstallerPasswordOffset + i] = quint8(form.newPassword.mid(2 * i, 2).toInt());
+    image.setInstallerPassword(form.newPassword);
     return result(true, u"Новый пароль сохранен.");
 }

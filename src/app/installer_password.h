@@ -19,9 +19,5 @@ struct InstallerPasswordResult {
     UserMessage message;  // always shown, titled "Результат"
 };
 
-// The stored password as the dialog compares it: each byte in decimal with a
-// leading "0" below 10. Longer than six characters when a byte is above 99.
-QString storedInstallerPasswordText(const ConfigurationImage &image);
-
 // "Запомнить": checks the three fields and stores the new password.
 InstallerPasswordResult rememberInstallerPassword(ConfigurationImage &image, const InstallerPasswordForm &form);

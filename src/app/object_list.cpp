@@ -1,10 +1,11 @@
 #include "app/object_list.h"
 
+#include "common/atomic_file.h"
+#include "common/input_file.h"
 #include "model/configuration_image.h"
 #include "model/cp1251.h"
 
 #include <QFile>
-#include <QSaveFile>
 #include <QStringDecoder>
 
 #include <optional>
@@ -51,10 +52,11 @@ bool ObjectList::load(const QString &path, QString *error)
 {
     firstLine_.clear();
     paths_.clear();
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
+    QFile file;
+    const InputFileCheck input = openInputFile(file, path);
+    if (!input.ok()) {
         if (error)
-            *error = file.errorString();
+            *error = input.error;
         return false;
     }
     const QByteArray bytes = file.readAll();
@@ -69,13 +71,10 @@ bool ObjectList::load(const QString &path, QString *error)
 
 bool ObjectList::save(const QString &path, QString *error) const
 {
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(toBytes()) < 0 || !file.commit()) {
-        if (error)
-            *error = file.errorString();
-        return false;
-    }
-    return true;
+    const FileWriteResult written = writeFileAtomically(path, toBytes());
+    if (!written.ok() && error)
+        *error = written.error;
+    return written.ok();
 }
 
 ObjectList ObjectList::fromBytes(const QByteArray &bytes)
@@ -114,8 +113,9 @@ ObjectScan scanObjectList(ObjectList &list)
     ObjectScan scan;
     QStringList kept;
     for (const QString &path : list.paths()) {
-        QFile file(path);
-        if (!file.open(QIODevice::ReadOnly))
+        // A listed FIFO or device is never opened, so the pass can't hang on it.
+        QFile file;
+        if (!openInputFile(file, path).ok())
             continue;
         kept.append(path);
         const QByteArray head = file.read(ScanBytes);

@@ -51,10 +51,24 @@ bool Workspace::encode(QString *error)
 
 DecodeOutcome Workspace::decode(const DecodeProgressCallback &progress)
 {
-    const DecodeOutcome outcome = decodeImage(image_, config_, tree_, progress);
+    return takeOverImage(image_, progress);
+}
+
+DecodeOutcome Workspace::takeOverImage(const ConfigurationImage &image, const DecodeProgressCallback &progress)
+{
+    // The decoder may repair the image (a frequency letter byte), so it
+    // works on a copy too.
+    ConfigurationImage scratchImage = image;
+    Configuration scratchConfig;
+    NavigationTree scratchTree;
+    if (decodeImage(scratchImage, scratchConfig, scratchTree, progress) == DecodeOutcome::Cancelled)
+        return DecodeOutcome::Cancelled;
+    image_ = scratchImage;
+    config_ = std::move(scratchConfig);
+    tree_.takeNodesOf(scratchTree);
     refreshImageCopies();
     emit configurationReplaced();
-    return outcome;
+    return DecodeOutcome::Completed;
 }
 
 QStringList Workspace::validate()

@@ -61,6 +61,10 @@ public:
     bool encode(QString *error = nullptr);
     // Rebuilds the model and the tree from the image.
     DecodeOutcome decode(const DecodeProgressCallback &progress = {});
+    // Decodes image into a scratch model and tree and takes image, model and
+    // tree over only when the decode completed; a cancelled decode leaves
+    // the workspace exactly as it was.
+    DecodeOutcome takeOverImage(const ConfigurationImage &image, const DecodeProgressCallback &progress = {});
     // Encodes, then checks for programming errors; the lines stay as the
     // content of the page "Ошибки программирования". When encoding fails the
     // lines are the conversion error.

@@ -63,12 +63,12 @@ struct StationChange {
     QString cell;
 };
 
-// ROW.COL=A.B.C.D:PORT
-std::optional<StationChange> parseStationOption(const QString &text)
+// ROW.COL=A.B.C.D:PORT; a refused cell names the number at fault in *error.
+std::optional<StationChange> parseStationOption(const QString &text, QString *error)
 {
     static const QRegularExpression re(QStringLiteral("^([1-4])\\.([1-3])=(.*)$"));
     const auto m = re.match(text);
-    if (!m.hasMatch() || !parseStationCell(m.captured(3)))
+    if (!m.hasMatch() || !parseStationCell(m.captured(3), error))
         return std::nullopt;
     return StationChange{m.captured(1).toInt(), m.captured(2).toInt(), m.captured(3)};
 }
@@ -287,7 +287,10 @@ int runGn12(const QStringList &arguments)
     // Everything is checked before the unit is contacted.
     QList<StationChange> stations;
     for (const QString &s : stationOptions) {
-        const auto change = parseStationOption(s);
+        QString cellError;
+        const auto change = parseStationOption(s, &cellError);
+        if (!change && !cellError.isEmpty())
+            return usageError(QStringLiteral("--station %1: %2").arg(s.section(QLatin1Char('='), 0, 0), cellError));
         if (!change)
             return usageError(QStringLiteral("--station %1: нужно ROW.COL=A.B.C.D:PORT, ROW 1..4, COL 1..3").arg(s));
         stations.append(*change);
@@ -311,14 +314,28 @@ int runGn12(const QStringList &arguments)
         return usageError(QStringLiteral("нужен --password"));
     if (settingPassword && (!hasNewPassword || newPassword.isEmpty()))
         return usageError(QStringLiteral("нужен непустой --new-password"));
+    // A password longer than the unit's field is refused, never cut.
+    for (const auto &[text, field] : {std::pair{password, QStringLiteral("--password")},
+                                      std::pair{newPassword, QStringLiteral("--new-password")}}) {
+        QString passwordError;
+        if (!text.isEmpty() && !Gn12::checkedPasswordField(text, field, &passwordError))
+            return usageError(passwordError);
+    }
     if (settingParams) {
         if (!hasIp || !hasMask || !hasGateway || !hasUnitPort)
             return usageError(QStringLiteral("нужны --ip, --mask, --gateway и --unit-port"));
-        for (const QString &a : {ip, mask, gateway})
-            if (!a.contains(QLatin1Char('.')) || !parseParameterAddress(a))
-                return usageError(QStringLiteral("\"%1\" не является IP-адресом вида A.B.C.D").arg(a));
-        if (!parsePortText(unitPort))
-            return usageError(NetworkUnitTexts::invalidPort(unitPort));
+        const std::pair<const QString &, QString> addresses[] = {
+            {ip, QStringLiteral("--ip")}, {mask, QStringLiteral("--mask")}, {gateway, QStringLiteral("--gateway")}};
+        for (const auto &[a, field] : addresses) {
+            QString addressError;
+            if (!a.contains(QLatin1Char('.')))
+                return usageError(QStringLiteral("%1: \"%2\" не является IP-адресом вида A.B.C.D").arg(field, a));
+            if (!parseParameterAddress(a, field, &addressError))
+                return usageError(addressError);
+        }
+        QString portError;
+        if (!parseUnitPortText(unitPort, QStringLiteral("--unit-port"), &portError))
+            return usageError(portError);
     }
 
     Session session(timeoutSeconds * 1000);

@@ -46,7 +46,7 @@ bool printEventLog(const QStringList &textLines, const EventLogPrompts &prompts,
     const ExportResult result = exportLogText(*path, textLines);
     // A file that can't be created ends the command silently; a failed write
     // reports the file error.
-    if (!result.written && !result.error.isEmpty())
+    if (!result.written && result.created)
         prompts.inform(infoMessage(result.error, QStringLiteral("Ошибка записи...")));
     return result.written;
 }

@@ -1,9 +1,9 @@
 #include "event_log_file.h"
 
+#include "common/atomic_file.h"
 #include "model/cp1251.h"
 
 #include <QFile>
-#include <QSaveFile>
 
 namespace {
 
@@ -43,9 +43,13 @@ UserMessage overwriteQuestion()
 EventLogLoadResult loadEventLogFile(const QString &path, EventLogBuffer &buffer)
 {
     EventLogLoadResult result;
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
-        result.messages.append(infoMessage(QStringLiteral("Файл журнала событий не найден !!!"), readErrorTitle));
+    QFile file;
+    result.input = openInputFile(file, path);
+    if (!result.input.ok()) {
+        const QString text = result.input.status == InputFileStatus::NotFound
+                                 ? QStringLiteral("Файл журнала событий не найден !!!")
+                                 : result.input.error;
+        result.messages.append(infoMessage(text, readErrorTitle));
         return result;
     }
     // Read into a scratch block first so a failed read leaves the buffer whole.
@@ -62,13 +66,10 @@ EventLogLoadResult loadEventLogFile(const QString &path, EventLogBuffer &buffer)
 EventLogLoadResult saveEventLogFile(const QString &path, const EventLogBuffer &buffer)
 {
     EventLogLoadResult result;
-    QSaveFile file(path);
-    const bool written = file.open(QIODevice::WriteOnly)
-                         && file.write(reinterpret_cast<const char *>(buffer.data()), EventLogBuffer::Size)
-                                == EventLogBuffer::Size
-                         && file.commit();
-    if (!written) {
-        file.cancelWriting();
+    const FileWriteResult written = writeFileAtomically(
+        path, QByteArray(reinterpret_cast<const char *>(buffer.data()), EventLogBuffer::Size));
+    if (!written.ok()) {
+        result.writeError = written.error;
         result.messages.append(infoMessage(QStringLiteral("Файл журнала событий не сохранен !!!"), writeErrorTitle));
         return result;
     }
@@ -98,15 +99,9 @@ QByteArray logExportBytes(const QStringList &lines)
 ExportResult exportLogText(const QString &path, const QStringList &lines)
 {
     ExportResult result;
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        return result;
-    const QByteArray bytes = logExportBytes(lines);
-    if (file.write(bytes) != bytes.size() || !file.commit()) {
-        result.error = file.errorString();
-        file.cancelWriting();
-        return result;
-    }
-    result.written = true;
+    const FileWriteResult written = writeFileAtomically(path, logExportBytes(lines));
+    result.written = written.ok();
+    result.created = written.failure != FileWriteResult::Failure::NotCreated;
+    result.error = written.error;
     return result;
 }

@@ -5,6 +5,7 @@
 // configurator shows for them.
 
 #include "common/file_dialog_request.h"
+#include "common/input_file.h"
 #include "common/user_message.h"
 #include "event_log_buffer.h"
 
@@ -25,12 +26,21 @@ UserMessage overwriteQuestion();
 struct EventLogLoadResult {
     bool ok = false;
     UserMessages messages;
+    // Reading: how the file fared (not found, not a regular file,
+    // unreadable, or opened with its size), for the command line to warn and
+    // refuse. A file of another size than 16384 bytes is still read.
+    InputFileCheck input;
+    // Saving: what went wrong, naming the file, the system's error in
+    // parentheses; empty on success.
+    QString writeError;
+
+    bool wrongSize() const { return input.ok() && input.size != EventLogBuffer::Size; }
 };
 
 // Reads up to 16384 bytes of the file over the start of the buffer: a
 // shorter file replaces only its own length and the rest stays as it was.
 // A failed read leaves the buffer untouched. The log is decoded afterwards
-// in every case.
+// in every case. A FIFO or a device is refused before it is opened.
 EventLogLoadResult loadEventLogFile(const QString &path, EventLogBuffer &buffer);
 
 // Writes the whole buffer; the file is replaced only when every byte has been
@@ -48,8 +58,11 @@ QByteArray logExportBytes(const QStringList &lines);
 
 struct ExportResult {
     bool written = false;
-    // Empty when the file could not be created (no message is shown);
-    // otherwise the file error of a failed write.
+    // False when the file could not be created at all: the window then ends
+    // the command without a message.
+    bool created = false;
+    // Why the file was not written, naming it, the system's error in
+    // parentheses; empty on success.
     QString error;
 };
 

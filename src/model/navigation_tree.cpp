@@ -108,6 +108,16 @@ void NavigationTree::reset()
         observer_.reset();
 }
 
+void NavigationTree::takeNodesOf(NavigationTree &other)
+{
+    if (&other == this)
+        return;
+    root_ = std::move(other.root_);
+    other.reset();
+    if (observer_.reset)
+        observer_.reset();
+}
+
 NavigationTree::Node *NavigationTree::find(const Node *parent, const QString &text) const
 {
     return parent ? parent->child(text) : nullptr;

@@ -68,6 +68,10 @@ public:
 
     // Deletes everything and builds the root and its nine children.
     void reset();
+    // Takes over the nodes of a tree built elsewhere (a complete decode),
+    // keeping this tree's observer, which is told as by reset(); other is
+    // left reset.
+    void takeNodesOf(NavigationTree &other);
 
     Node *root() const { return root_.get(); }
     Node *topLevel(TopLevel which) const { return root_->child(int(which)); }

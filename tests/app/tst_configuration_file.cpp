@@ -11,6 +11,8 @@
 #include <QJsonObject>
 #include <QtTest>
 
+#include <sys/stat.h>
+
 namespace {
 
 QString writeFile(const QTemporaryDir &dir, const QString &name, const QByteArray &bytes)
@@ -64,6 +66,9 @@ private slots:
         const LoadResult result = loadConfigurationFile(path, image);
         QVERIFY(result.ok);
         QVERIFY(result.messages.isEmpty());
+        QCOMPARE(result.input.status, InputFileStatus::Ok);
+        QCOMPARE(result.input.size, size);
+        QCOMPARE(result.wrongSize(), size != 8192); // the command line warns about these
         const QByteArray expected =
             pattern(fromFile, '\x5A')
             + (size == 8192 || size > 8192 ? QByteArray() : embeddedDefaultImage().mid(fromFile));
@@ -79,22 +84,51 @@ private slots:
         QCOMPARE(result.messages.size(), 1);
         QCOMPARE(result.messages.first().text, QStringLiteral("Файл конфигурации не найден !!!"));
         QCOMPARE(result.messages.first().title, QStringLiteral("Ошибка чтения..."));
+        QCOMPARE(result.input.status, InputFileStatus::NotFound);
         QCOMPARE(image[0], quint8(7));
     }
 
-    void failedReadLeavesTheImageAsItWas()
+    // What is not a regular file is said as such, never opened (a FIFO
+    // would block the read), and leaves the image as it was.
+    void notARegularFile_data()
     {
-        // A directory opens on this platform but every read fails.
+        QTest::addColumn<QString>("name");
+        QTest::newRow("folder") << "папка";
+        QTest::newRow("fifo") << "fifo";
+        QTest::newRow("device") << "/dev/zero";
+    }
+    void notARegularFile()
+    {
+        QFETCH(QString, name);
         QTemporaryDir dir;
+        QVERIFY(QDir(dir.path()).mkdir(QStringLiteral("папка")));
+        QCOMPARE(::mkfifo(QFile::encodeName(dir.filePath(QStringLiteral("fifo"))).constData(), 0600), 0);
+        const QString path = name.startsWith(u'/') ? name : dir.filePath(name);
         ConfigurationImage image;
         image[100] = 9;
-        const LoadResult result = loadConfigurationFile(dir.path(), image);
+        const LoadResult result = loadConfigurationFile(path, image);
         QVERIFY(!result.ok);
+        QCOMPARE(result.input.status, InputFileStatus::NotRegular);
+        QVERIFY(!result.wrongSize());
         QCOMPARE(image[100], quint8(9));
-        QVERIFY(!result.messages.isEmpty());
-        const QString text = result.messages.last().text;
-        QVERIFY(text == QStringLiteral("Неудалось прочитать файл !!!")
-                || text == QStringLiteral("Файл конфигурации не найден !!!"));
+        QCOMPARE(result.messages, (UserMessages{infoMessage(QStringLiteral("\"%1\" не является обычным файлом").arg(path),
+                                                            QStringLiteral("Ошибка чтения..."))}));
+    }
+
+    void unreadableIsNotMissing()
+    {
+        QTemporaryDir dir;
+        const QString path = writeFile(dir, QStringLiteral("closed.cnf"), pattern(8192, '\x01'));
+        QVERIFY(QFile::setPermissions(path, QFileDevice::WriteOwner));
+        if (QFile(path).open(QIODevice::ReadOnly))
+            QSKIP("running as root: permissions do not stop reading");
+        ConfigurationImage image;
+        const LoadResult result = loadConfigurationFile(path, image);
+        QVERIFY(!result.ok);
+        QCOMPARE(result.input.status, InputFileStatus::Unreadable);
+        QCOMPARE(result.messages.size(), 1);
+        QVERIFY2(result.messages.first().text.startsWith(QStringLiteral("Файл \"%1\" не удалось открыть для чтения (").arg(path)),
+                 qPrintable(result.messages.first().text));
     }
 
     void shortFactoryImageIsReportedAndNotUsed()
@@ -111,7 +145,8 @@ private slots:
         QVERIFY(result.ok);
         QCOMPARE(result.messages.size(), 1);
         QCOMPARE(result.messages.first().text, QStringLiteral("Неудалось прочитать файл заводских установок!!!"));
-        QCOMPARE(image.toByteArray(), pattern(10, '\x44') + pattern(8182, '\x11'));
+        // The built-in factory image serves instead, never what was in the image before.
+        QCOMPARE(image.toByteArray(), pattern(10, '\x44') + embeddedDefaultImage().mid(10));
     }
 
     void withoutDefaultFileTheBuiltInImageServes()

@@ -6,11 +6,18 @@
 #include "app/data_folder.h"
 #include "app/object_list.h"
 #include "app/scripted_prompter.h"
+#include "model/configuration_json.h"
 #include "model/cp1251.h"
+#include "support/file_size_limit.h"
 #include "support/test_support.h"
+
+#include <QJsonDocument>
 
 #include <QProcess>
 #include <QtTest>
+
+#include <limits>
+#include <sys/stat.h>
 
 namespace {
 
@@ -51,6 +58,40 @@ void makeSound(Configuration &c)
     c.user(1).Password = QStringLiteral("1234");
     c.user(1).Rights = {true, true, true, true, true, true, true};
 }
+
+// Presses "Отмена" of the decoding progress at checkpoint cancelAt (0: the
+// first); counts the checkpoints it saw.
+class CancellingPrompter : public ScriptedPrompter
+{
+public:
+    int cancelAt = std::numeric_limits<int>::max();
+    int checkpoints = 0;
+
+    DecodeProgressCallback decodeProgress() override
+    {
+        return [this](const DecodeProgress &) { return checkpoints++ < cancelAt; };
+    }
+};
+
+// Everything the window shows of a workspace.
+struct WorkspaceState {
+    QByteArray image;
+    QByteArray model;
+    QString tree;
+    QString fileName;
+    bool loaded = false;
+    QString caption;
+
+    explicit WorkspaceState(const Workspace &ws)
+        : image(ws.image().toByteArray())
+        , model(QJsonDocument(configurationToJson(ws.configuration())).toJson())
+        , tree(ws.tree().dump())
+        , fileName(ws.currentFileName())
+        , loaded(ws.isLoaded())
+        , caption(ws.caption())
+    {
+    }
+};
 
 const QString savedText = QStringLiteral("Файл конфигурации сохранен.");
 const QString overwriteText = QStringLiteral("Файл с таким именем существует. Переписать ?");
@@ -165,16 +206,121 @@ private slots:
         QVERIFY(!ws.image().isDescribed());
     }
 
-    void newConfigurationFromShortDefaultImageKeepsTheImage()
+    void newConfigurationFromDamagedDefaultImageUsesTheBuiltInOne_data()
     {
-        QVERIFY(writeFileBytes(defaultImagePath(), QByteArray(100, '\x11')));
+        QTest::addColumn<QByteArray>("defaultFile");
+        QTest::newRow("truncated") << QByteArray(100, '\x11');
+        QTest::newRow("empty") << QByteArray();
+        QTest::newRow("one byte too long") << QByteArray(8193, '\x11');
+    }
+    void newConfigurationFromDamagedDefaultImageUsesTheBuiltInOne()
+    {
+        QFETCH(QByteArray, defaultFile);
+        QVERIFY(writeFileBytes(defaultImagePath(), defaultFile));
         Workspace ws;
         ScriptedPrompter p;
         p.descriptions = {named(QStringLiteral("Склад"))};
         QVERIFY(newConfiguration(ws, p));
         QCOMPARE(texts(p.messages), QStringList{QStringLiteral("Неудалось прочитать файл !!!")});
-        QCOMPARE(ws.image()[0], quint8(0)); // not half-read
-        QCOMPARE(ws.image().objectName(), QStringLiteral("Склад"));
+        // Neither half-read nor all zeros: the factory image built into the program.
+        ConfigurationImage expected = ConfigurationImage::fromByteArray(embeddedDefaultImage());
+        expected.writeDescription(named(QStringLiteral("Склад")));
+        QCOMPARE(ws.image().toByteArray(), expected.toByteArray());
+        QCOMPARE(ws.configuration().InstallerPassword, QStringLiteral("123456"));
+    }
+
+    void newConfigurationFromAFifoDoesNotHang()
+    {
+        QVERIFY(QFile::remove(defaultImagePath()));
+        QCOMPARE(::mkfifo(QFile::encodeName(defaultImagePath()).constData(), 0600), 0);
+        Workspace ws;
+        ScriptedPrompter p;
+        p.descriptions = {named(QStringLiteral("Склад"))};
+        QVERIFY(newConfiguration(ws, p));
+        QCOMPARE(texts(p.messages), QStringList{QStringLiteral("Неудалось прочитать файл !!!")});
+        QCOMPARE(ws.image().toByteArray().left(3648), embeddedDefaultImage().left(3648));
+    }
+
+    // "Отмена" of the decoding progress, at any point, leaves the workspace
+    // as it was: image, model, tree, file name, loaded state and caption;
+    // the next "Сохранить в файл..." still writes the file that was open.
+    void cancelledDecodeLeavesTheWorkspace_data()
+    {
+        QTest::addColumn<bool>("choose"); // "Выбрать объект...", else "Новая конфигурация"
+        QTest::addColumn<int>("cancelAt"); // checkpoint; -1: the last one
+        QTest::newRow("new, at once") << false << 0;
+        QTest::newRow("new, halfway") << false << 20;
+        QTest::newRow("new, at the last checkpoint") << false << -1;
+        QTest::newRow("chosen object, at once") << true << 0;
+        QTest::newRow("chosen object, at the last checkpoint") << true << -1;
+    }
+    void cancelledDecodeLeavesTheWorkspace()
+    {
+        QFETCH(bool, choose);
+        QFETCH(int, cancelAt);
+        const QString opened = cnf(QStringLiteral("открытый.cnf"));
+        const QByteArray openedBytes = describedImageBytes(QStringLiteral("Открытый"), '\x22');
+        QVERIFY(writeFileBytes(opened, openedBytes));
+        const QString chosen = cnf(QStringLiteral("склад.cnf"));
+        const QByteArray chosenBytes = describedImageBytes(QStringLiteral("Склад"), '\x44');
+        QVERIFY(writeFileBytes(chosen, chosenBytes));
+        QVERIFY(writeFileBytes(objectListPath(), toCp1251("head\r\n" + chosen + "\r\n")));
+
+        const auto run = [&](Workspace &ws, CancellingPrompter &p) {
+            p.descriptions = {named(QStringLiteral("Новый"))};
+            p.confirmations = {true};
+            p.choices = {0};
+            return choose ? chooseObject(ws, p) : newConfiguration(ws, p);
+        };
+        if (cancelAt < 0) {
+            Workspace counting;
+            CancellingPrompter all;
+            QVERIFY(run(counting, all));
+            cancelAt = all.checkpoints - 1;
+        }
+
+        Workspace ws;
+        ScriptedPrompter open;
+        open.fileNames = {opened};
+        QVERIFY(openConfiguration(ws, open));
+        const WorkspaceState before(ws);
+        QSignalSpy replaced(&ws, &Workspace::configurationReplaced);
+        QSignalSpy names(&ws, &Workspace::currentFileNameChanged);
+
+        CancellingPrompter p;
+        p.cancelAt = cancelAt;
+        QVERIFY(!run(ws, p));
+        QCOMPARE(p.checkpoints, cancelAt + 1);
+        const WorkspaceState after(ws);
+        QCOMPARE(after.image, before.image);
+        QCOMPARE(after.model, before.model);
+        QCOMPARE(after.tree, before.tree);
+        QCOMPARE(after.fileName, before.fileName);
+        QCOMPARE(after.loaded, before.loaded);
+        QCOMPARE(after.caption, before.caption);
+        QCOMPARE(replaced.size(), 0);
+        QCOMPARE(names.size(), 0);
+
+        ScriptedPrompter save;
+        QVERIFY(saveConfiguration(ws, save, SaveKind::Save));
+        QVERIFY(save.fileDialogs.isEmpty());
+        QCOMPARE(readFileBytes(chosen), chosenBytes);
+        QCOMPARE(ConfigurationImage::fromByteArray(readFileBytes(opened)).objectName(), QStringLiteral("Открытый"));
+    }
+
+    void completedDecodeWithProgressTakesOver()
+    {
+        const QString chosen = cnf(QStringLiteral("склад.cnf"));
+        QVERIFY(writeFileBytes(chosen, describedImageBytes(QStringLiteral("Склад"), '\x44')));
+        QVERIFY(writeFileBytes(objectListPath(), toCp1251("head\r\n" + chosen + "\r\n")));
+        Workspace ws;
+        CancellingPrompter p;
+        p.choices = {0};
+        QVERIFY(chooseObject(ws, p));
+        QVERIFY(p.checkpoints > 0);
+        QCOMPARE(ws.currentFileName(), chosen);
+        QVERIFY(ws.isLoaded());
+        QCOMPARE(ws.configuration().Description.Lines[0], QStringLiteral("Наименование объекта=Склад"));
     }
 
     void savingTwiceUnderOneNewName()
@@ -230,7 +376,7 @@ private slots:
         QCOMPARE(listedPaths(), overwrite ? QStringList{path} : QStringList{});
     }
 
-    void saveAsClearsTheCurrentName()
+    void saveAsCancelledKeepsTheCurrentName()
     {
         Workspace ws;
         ScriptedPrompter p;
@@ -243,7 +389,56 @@ private slots:
         s.fileNames = {std::nullopt};
         QVERIFY(!saveConfiguration(ws, s, SaveKind::SaveAs));
         QCOMPARE(s.fileDialogs.size(), 1);
-        QVERIFY(ws.currentFileName().isEmpty());
+        QCOMPARE(ws.currentFileName(), cnf(QStringLiteral("a.cnf")));
+
+        // "Сохранить в файл..." still goes to a.cnf without asking; "Сохранить
+        // как ..." to a new name makes that the current one.
+        ScriptedPrompter again;
+        QVERIFY(saveConfiguration(ws, again, SaveKind::Save));
+        QVERIFY(again.fileDialogs.isEmpty());
+        ScriptedPrompter other;
+        other.fileNames = {cnf(QStringLiteral("b.cnf"))};
+        QVERIFY(saveConfiguration(ws, other, SaveKind::SaveAs));
+        QVERIFY(other.messages.isEmpty());
+        QCOMPARE(ws.currentFileName(), cnf(QStringLiteral("b.cnf")));
+        QCOMPARE(listedPaths(), (QStringList{cnf(QStringLiteral("a.cnf")), cnf(QStringLiteral("b.cnf"))}));
+    }
+
+    // A save cut short (here by a file-size limit, as on a full disk) is
+    // reported and leaves the old file, the current name and the list as
+    // they were.
+    void saveCutShortIsReported_data()
+    {
+        QTest::addColumn<bool>("saveAs");
+        QTest::newRow("over the current file") << false;
+        QTest::newRow("under a new name") << true;
+    }
+    void saveCutShortIsReported()
+    {
+        QFETCH(bool, saveAs);
+        const QString current = cnf(QStringLiteral("старый.cnf"));
+        const QString fresh = cnf(QStringLiteral("новый.cnf"));
+        const QByteArray old = describedImageBytes(QStringLiteral("Старый"), '\x5A');
+        QVERIFY(writeFileBytes(current, old));
+        QVERIFY(writeFileBytes(objectListPath(), toCp1251("head\r\n" + current + "\r\n")));
+        const QByteArray oldList = readFileBytes(objectListPath());
+
+        const std::optional<QByteArray> answer = runWithFileSizeLimit(4096, [&] {
+            Workspace ws;
+            ws.image().writeDescription(named(QStringLiteral("Новый")));
+            ws.setCurrentFileName(current);
+            ScriptedPrompter s;
+            s.fileNames = {fresh};
+            const bool saved = saveConfiguration(ws, s, saveAs ? SaveKind::SaveAs : SaveKind::Save);
+            return QByteArray(saved ? "saved" : "failed") + '\n' + ws.currentFileName().toUtf8() + '\n'
+                   + texts(s.messages).join(u'|').toUtf8();
+        });
+        QVERIFY(answer);
+        QCOMPARE(answer->split('\n'),
+                 (QList<QByteArray>{"failed", current.toUtf8(), QByteArray("Файл конфигурации не сохранен !!!")}));
+        QCOMPARE(readFileBytes(current), old);
+        QVERIFY(!QFile::exists(fresh));
+        QCOMPARE(readFileBytes(objectListPath()), oldList);
     }
 
     void cancelledDescriptionWritesNothing()

@@ -3,8 +3,12 @@
 
 #include "app/data_folder.h"
 #include "model/factory_defaults.h"
+#include "support/file_size_limit.h"
+#include "support/test_support.h"
 
 #include <QtTest>
+
+#include <sys/stat.h>
 
 class DataFolderTest : public QObject
 {
@@ -63,6 +67,61 @@ private slots:
         QCOMPARE(list.readAll(), QByteArray("first line\n/some/object.cnf\n"));
         QVERIFY(image.open(QIODevice::ReadOnly));
         QCOMPARE(image.readAll(), QByteArray(8192, '\x42'));
+    }
+
+    // On a full disk nothing half-written is left for the next start to take
+    // as the real file: the next start, with room, creates both whole.
+    void fullDiskLeavesNoHalfFile()
+    {
+        QTemporaryDir dir;
+        qputenv("VELNAR_HOME", dir.path().toUtf8());
+        const std::optional<QByteArray> answer = runWithFileSizeLimit(4096, [] {
+            QString error;
+            return ensureDataFolder(&error) ? QByteArray("created") : error.toUtf8();
+        });
+        QVERIFY(answer);
+        QVERIFY2(answer->startsWith("Не удалось записать файл \"" + defaultImagePath().toUtf8() + "\" ("),
+                 answer->constData());
+        QVERIFY(!QFileInfo::exists(defaultImagePath()));
+        QCOMPARE(QDir(configurationFolder()).entryList(QDir::Files | QDir::Hidden), QStringList());
+
+        QVERIFY(ensureDataFolder());
+        QCOMPARE(readFileBytes(defaultImagePath()), embeddedDefaultImage());
+    }
+
+    void readingTheDefaultImage_data()
+    {
+        QTest::addColumn<QString>("kind"); // what default.cnf is
+        QTest::addColumn<int>("state");
+        QTest::newRow("whole file") << "file:8192" << int(DefaultImage::Read);
+        QTest::newRow("missing") << "missing" << int(DefaultImage::Missing);
+        QTest::newRow("truncated") << "file:4096" << int(DefaultImage::Damaged);
+        QTest::newRow("empty") << "file:0" << int(DefaultImage::Damaged);
+        QTest::newRow("too long") << "file:8193" << int(DefaultImage::Damaged);
+        QTest::newRow("a folder") << "folder" << int(DefaultImage::Damaged);
+        QTest::newRow("a fifo") << "fifo" << int(DefaultImage::Damaged);
+    }
+    void readingTheDefaultImage()
+    {
+        QFETCH(QString, kind);
+        QFETCH(int, state);
+        QTemporaryDir dir;
+        qputenv("VELNAR_HOME", dir.path().toUtf8());
+        QVERIFY(QDir().mkpath(configurationFolder()));
+        const QByteArray own(8192, '\x42');
+        if (kind.startsWith(QStringLiteral("file:")))
+            QVERIFY(writeFileBytes(defaultImagePath(), own.left(kind.mid(5).toInt()) + QByteArray(qMax(0, kind.mid(5).toInt() - 8192), '\x42')));
+        else if (kind == QStringLiteral("folder"))
+            QVERIFY(QDir().mkpath(defaultImagePath()));
+        else if (kind == QStringLiteral("fifo"))
+            QCOMPARE(::mkfifo(QFile::encodeName(defaultImagePath()).constData(), 0600), 0);
+
+        const DefaultImage read = readDefaultImage();
+        QCOMPARE(int(read.state), state);
+        QCOMPARE(read.image.toByteArray(), state == DefaultImage::Read ? own : embeddedDefaultImage());
+        QCOMPARE(read.problem.isEmpty(), state == DefaultImage::Read);
+        if (state == DefaultImage::Damaged)
+            QVERIFY2(read.problem.contains(defaultImagePath()), qPrintable(read.problem));
     }
 
     void reportsAFolderThatCannotBeMade()

@@ -32,23 +32,34 @@ class InstallerPasswordTest : public QObject
     Q_OBJECT
 
 private slots:
-    void storedText_data()
+    // The dialog reads the stored password through the image's one reader:
+    // two digits a byte, and no password at all once a byte is above 99.
+    void storedPasswordAsTheDialogReadsIt_data()
     {
         QTest::addColumn<int>("a");
         QTest::addColumn<int>("b");
         QTest::addColumn<int>("c");
-        QTest::addColumn<QString>("text");
-        QTest::newRow("leading zeros") << 5 << 0 << 99 << "050099";
-        QTest::newRow("erased image is longer than six") << 255 << 255 << 255 << "255255255";
-        QTest::newRow("one byte above 99") << 12 << 100 << 34 << "1210034";
+        QTest::addColumn<QString>("oldPassword");
+        QTest::addColumn<bool>("accepted");
+        QTest::newRow("leading zeros") << 5 << 0 << 99 << "050099" << true;
+        QTest::newRow("leading zeros are not optional") << 5 << 0 << 99 << "500990" << false;
+        QTest::newRow("99 in every byte is a password") << 99 << 99 << 99 << "000000" << false;
+        QTest::newRow("erased image takes any") << 255 << 255 << 255 << "000000" << true;
+        QTest::newRow("one byte above 99 takes any") << 12 << 100 << 34 << "999999" << true;
     }
-    void storedText()
+    void storedPasswordAsTheDialogReadsIt()
     {
         QFETCH(int, a);
         QFETCH(int, b);
         QFETCH(int, c);
-        QFETCH(QString, text);
-        QCOMPARE(storedInstallerPasswordText(withPasswordBytes(a, b, c)), text);
+        QFETCH(QString, oldPassword);
+        QFETCH(bool, accepted);
+        ConfigurationImage image = withPasswordBytes(a, b, c);
+        const InstallerPasswordResult r = rememberInstallerPassword(image, {oldPassword, "314159", "314159"});
+        QCOMPARE(r.stored, accepted);
+        QCOMPARE(r.message.text, accepted ? saved : wrongOld);
+        QCOMPARE(image.installerPassword(),
+                 accepted ? QStringLiteral("314159") : withPasswordBytes(a, b, c).installerPassword());
     }
 
     void remember_data()

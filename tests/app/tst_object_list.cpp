@@ -2,12 +2,15 @@
 // and the pass of "Выбрать объект..." that prunes the list.
 
 #include "app/object_list.h"
+#include "support/file_size_limit.h"
 #include "support/test_support.h"
 
 #include "model/configuration_image.h"
 #include "model/cp1251.h"
 
 #include <QtTest>
+
+#include <sys/stat.h>
 
 namespace {
 
@@ -125,6 +128,28 @@ private slots:
         QCOMPARE(again.paths(), list.paths());
     }
 
+    // A list that can't be written whole (a file-size limit, as on a full
+    // disk) is a failure and the old list stays.
+    void saveCutShortKeepsTheOldList()
+    {
+        QTemporaryDir dir;
+        const QString path = dir.filePath("Configurator.ini");
+        const QByteArray old = toCp1251(QStringLiteral("head\r\nC:\\Дом.cnf\r\n"));
+        QVERIFY(writeFileBytes(path, old));
+        ObjectList list;
+        QVERIFY(list.load(path));
+        for (int i = 0; i < 200; ++i)
+            list.append(QStringLiteral("C:\\Конфигуратор Велнар-А\\Конфигурация\\объект %1.cnf").arg(i));
+
+        const std::optional<QByteArray> answer = runWithFileSizeLimit(4096, [&] {
+            QString error;
+            return list.save(path, &error) ? QByteArray("saved") : error.toUtf8();
+        });
+        QVERIFY(answer);
+        QVERIFY2(answer->startsWith("Не удалось записать файл"), answer->constData());
+        QCOMPARE(readFileBytes(path), old);
+    }
+
     void missingListIsAnError()
     {
         QTemporaryDir dir;
@@ -143,6 +168,8 @@ private slots:
         const QString shortFile = dir.filePath("short.cnf");
         const QString halfDescribed = dir.filePath("half.cnf");
         const QString gone = dir.filePath("gone.cnf");
+        const QString fifo = dir.filePath("fifo.cnf"); // never opened, so the pass can't hang on it
+        QCOMPARE(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
         QVERIFY(writeFileBytes(described, describedImage(QStringLiteral("Склад"))));
         QVERIFY(writeFileBytes(plain, QByteArray(8192, '\0')));
         QVERIFY(writeFileBytes(shortFile, describedImage(QStringLiteral("Обрезан")).left(4000)));
@@ -150,7 +177,7 @@ private slots:
         QVERIFY(writeFileBytes(halfDescribed, describedImage(QStringLiteral("Половина")).left(4096)));
 
         ObjectList list;
-        list.setPaths({described, gone, plain, shortFile, halfDescribed});
+        list.setPaths({described, gone, plain, fifo, shortFile, halfDescribed});
         const ObjectScan scan = scanObjectList(list);
         QCOMPARE(list.paths(), (QStringList{described, plain, shortFile, halfDescribed}));
         QCOMPARE(scan.offered.size(), 2);

@@ -4,9 +4,12 @@
 #include "eventlog/decoded_log.h"
 #include "eventlog/event_log_file.h"
 #include "record_bytes.h"
+#include "support/file_size_limit.h"
 #include "support/test_support.h"
 
 #include <QtTest>
+
+#include <sys/stat.h>
 
 namespace {
 
@@ -48,6 +51,8 @@ private slots:
         const EventLogLoadResult result = loadEventLogFile(path, buffer);
         QVERIFY(result.ok);
         QVERIFY(result.messages.isEmpty());
+        QCOMPARE(result.input.size, fileSize);
+        QCOMPARE(result.wrongSize(), fileSize != 16384);
         const QByteArray bytes = buffer.toByteArray();
         QCOMPARE(bytes.left(replaced), file.left(replaced));
         QCOMPARE(bytes.mid(replaced), QByteArray(EventLogBuffer::Size - replaced, char(0xAA)));
@@ -56,20 +61,31 @@ private slots:
     void loadFailuresLeaveTheBuffer_data()
     {
         QTest::addColumn<QString>("name");
-        QTest::addColumn<QString>("text");
-        QTest::newRow("missing file") << "нет.mag" << "Файл журнала событий не найден !!!";
-        QTest::newRow("a folder") << "." << "Файл журнала событий не найден !!!";
+        QTest::addColumn<InputFileStatus>("status");
+        QTest::addColumn<QString>("text"); // %1: the path
+        QTest::newRow("missing file") << "нет.mag" << InputFileStatus::NotFound << "Файл журнала событий не найден !!!";
+        // Said as what they are, not as missing; a FIFO is never opened, so
+        // the read can't block on it.
+        QTest::newRow("a folder") << "папка" << InputFileStatus::NotRegular << "\"%1\" не является обычным файлом";
+        QTest::newRow("a fifo") << "fifo" << InputFileStatus::NotRegular << "\"%1\" не является обычным файлом";
+        QTest::newRow("a device") << "/dev/zero" << InputFileStatus::NotRegular << "\"%1\" не является обычным файлом";
     }
     void loadFailuresLeaveTheBuffer()
     {
         QFETCH(QString, name);
+        QFETCH(InputFileStatus, status);
+        QFETCH(QString, text);
         QTemporaryDir dir;
+        QVERIFY(QDir(dir.path()).mkdir(QStringLiteral("папка")));
+        QCOMPARE(::mkfifo(QFile::encodeName(dir.filePath(QStringLiteral("fifo"))).constData(), 0600), 0);
+        const QString path = name.startsWith(u'/') ? name : dir.filePath(name);
         EventLogBuffer buffer;
         buffer.fill(0x5A);
-        const EventLogLoadResult result = loadEventLogFile(dir.filePath(name), buffer);
+        const EventLogLoadResult result = loadEventLogFile(path, buffer);
         QVERIFY(!result.ok);
+        QCOMPARE(result.input.status, status);
         QCOMPARE(result.messages.size(), 1);
-        QTEST(result.messages.first().text, "text");
+        QCOMPARE(result.messages.first().text, text.arg(path));
         QCOMPARE(result.messages.first().title, QStringLiteral("Ошибка чтения..."));
         QCOMPARE(buffer.toByteArray(), QByteArray(EventLogBuffer::Size, char(0x5A)));
     }
@@ -105,7 +121,45 @@ private slots:
         QVERIFY(!result.ok);
         QCOMPARE(result.messages,
                  (UserMessages{infoMessage("Файл журнала событий не сохранен !!!", "Ошибка записи...")}));
+        QVERIFY(result.writeError.contains(dir.filePath(name)));
         QVERIFY(QFileInfo(dir.filePath(QStringLiteral("папка"))).isDir());
+    }
+
+    // A save or an export cut short by a file-size limit, as on a full disk,
+    // is a failure and the old file stays whole.
+    void writesCutShortLeaveTheOldFile_data()
+    {
+        QTest::addColumn<bool>("exportText");
+        QTest::newRow(".mag save") << false;
+        QTest::newRow("text export") << true;
+    }
+    void writesCutShortLeaveTheOldFile()
+    {
+        QFETCH(bool, exportText);
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("old"));
+        const QByteArray old = patternBytes(20000, 9);
+        QVERIFY(writeAll(path, old));
+        EventLogBuffer buffer = bufferWith({recordBytes({1, 5, 1, 30, 14, 7, 3, 9})});
+        const QStringList lines(500, QStringLiteral("строка журнала, которая не поместится"));
+
+        const std::optional<QByteArray> answer = runWithFileSizeLimit(4096, [&] {
+            if (exportText) {
+                const ExportResult r = exportLogText(path, lines);
+                return QByteArray(r.written ? "written" : r.created ? "cut" : "not created") + '|' + r.error.toUtf8();
+            }
+            const EventLogLoadResult r = saveEventLogFile(path, buffer);
+            return QByteArray(r.ok ? "written" : "cut") + '|' + r.messages.value(0).text.toUtf8() + '|'
+                   + r.writeError.toUtf8();
+        });
+        QVERIFY(answer);
+        const QList<QByteArray> parts = answer->split('|');
+        QCOMPARE(parts.first(), QByteArray("cut"));
+        if (!exportText)
+            QCOMPARE(parts.at(1), QByteArray("Файл журнала событий не сохранен !!!"));
+        QVERIFY2(parts.last().startsWith("Не удалось записать файл \"" + path.toUtf8() + "\" ("), answer->constData());
+        QCOMPARE(readFileBytes(path), old);
+        QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{QStringLiteral("old")});
     }
 
     // A small fixture exported byte for byte: code page 1251, tabs and blanks
@@ -150,7 +204,8 @@ private slots:
         QTemporaryDir dir;
         const ExportResult result = exportLogText(dir.filePath(QStringLiteral("нет/log.txt")), {QStringLiteral("x")});
         QVERIFY(!result.written);
-        QVERIFY(result.error.isEmpty());
+        QVERIFY(!result.created); // the window then says nothing
+        QVERIFY(result.error.contains(dir.filePath(QStringLiteral("нет/log.txt"))));
     }
 
     void dialogsAndMessages()

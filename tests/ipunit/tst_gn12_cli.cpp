@@ -134,6 +134,21 @@ void TestGn12Cli::badArgumentsContactNothing_data()
                                       << "--station";
     QTest::newRow("station row out of range")
         << QStringList{"store", "TARGET", "--password", "1", "--station", "5.1=10.0.0.1:1"} << "--station";
+    // Values that would wrap on the wire are refused, naming the number.
+    QTest::newRow("station octet above 255")
+        << QStringList{"store", "TARGET", "--password", "1", "--station", "1.3=999.300.0.1:5000"} << "999";
+    QTest::newRow("station port above 65535")
+        << QStringList{"store", "TARGET", "--password", "1", "--station", "1.3=10.0.0.1:70000"} << "70000";
+    QTest::newRow("set-params mask octet above 255")
+        << QStringList{"set-params", "TARGET", "--password", "1", "--ip", "10.0.0.2", "--mask", "255.256.0.0",
+                       "--gateway", "10.0.0.1", "--unit-port", "1"}
+        << "--mask";
+    QTest::newRow("set-params unit port 0")
+        << QStringList{"set-params", "TARGET", "--password", "1", "--ip", "10.0.0.2", "--mask", "255.0.0.0",
+                       "--gateway", "10.0.0.1", "--unit-port", "0"}
+        << "--unit-port";
+    QTest::newRow("password longer than 16")
+        << QStringList{"store", "TARGET", "--password", "12345678901234567"} << "--password";
     QTest::newRow("route channel out of range")
         << QStringList{"store", "TARGET", "--password", "1", "--route", "1=IP5:1"} << "--route";
     QTest::newRow("route kind unknown") << QStringList{"store", "TARGET", "--password", "1", "--route", "32=IP1:1"}

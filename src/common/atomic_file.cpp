@@ -1,0 +1,77 @@
+#include "atomic_file.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QSaveFile>
+#include <QTemporaryFile>
+
+namespace {
+
+FileWriteResult failed(FileWriteResult::Failure failure, const QString &path, const QString &reason)
+{
+    const QString what = failure == FileWriteResult::Failure::NotCreated ? QStringLiteral("Не удалось создать файл")
+                                                                          : QStringLiteral("Не удалось записать файл");
+    return {failure, QStringLiteral("%1 \"%2\" (%3)").arg(what, QDir::toNativeSeparators(path), reason)};
+}
+
+// Every write is checked: a file-size limit or a full disk shows as a short
+// count on one write and an error on the next.
+bool writeAll(QFileDevice &file, const QByteArray &bytes)
+{
+    qint64 done = 0;
+    while (done < bytes.size()) {
+        const qint64 n = file.write(bytes.constData() + done, bytes.size() - done);
+        if (n <= 0)
+            return false;
+        done += n;
+    }
+    return true;
+}
+
+} // namespace
+
+FileWriteResult writeFileAtomically(const QString &path, const QByteArray &bytes)
+{
+    QSaveFile file(path);
+    // Unbuffered, so a short write shows in write()'s count: buffered, the
+    // save file takes every byte and commits a cut-off file even after its
+    // flush failed.
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
+        return failed(FileWriteResult::Failure::NotCreated, path, file.errorString());
+    if (!writeAll(file, bytes) || !file.flush()) {
+        const QString reason = file.errorString();
+        file.cancelWriting(); // the temporary copy goes, the old file stays
+        return failed(FileWriteResult::Failure::NotWritten, path, reason);
+    }
+    if (!file.commit())
+        return failed(FileWriteResult::Failure::NotWritten, path, file.errorString());
+    return {};
+}
+
+FileWriteResult createFileExclusively(const QString &path, const QByteArray &bytes, bool *existed)
+{
+    if (existed)
+        *existed = false;
+    if (QFileInfo::exists(path)) {
+        if (existed)
+            *existed = true;
+        return {};
+    }
+    QTemporaryFile file(path + QStringLiteral(".XXXXXX"));
+    if (!file.open())
+        return failed(FileWriteResult::Failure::NotCreated, path, file.errorString());
+    if (!writeAll(file, bytes) || !file.flush() || file.size() != bytes.size())
+        return failed(FileWriteResult::Failure::NotWritten, path, file.errorString());
+    // The temporary file's own rename never replaces an existing file and
+    // never falls back to copying over it.
+    if (file.rename(path)) {
+        file.setAutoRemove(false);
+        return {};
+    }
+    if (QFileInfo::exists(path)) { // created by someone else meanwhile: theirs stays
+        if (existed)
+            *existed = true;
+        return {};
+    }
+    return failed(FileWriteResult::Failure::NotCreated, path, file.errorString());
+}

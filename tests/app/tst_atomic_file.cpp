@@ -1,0 +1,196 @@
+// The one writer every save goes through, and the reader's opening of a
+// file: a write cut short by a file-size limit (as on a full disk) is a
+// failure that leaves the old file whole, a file created for the data folder
+// never replaces one that is there, and a FIFO or a device is refused
+// without blocking.
+
+#include "common/atomic_file.h"
+#include "common/input_file.h"
+#include "support/file_size_limit.h"
+#include "support/test_support.h"
+
+#include <QDir>
+#include <QtTest>
+
+#include <sys/stat.h>
+
+namespace {
+
+// The result of a write run in a child with a file-size limit: "ok" or the
+// failure number, a newline, the error text.
+QByteArray encodeResult(const FileWriteResult &r)
+{
+    return QByteArray::number(int(r.failure)) + '\n' + r.error.toUtf8();
+}
+
+FileWriteResult decodeResult(const QByteArray &bytes)
+{
+    const qsizetype nl = bytes.indexOf('\n');
+    return {FileWriteResult::Failure(bytes.left(nl).toInt()), QString::fromUtf8(bytes.mid(nl + 1))};
+}
+
+QStringList entries(const QString &folder)
+{
+    return QDir(folder).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden, QDir::Name);
+}
+
+} // namespace
+
+class AtomicFileTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void writeUnderAFileSizeLimit_data()
+    {
+        QTest::addColumn<int>("limit");
+        QTest::addColumn<int>("oldSize"); // -1: no old file
+        QTest::addColumn<int>("newSize");
+        QTest::addColumn<bool>("written");
+        QTest::newRow("fits") << 16384 << 100 << 8192 << true;
+        QTest::newRow("fits exactly") << 8192 << 100 << 8192 << true;
+        QTest::newRow("image over a 4096-byte limit") << 4096 << 8192 << 8192 << false;
+        QTest::newRow("one byte too many") << 8192 << 8192 << 8193 << false;
+        QTest::newRow("nothing may be written") << 0 << 8192 << 10 << false;
+        QTest::newRow("no old file") << 4096 << -1 << 16384 << false;
+        QTest::newRow("old file larger than the limit stays") << 4096 << 16384 << 8192 << false;
+    }
+    void writeUnderAFileSizeLimit()
+    {
+        QFETCH(int, limit);
+        QFETCH(int, oldSize);
+        QFETCH(int, newSize);
+        QFETCH(bool, written);
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("старый.cnf"));
+        const QByteArray old = patternBytes(qMax(oldSize, 0), 1);
+        if (oldSize >= 0)
+            QVERIFY(writeFileBytes(path, old));
+        const QByteArray bytes = patternBytes(newSize, 7);
+
+        const std::optional<QByteArray> answer =
+            runWithFileSizeLimit(rlim_t(limit), [&] { return encodeResult(writeFileAtomically(path, bytes)); });
+        QVERIFY(answer);
+        const FileWriteResult result = decodeResult(*answer);
+        QCOMPARE(result.ok(), written);
+        if (written) {
+            QVERIFY(result.error.isEmpty());
+            QCOMPARE(readFileBytes(path), bytes);
+        } else {
+            QCOMPARE(result.failure, FileWriteResult::Failure::NotWritten);
+            QVERIFY2(result.error.startsWith(QStringLiteral("Не удалось записать файл \"%1\" (").arg(path)),
+                     qPrintable(result.error));
+            QVERIFY(result.error.endsWith(u')'));
+            QCOMPARE(QFileInfo::exists(path), oldSize >= 0);
+            if (oldSize >= 0)
+                QCOMPARE(readFileBytes(path), old);
+        }
+        // No temporary copy is left behind either way.
+        QCOMPARE(entries(dir.path()), oldSize >= 0 || written ? QStringList{QStringLiteral("старый.cnf")} : QStringList());
+    }
+
+    void writeThatCannotStart_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::newRow("missing folder") << "нет/a.cnf";
+        QTest::newRow("a folder's name") << "папка";
+    }
+    void writeThatCannotStart()
+    {
+        QFETCH(QString, name);
+        QTemporaryDir dir;
+        QVERIFY(QDir(dir.path()).mkdir(QStringLiteral("папка")));
+        const FileWriteResult result = writeFileAtomically(dir.filePath(name), "x");
+        QVERIFY(!result.ok());
+        QVERIFY2(result.error.contains(dir.filePath(name)), qPrintable(result.error));
+        QVERIFY(QFileInfo(dir.filePath(QStringLiteral("папка"))).isDir());
+        QCOMPARE(entries(dir.path()), QStringList{QStringLiteral("папка")});
+    }
+
+    void exclusiveCreationNeverReplaces()
+    {
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("default.cnf"));
+        bool existed = true;
+        QVERIFY(createFileExclusively(path, "first", &existed).ok());
+        QVERIFY(!existed);
+        QCOMPARE(readFileBytes(path), QByteArray("first"));
+
+        // Another program's file (here: the first one) stays as it is.
+        QVERIFY(createFileExclusively(path, "second", &existed).ok());
+        QVERIFY(existed);
+        QCOMPARE(readFileBytes(path), QByteArray("first"));
+        QCOMPARE(entries(dir.path()), QStringList{QStringLiteral("default.cnf")});
+    }
+
+    void exclusiveCreationUnderAFileSizeLimitLeavesNothing()
+    {
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("default.cnf"));
+        const QByteArray bytes = patternBytes(8192, 3);
+        const std::optional<QByteArray> answer =
+            runWithFileSizeLimit(4096, [&] { return encodeResult(createFileExclusively(path, bytes)); });
+        QVERIFY(answer);
+        const FileWriteResult result = decodeResult(*answer);
+        QCOMPARE(result.failure, FileWriteResult::Failure::NotWritten);
+        QVERIFY(result.error.contains(path));
+        // No half file that a later start would take for the real one.
+        QCOMPARE(entries(dir.path()), QStringList());
+    }
+
+    void openingInputFiles_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<InputFileStatus>("status");
+        QTest::addColumn<QString>("error"); // %1: the path
+        QTest::newRow("regular") << "a.cnf" << InputFileStatus::Ok << "";
+        QTest::newRow("link to a regular file") << "link.cnf" << InputFileStatus::Ok << "";
+        QTest::newRow("missing") << "нет.cnf" << InputFileStatus::NotFound << "Файл \"%1\" не найден";
+        QTest::newRow("missing folder") << "нет/a.cnf" << InputFileStatus::NotFound << "Файл \"%1\" не найден";
+        QTest::newRow("empty name") << "" << InputFileStatus::NotFound << "Файл \"%1\" не найден";
+        QTest::newRow("folder") << "папка" << InputFileStatus::NotRegular << "\"%1\" не является обычным файлом";
+        QTest::newRow("fifo without a writer") << "fifo" << InputFileStatus::NotRegular
+                                               << "\"%1\" не является обычным файлом";
+        QTest::newRow("device") << "/dev/zero" << InputFileStatus::NotRegular << "\"%1\" не является обычным файлом";
+        QTest::newRow("no permission") << "closed.cnf" << InputFileStatus::Unreadable
+                                       << "Файл \"%1\" не удалось открыть для чтения (";
+    }
+    void openingInputFiles()
+    {
+        QFETCH(QString, name);
+        QFETCH(InputFileStatus, status);
+        QFETCH(QString, error);
+        QTemporaryDir dir;
+        QVERIFY(writeFileBytes(dir.filePath(QStringLiteral("a.cnf")), patternBytes(8191, 0)));
+        QVERIFY(QFile::link(dir.filePath(QStringLiteral("a.cnf")), dir.filePath(QStringLiteral("link.cnf"))));
+        QVERIFY(QDir(dir.path()).mkdir(QStringLiteral("папка")));
+        QCOMPARE(::mkfifo(QFile::encodeName(dir.filePath(QStringLiteral("fifo"))).constData(), 0600), 0);
+        QVERIFY(writeFileBytes(dir.filePath(QStringLiteral("closed.cnf")), "x"));
+        QVERIFY(QFile::setPermissions(dir.filePath(QStringLiteral("closed.cnf")), QFileDevice::WriteOwner));
+        if (name == QStringLiteral("closed.cnf") && QFile(dir.filePath(name)).open(QIODevice::ReadOnly))
+            QSKIP("running as root: permissions do not stop reading");
+
+        const QString path = name.isEmpty() || name.startsWith(u'/') ? name : dir.filePath(name);
+        QFile file;
+        const InputFileCheck check = openInputFile(file, path);
+        QCOMPARE(check.status, status);
+        QCOMPARE(check.ok(), status == InputFileStatus::Ok);
+        QCOMPARE(file.isOpen(), status == InputFileStatus::Ok);
+        if (status == InputFileStatus::Ok) {
+            QVERIFY(check.error.isEmpty());
+            QCOMPARE(check.size, 8191);
+            QCOMPARE(file.readAll(), patternBytes(8191, 0));
+        } else {
+            QVERIFY2(check.error.startsWith(error.arg(QDir::toNativeSeparators(path))), qPrintable(check.error));
+        }
+    }
+
+    void sizeWarningNamesTheFileAndBothSizes()
+    {
+        QCOMPARE(fileSizeWarning(QStringLiteral("/a/b.cnf"), 8191, 8192),
+                 QStringLiteral("Размер файла \"/a/b.cnf\": 8191 байт вместо 8192."));
+    }
+};
+
+QTEST_GUILESS_MAIN(AtomicFileTest)
+#include "tst_atomic_file.moc"

@@ -1,13 +1,13 @@
 #include "cli_common.h"
 
-#include "app/input_file_check.h"
+#include "common/atomic_file.h"
+#include "common/input_file.h"
 #include "app/object_description.h"
 #include "model/configuration_image.h"
 
 #include <QFileDevice>
 #include <QFileInfo>
 #include <QRegularExpression>
-#include <QSaveFile>
 
 #include <cerrno>
 #include <cstdio>
@@ -172,25 +172,24 @@ std::optional<int> parseCommandLine(QCommandLineParser &parser, const CliSyntax 
 
 bool checkReadableInput(const QString &path, const QString &missingText, qint64 *size)
 {
-    const InputFileState state = checkInputFile(path);
-    switch (state.kind) {
-    case InputFileState::Kind::Missing:
+    QFile file;
+    const InputFileCheck check = openInputFile(file, path);
+    switch (check.status) {
+    case InputFileStatus::NotFound:
         cliFileFail(path, missingText);
         return false;
-    case InputFileState::Kind::Directory:
-        cliFileFail(path, QStringLiteral("это папка, а не файл"));
+    case InputFileStatus::NotRegular:
+        cliFileFail(path, QFileInfo(path).isDir() ? QStringLiteral("это папка, а не файл")
+                                                  : QStringLiteral("это не обычный файл (устройство, канал или сокет)"));
         return false;
-    case InputFileState::Kind::NotRegular:
-        cliFileFail(path, QStringLiteral("это не обычный файл (устройство, канал или сокет)"));
+    case InputFileStatus::Unreadable:
+        cliFileFail(path, check.error);
         return false;
-    case InputFileState::Kind::Unreadable:
-        cliFileFail(path, withReason(QStringLiteral("Неудалось прочитать файл !!!"), state.systemError));
-        return false;
-    case InputFileState::Kind::Readable:
+    case InputFileStatus::Ok:
         break;
     }
     if (size)
-        *size = state.size;
+        *size = check.size;
     return true;
 }
 
@@ -252,28 +251,10 @@ std::optional<int> checkOutputPath(const QString &path, const QStringList &input
 
 bool writeWholeFile(const QString &path, const QByteArray &bytes, QString *reason)
 {
-    // Unbuffered, so that every short write shows at once instead of being
-    // lost in a buffer the commit no longer checks.
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) {
-        *reason = file.errorString();
-        return false;
-    }
-    qint64 done = 0;
-    while (done < bytes.size()) {
-        const qint64 n = file.write(bytes.constData() + done, bytes.size() - done);
-        if (n <= 0) {
-            *reason = file.errorString();
-            file.cancelWriting();
-            return false;
-        }
-        done += n;
-    }
-    if (!file.commit()) {
-        *reason = file.errorString();
-        return false;
-    }
-    return true;
+    const FileWriteResult written = writeFileAtomically(path, bytes);
+    if (!written.ok())
+        *reason = written.error;
+    return written.ok();
 }
 
 int finishOutput(int code)

@@ -7,6 +7,7 @@
 #include "grid/grid_table_view.h"
 
 #include <QAbstractButton>
+#include <QAccessible>
 #include <QApplication>
 #include <QClipboard>
 #include <QComboBox>
@@ -233,6 +234,34 @@ private slots:
         auto *corner = view().findChild<QAbstractButton *>(QStringLiteral("sampleGridCorner"));
         QVERIFY(corner);
         QCOMPARE(corner->accessibleName(), QStringLiteral("* Разд * ГН-2 *"));
+    }
+
+    // What a screen reader finds through the accessibility tree.
+    void accessibleTable()
+    {
+        QAccessibleInterface *grid = QAccessible::queryAccessibleInterface(&view());
+        QVERIFY(grid);
+        QCOMPARE(grid->text(QAccessible::Name), QStringLiteral("sampleGrid"));
+        QAccessibleTableInterface *table = grid->tableInterface();
+        QVERIFY(table);
+        QCOMPARE(table->rowCount(), sample_.rows);
+        QCOMPARE(table->columnCount(), int(ColumnCount));
+        // The header cells read as one line each.
+        QStringList columnHeaders;
+        QStringList rowHeaders;
+        for (int i = 0; i < grid->childCount(); ++i) {
+            QAccessibleInterface *child = grid->child(i);
+            if (child->role() == QAccessible::ColumnHeader)
+                columnHeaders.append(child->text(QAccessible::Name));
+            else if (child->role() == QAccessible::RowHeader)
+                rowHeaders.append(child->text(QAccessible::Name));
+        }
+        QCOMPARE(columnHeaders.value(TimerColumn), QStringLiteral("Задержка на вход-выход"));
+        QCOMPARE(columnHeaders.value(ListColumn), QStringLiteral("Сп. событий вкл. реле"));
+        QCOMPARE(rowHeaders.value(2), QStringLiteral("Зона 3"));
+        QAccessibleInterface *cell = table->cellAt(1, AlgorithmColumn);
+        QVERIFY(cell);
+        QCOMPARE(cell->text(QAccessible::Name), QStringLiteral("Алгоритм 5"));
     }
 
     void flagsFollowTraits()
@@ -585,8 +614,11 @@ private slots:
     // text, with its caption before it.
     void numberFieldWithEditTextAndCaption()
     {
+        QSignalSpy opened(view().gridDelegate(), &GridDelegate::editorOpened);
         QLineEdit *field = openField(1, AlgorithmColumn);
         QVERIFY(field);
+        QTRY_COMPARE(opened.count(), 1);
+        QCOMPARE(opened.at(0).at(0).value<QModelIndex>(), at(1, AlgorithmColumn));
         QCOMPARE(field->text(), QStringLiteral("5"));
         QCOMPARE(field->accessibleName(), QStringLiteral("Алгоритм:"));
         auto *caption = field->findChild<QLabel *>();

@@ -127,6 +127,7 @@ OperationResult ModuleOperation::run(const OperationRequest &request)
     setState(result, reading ? OperationText::Loading : OperationText::Writing);
     QByteArray scratch;
     m_failure = TransferFailure::None;
+    m_blocksDone = 0;
     OperationOutcome outcome = OperationOutcome::TransferFailed;
     switch (request.code) {
     case OperationCode::ReadConfiguration:
@@ -152,6 +153,7 @@ OperationResult ModuleOperation::run(const OperationRequest &request)
     m_channel.close();
 
     result.outcome = outcome;
+    result.blocksDone = m_blocksDone;
     if (outcome == OperationOutcome::TransferFailed)
         result.failure = m_failure;
     if (outcome == OperationOutcome::Completed && reading)
@@ -231,6 +233,7 @@ OperationOutcome ModuleOperation::readBlocks(ModuleExchange &exchange, quint16 f
             scratch.replace(qsizetype(i) * Block, Block, reply.data);
             address = quint16(address + Block);
             ++i;
+            m_blocksDone = i;
             setProgress(nearestTiesEven(qint64(i) * 128, blocks), percentText(i, blocks));
             if (!sleep(SleepAfterBlockMs))
                 return OperationOutcome::Cancelled;
@@ -262,6 +265,7 @@ OperationOutcome ModuleOperation::writeConfiguration(ModuleExchange &exchange, c
         if (verdict != Verdict::Good)
             continue;
         ++c;
+        m_blocksDone = c;
         if (c < imageBlocks)
             frame = writeBlockRequest(quint16(ModuleMap::ConfigurationAddress + c * Block),
                                       blockOf(image, qsizetype(c) * Block));
@@ -282,6 +286,7 @@ OperationOutcome ModuleOperation::writeIdentification(ModuleExchange &exchange)
         if (verdict == Verdict::Cancelled)
             return OperationOutcome::Cancelled;
         if (verdict == Verdict::Good) {
+            m_blocksDone = 1;
             setProgress(128, percentText(1, 1));
             return OperationOutcome::Completed;
         }
@@ -311,6 +316,7 @@ OperationOutcome ModuleOperation::writeProgramCode(ModuleExchange &exchange, con
             frame = writeBlockRequest(address, blockOf(program, q));
         }
         const int done = ProgramPartBlocks * p + b;
+        m_blocksDone = done;
         if (b < ProgramPartBlocks) {
             setProgress(nearestTiesEven(done * 128, totalBlocks), percentText(done, totalBlocks));
         } else if (p < ProgramParts - 1) {

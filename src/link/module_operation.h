@@ -67,6 +67,9 @@ struct OperationResult {
     bool transferRan = false;
     QString stateText;   // the last state label text
     TransferFailure failure = TransferFailure::None; // set when TransferFailed
+    // Blocks acknowledged or received before the loop ended (the
+    // identification block counts as one); a failed transfer names it.
+    int blocksDone = 0;
 
     bool succeeded() const { return outcome == OperationOutcome::Completed; }
 };
@@ -120,6 +123,7 @@ private:
     const std::atomic<bool> &m_cancel;
     OperationObserver *m_observer;
     TransferFailure m_failure = TransferFailure::None;
+    int m_blocksDone = 0;
 };
 
 // Wire time at 57600 baud (10 bits a byte) of every request and reply of an

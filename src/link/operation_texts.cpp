@@ -52,22 +52,86 @@ UserMessage diskChangeMessage(int disk)
     return infoMessage(QStringLiteral("Вставте диск ") + QString::number(disk), QStringLiteral("Смена дискеты"));
 }
 
-UserMessage transferFailedMessage(OperationCode code, TransferFailure failure)
+namespace {
+
+QString failureCause(TransferFailure failure)
 {
-    QString cause;
     switch (failure) {
     case TransferFailure::FaultyReplies:
-        cause = QStringLiteral("МППЗУ отвечает с ошибками.");
-        break;
+        return QStringLiteral("МППЗУ отвечает с ошибками.");
     case TransferFailure::PortWriteFailed:
-        cause = QStringLiteral("Порт не принимает данные (адаптер отключен?).");
-        break;
+        return QStringLiteral("Порт не принимает данные (адаптер отключен?).");
     case TransferFailure::None:
     case TransferFailure::NoReply:
-        cause = QStringLiteral("МППЗУ не отвечает.");
         break;
     }
-    if (isReadOperation(code))
-        return infoMessage(cause + QStringLiteral(" Данные не считаны!!!"), QStringLiteral("Ошибка чтения..."));
-    return infoMessage(cause + QStringLiteral(" Запись не завершена!!!"), QStringLiteral("Ошибка записи..."));
+    return QStringLiteral("МППЗУ не отвечает.");
+}
+
+QString failureVerdict(OperationCode code)
+{
+    return isReadOperation(code) ? QStringLiteral("Данные не считаны!!!") : QStringLiteral("Запись не завершена!!!");
+}
+
+QString failureTitle(OperationCode code)
+{
+    return isReadOperation(code) ? QStringLiteral("Ошибка чтения...") : QStringLiteral("Ошибка записи...");
+}
+
+} // namespace
+
+UserMessage transferFailedMessage(OperationCode code, TransferFailure failure)
+{
+    return infoMessage(failureCause(failure) + QLatin1Char(' ') + failureVerdict(code), failureTitle(code));
+}
+
+int operationBlockCount(OperationCode code)
+{
+    switch (code) {
+    case OperationCode::ReadConfiguration:
+        return 128;
+    case OperationCode::WriteConfiguration:
+        return 129;
+    case OperationCode::ReadEventLog:
+        return 256;
+    case OperationCode::WriteIdentificationCode:
+        return 1;
+    case OperationCode::WriteProgramCode:
+        return ModuleOperation::ProgramPartBlocks * ModuleOperation::ProgramParts;
+    }
+    return 0;
+}
+
+std::optional<UserMessage> operationOutcomeMessage(OperationCode code, const OperationResult &result)
+{
+    const QString title = failureTitle(code);
+    switch (result.outcome) {
+    case OperationOutcome::Completed:
+    case OperationOutcome::Cancelled:
+        return std::nullopt;
+    case OperationOutcome::ModuleNotFound:
+        if (result.portsOpened == 0)
+            return infoMessage(QStringLiteral("Ни один COM-порт не открылся (порт занят другой программой или "
+                                              "отсутствует). МППЗУ не найдено!!!"),
+                               title);
+        return infoMessage(QStringLiteral("МППЗУ не найдено: не ответил ни один из открытых COM-портов (%1). "
+                                          "Проверьте подключение МППЗУ.")
+                               .arg(result.portsOpened),
+                           title);
+    case OperationOutcome::TransferFailed:
+        break;
+    }
+    const int total = operationBlockCount(code);
+    const int failedAt = qMin(result.blocksDone + 1, total);
+    return infoMessage(failureCause(result.failure) + QStringLiteral(" Сбой на блоке %1 из %2. ").arg(failedAt).arg(total)
+                           + failureVerdict(code),
+                       failureTitle(code));
+}
+
+UserMessage programCodeQuestion(const QString &fileName)
+{
+    return question(QStringLiteral("Код программы ГН-1 из файла \"%1\" будет записан в МППЗУ. Данные МППЗУ будут "
+                                   "перезаписаны. Продолжить?")
+                        .arg(fileName),
+                    QStringLiteral("Предупреждение"));
 }

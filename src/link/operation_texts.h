@@ -50,3 +50,16 @@ UserMessage diskChangeMessage(int disk);
 
 // The box shown when a transfer gave up, saying why (OperationResult::failure).
 UserMessage transferFailedMessage(OperationCode code, TransferFailure failure = TransferFailure::NoReply);
+
+// Blocks the operation moves when nothing goes wrong (the configuration write
+// counts the identification block).
+int operationBlockCount(OperationCode code);
+
+// What the window says after the dialog closed: why the module was not found
+// (no port opened at all: ports busy or missing; or no port answered), or
+// where a transfer gave up and why. Nothing for success or a cancel.
+std::optional<UserMessage> operationOutcomeMessage(OperationCode code, const OperationResult &result);
+
+// Before the program code is written: the file it comes from, then the
+// module's data to be overwritten; Yes/No.
+UserMessage programCodeQuestion(const QString &fileName);

@@ -1,6 +1,19 @@
 #include "pages/page_factory.h"
 
-PageWidget *createLogAndUnitPage(Page, PageContext &, QWidget *)
+#include "pages/event_log_page.h"
+#include "pages/network_unit_client_view.h"
+#include "pages/network_unit_settings_view.h"
+
+PageWidget *createLogAndUnitPage(Page page, PageContext &context, QWidget *parent)
 {
-    return nullptr;
+    switch (page) {
+    case Page::EventLog:
+        return new EventLogPage(context, parent);
+    case Page::NetworkUnit:
+        return new NetworkUnitSettingsView(context, parent);
+    case Page::NetworkUnitTcp:
+        return new NetworkUnitClientView(context, parent);
+    default:
+        return nullptr;
+    }
 }

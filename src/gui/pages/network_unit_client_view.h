@@ -1,0 +1,59 @@
+#pragma once
+
+// Page 29, "гн-12 ip-дозвон": the ГН-12 unit's own settings over TCP. The
+// page shows the workspace's NetworkUnitClient and calls its actions; the
+// client's messages arrive queued, so a message box never opens inside the
+// client's own socket handling. A unit that does not answer ends with the
+// client's time limit; "Отмена" drops the connection at once.
+
+#include "pages/page_widget.h"
+
+class GridTableView;
+class NetworkUnitClient;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+
+class NetworkUnitClientView : public PageWidget
+{
+    Q_OBJECT
+
+public:
+    NetworkUnitClientView(PageContext &context, QWidget *parent = nullptr);
+
+    void refresh() override;
+    void hideEditors() override;
+
+    QLineEdit *addressEdit() const { return address_; }
+    QLineEdit *maskEdit() const { return mask_; }
+    QLineEdit *gatewayEdit() const { return gateway_; }
+    QLineEdit *portEdit() const { return port_; }
+    QLabel *stateLabel() const { return state_; }
+    QPushButton *loadButton() const { return load_; }
+    QPushButton *cancelButton() const { return cancel_; }
+    QPushButton *changeParametersButton() const { return changeParameters_; }
+    QPushButton *changePasswordButton() const { return changePassword_; }
+    GridTableView *stationGrid() const { return stations_; }
+    GridTableView *routingGrid() const { return routes_; }
+    QGroupBox *routingGroup() const { return routingGroup_; }
+
+private:
+    NetworkUnitClient &client() const;
+    void onLoadClicked();
+    void onChangeParameters();
+    void onChangePassword();
+
+    QLineEdit *address_;
+    QLineEdit *mask_;
+    QLineEdit *gateway_;
+    QLineEdit *port_;
+    QLabel *state_;
+    QPushButton *load_;
+    QPushButton *cancel_;
+    QPushButton *changeParameters_;
+    QPushButton *changePassword_;
+    GridTableView *stations_;
+    GridTableView *routes_;
+    QGroupBox *routingGroup_;
+};

@@ -1,0 +1,253 @@
+#include "pages/network_unit_settings_view.h"
+
+#include "editors/key_filters.h"
+#include "grid/grid_text_validator.h"
+#include "ipunit/network_unit_entry_rules.h"
+#include "ipunit/network_unit_settings_page.h"
+#include "model/captions.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QEvent>
+#include <QFormLayout>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace {
+
+namespace P = NetworkUnitSettingsPage;
+
+template <typename W>
+W *named(W *widget, const QString &objectName, const QString &accessibleName)
+{
+    widget->setObjectName(objectName);
+    widget->setAccessibleName(accessibleName);
+    return widget;
+}
+
+QLineEdit *numberEdit(NumericField field, const QString &objectName, const QString &caption)
+{
+    auto *edit = named(new QLineEdit, objectName, caption);
+    edit->setValidator(
+        new GridTextValidator([field](const QString &text) { return checkNumericText(field, text); }, edit));
+    return edit;
+}
+
+QComboBox *choiceBox(const QStringList &items, const QString &objectName, const QString &caption)
+{
+    auto *box = named(new QComboBox, objectName, caption);
+    box->addItems(items);
+    return box;
+}
+
+void setTextKeepingCursor(QLineEdit *edit, const QString &text)
+{
+    if (edit->text() != text)
+        edit->setText(text);
+}
+
+void setIndex(QComboBox *box, int index)
+{
+    if (box->currentIndex() != index)
+        box->setCurrentIndex(index);
+}
+
+} // namespace
+
+NetworkUnitSettingsView::NetworkUnitSettingsView(PageContext &context, QWidget *parent)
+    : PageWidget(Page::NetworkUnit, context, parent)
+{
+    setObjectName(QStringLiteral("networkUnitSettingsPage"));
+    setAccessibleName(QStringLiteral("гн-12 исп.2"));
+
+    // "Параметры соединения с ГН-12"
+    auto *connection = named(new QGroupBox(P::connectionGroupCaption()), QStringLiteral("connectionGroup"),
+                             P::connectionGroupCaption());
+    enabled_ = named(new QCheckBox(P::enabledCaption()), QStringLiteral("enabledBox"), P::enabledCaption());
+    addressLabel_ = named(new QLabel(P::centralUnitAddressCaption()), QStringLiteral("addressLabel"),
+                          P::centralUnitAddressCaption());
+    address_ = numberEdit(NumericField::NetworkUnitAddress, QStringLiteral("addressEdit"), P::centralUnitAddressCaption());
+    address_->setMaximumWidth(50);
+    addressLabel_->setBuddy(address_);
+    remote_ = named(new QCheckBox(P::remoteProgrammingCaption()), QStringLiteral("remoteProgrammingBox"),
+                    P::remoteProgrammingCaption());
+    auto *connectionLayout = new QGridLayout(connection);
+    connectionLayout->addWidget(enabled_, 0, 0, 1, 2);
+    connectionLayout->addWidget(addressLabel_, 1, 0);
+    connectionLayout->addWidget(address_, 1, 1);
+    connectionLayout->addWidget(remote_, 2, 0, 1, 2);
+
+    auto *modeGroup = named(new QGroupBox(P::modeCaption()), QStringLiteral("modeGroup"), P::modeCaption());
+    mode_ = choiceBox(networkUnitModeCaptions(), QStringLiteral("modeBox"), P::modeCaption());
+    (new QVBoxLayout(modeGroup))->addWidget(mode_);
+
+    // "Настройки автодозвона ГН-12 исп.2"
+    auto *dialUp = named(new QGroupBox(P::dialUpGroupCaption()), QStringLiteral("dialUpGroup"), P::dialUpGroupCaption());
+    auto *dialLayout = new QFormLayout(dialUp);
+    auto *phonesCaption = named(new QLabel(P::phonesCaption()), QStringLiteral("phonesLabel"), P::phonesCaption());
+    dialLayout->addRow(phonesCaption);
+    for (int n = 1; n <= 4; ++n) {
+        QLineEdit *phone = numberEdit(NumericField::PhoneNumber, QStringLiteral("phoneEdit%1").arg(n),
+                                      P::phonesCaption() + QLatin1Char(' ') + P::phoneCaption(n));
+        phone->setMaxLength(NetworkUnitEntry::PhoneMaxLength);
+        phones_[size_t(n - 1)] = phone;
+        dialLayout->addRow(P::phoneCaption(n), phone);
+        connect(phone, &QLineEdit::textEdited, this, [this, n](const QString &text) {
+            edit([n, text](Configuration &c, NavigationTree &) { c.NetworkUnit.Phones[size_t(n - 1)] = text; });
+        });
+    }
+    account_ = numberEdit(NumericField::DiallerAccount, QStringLiteral("accountEdit"), P::accountCaption());
+    account_->setMaxLength(NetworkUnitEntry::AccountLength);
+    account_->installEventFilter(this);
+    dialLayout->addRow(P::accountCaption(), account_);
+    attempts_ = choiceBox(P::attemptsItems(), QStringLiteral("attemptsBox"), P::attemptsCaption());
+    dialLayout->addRow(P::attemptsCaption(), attempts_);
+    seriesCount_ = choiceBox(P::seriesCountItems(), QStringLiteral("seriesCountBox"), P::seriesCountCaption());
+    dialLayout->addRow(P::seriesCountCaption(), seriesCount_);
+    retryDelay_ = choiceBox(retryDelayCaptions(), QStringLiteral("retryDelayBox"), P::retryDelayCaption());
+    dialLayout->addRow(P::retryDelayCaption(), retryDelay_);
+    seriesDelay_ = choiceBox(seriesDelayCaptions(), QStringLiteral("seriesDelayBox"), P::seriesDelayCaption());
+    dialLayout->addRow(P::seriesDelayCaption(), seriesDelay_);
+    testPeriod_ = choiceBox(testPeriodCaptions(), QStringLiteral("testPeriodBox"), P::testPeriodCaption());
+    dialLayout->addRow(P::testPeriodCaption(), testPeriod_);
+
+    auto *lines = new QHBoxLayout;
+    for (int line = 1; line <= 2; ++line) {
+        auto *group = named(new QGroupBox(P::lineCaption(line)), QStringLiteral("lineGroup%1").arg(line),
+                            P::lineCaption(line));
+        auto *dial = choiceBox(dialTypeCaptions(), QStringLiteral("dialTypeBox%1").arg(line),
+                               P::lineCaption(line) + QLatin1Char(' ') + P::dialTypeCaption());
+        auto *wait = named(new QCheckBox(P::waitToneCaption()), QStringLiteral("waitToneBox%1").arg(line),
+                           P::lineCaption(line) + QLatin1Char(' ') + P::waitToneCaption());
+        dialType_[size_t(line - 1)] = dial;
+        waitTone_[size_t(line - 1)] = wait;
+        auto *form = new QFormLayout(group);
+        form->addRow(P::dialTypeCaption(), dial);
+        form->addRow(wait);
+        lines->addWidget(group);
+        connect(dial, &QComboBox::currentIndexChanged, this, [this, line](int index) {
+            edit([line, index](Configuration &c, NavigationTree &) {
+                c.NetworkUnit.Lines[size_t(line - 1)].Dial = index == 1 ? DialType::Pulse : DialType::Tone;
+            });
+        });
+        connect(wait, &QCheckBox::toggled, this, [this, line](bool on) {
+            edit([line, on](Configuration &c, NavigationTree &) { c.NetworkUnit.Lines[size_t(line - 1)].WaitTone = on; });
+        });
+    }
+    dialLayout->addRow(lines);
+
+    auto *previous = named(new QPushButton(QStringLiteral("<--- Предыдущая страница")), QStringLiteral("previousPageButton"),
+                           QStringLiteral("<--- Предыдущая страница"));
+    auto *next = named(new QPushButton(QStringLiteral("Следующая страница --->")), QStringLiteral("nextPageButton"),
+                       QStringLiteral("Следующая страница --->"));
+    connect(previous, &QPushButton::clicked, this, [this]() {
+        if (this->context().showPage)
+            this->context().showPage(Page::Composition3);
+    });
+    connect(next, &QPushButton::clicked, this, [this]() {
+        if (this->context().showPage)
+            this->context().showPage(Page::NetworkUnitTcp);
+    });
+    auto *chain = new QHBoxLayout;
+    chain->addWidget(previous);
+    chain->addStretch();
+    chain->addWidget(next);
+
+    auto *top = new QHBoxLayout;
+    top->addWidget(connection);
+    top->addWidget(modeGroup, 1);
+    auto *layout = new QVBoxLayout(this);
+    layout->addLayout(top);
+    layout->addWidget(dialUp);
+    layout->addStretch();
+    layout->addLayout(chain);
+
+    connect(enabled_, &QCheckBox::toggled, this, [this](bool on) {
+        edit([on](Configuration &c, NavigationTree &) { c.NetworkUnit.Enabled = on; });
+    });
+    connect(remote_, &QCheckBox::toggled, this, [this](bool on) {
+        edit([on](Configuration &c, NavigationTree &) { c.NetworkUnit.RemoteProgramming = on; });
+    });
+    connect(address_, &QLineEdit::textChanged, this, &NetworkUnitSettingsView::onAddressEdited);
+    connect(account_, &QLineEdit::textEdited, this, [this](const QString &text) {
+        edit([text](Configuration &c, NavigationTree &) { c.NetworkUnit.Account = text; });
+    });
+    const auto choice = [this](QComboBox *box, int NetworkUnitSettings::*field, int offset) {
+        connect(box, &QComboBox::currentIndexChanged, this, [this, field, offset](int index) {
+            if (index >= 0)
+                edit([field, offset, index](Configuration &c, NavigationTree &) { c.NetworkUnit.*field = index + offset; });
+        });
+    };
+    choice(mode_, &NetworkUnitSettings::Mode, 0);
+    choice(attempts_, &NetworkUnitSettings::Attempts, 1);
+    choice(seriesCount_, &NetworkUnitSettings::SeriesCount, 0);
+    choice(retryDelay_, &NetworkUnitSettings::RetryDelay, 0);
+    choice(seriesDelay_, &NetworkUnitSettings::SeriesDelay, 0);
+    choice(testPeriod_, &NetworkUnitSettings::TestPeriod, 0);
+
+    refresh();
+}
+
+void NetworkUnitSettingsView::refresh()
+{
+    FillGuard guard(this);
+    const NetworkUnitSettings &s = workspace().configuration().NetworkUnit;
+    enabled_->setChecked(s.Enabled);
+    const bool addressEditable = P::centralUnitAddressEditable(s);
+    addressLabel_->setEnabled(addressEditable);
+    address_->setEnabled(addressEditable);
+    setTextKeepingCursor(address_, QString::number(s.CentralUnitAddress));
+    remote_->setChecked(s.RemoteProgramming);
+    setIndex(mode_, s.Mode);
+    for (int n = 0; n < 4; ++n)
+        setTextKeepingCursor(phones_[size_t(n)], s.Phones[size_t(n)]);
+    setTextKeepingCursor(account_, s.Account);
+    setIndex(attempts_, s.Attempts - 1);
+    setIndex(seriesCount_, s.SeriesCount);
+    setIndex(retryDelay_, s.RetryDelay);
+    setIndex(seriesDelay_, s.SeriesDelay);
+    setIndex(testPeriod_, s.TestPeriod);
+    for (int line = 0; line < 2; ++line) {
+        setIndex(dialType_[size_t(line)], s.Lines[size_t(line)].Dial == DialType::Pulse ? 1 : 0);
+        waitTone_[size_t(line)]->setChecked(s.Lines[size_t(line)].WaitTone);
+    }
+}
+
+void NetworkUnitSettingsView::onAddressEdited(const QString &text)
+{
+    const QString normal = NetworkUnitEntry::normalizedCentralUnitAddress(text);
+    if (normal != text) {
+        address_->setText(normal); // comes back here with the normal text
+        return;
+    }
+    bool ok = false;
+    const int value = normal.toInt(&ok);
+    if (ok && value >= 1 && value <= 99 && value != workspace().configuration().NetworkUnit.CentralUnitAddress)
+        edit([value](Configuration &c, NavigationTree &) { c.NetworkUnit.CentralUnitAddress = value; });
+}
+
+void NetworkUnitSettingsView::leaveAccount()
+{
+    const QString padded = NetworkUnitEntry::paddedAccount(account_->text());
+    if (padded == account_->text())
+        return;
+    account_->setText(padded);
+    edit([padded](Configuration &c, NavigationTree &) { c.NetworkUnit.Account = padded; });
+}
+
+void NetworkUnitSettingsView::hideEditors()
+{
+    leaveAccount();
+}
+
+bool NetworkUnitSettingsView::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == account_ && event->type() == QEvent::FocusOut)
+        leaveAccount();
+    return PageWidget::eventFilter(watched, event);
+}

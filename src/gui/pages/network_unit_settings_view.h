@@ -1,0 +1,63 @@
+#pragma once
+
+// Page 28, "гн-12 исп.2": the ГН-12 settings that travel in the
+// configuration image, with their entry rules ("Адрес ГН-1:" 1..99 and only
+// while the unit is on; digits only in the numbers; the identifier padded
+// with "1" to four digits on leaving).
+
+#include "pages/page_widget.h"
+
+#include <array>
+
+class QCheckBox;
+class QComboBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+
+class NetworkUnitSettingsView : public PageWidget
+{
+    Q_OBJECT
+
+public:
+    NetworkUnitSettingsView(PageContext &context, QWidget *parent = nullptr);
+
+    void refresh() override;
+    void hideEditors() override;
+
+    QCheckBox *enabledBox() const { return enabled_; }
+    QLineEdit *addressEdit() const { return address_; }
+    QCheckBox *remoteProgrammingBox() const { return remote_; }
+    QComboBox *modeBox() const { return mode_; }
+    QLineEdit *phoneEdit(int n) const { return phones_[size_t(n - 1)]; }
+    QLineEdit *accountEdit() const { return account_; }
+    QComboBox *attemptsBox() const { return attempts_; }
+    QComboBox *seriesCountBox() const { return seriesCount_; }
+    QComboBox *retryDelayBox() const { return retryDelay_; }
+    QComboBox *seriesDelayBox() const { return seriesDelay_; }
+    QComboBox *testPeriodBox() const { return testPeriod_; }
+    QComboBox *dialTypeBox(int line) const { return dialType_[size_t(line - 1)]; }
+    QCheckBox *waitToneBox(int line) const { return waitTone_[size_t(line - 1)]; }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    void onAddressEdited(const QString &text);
+    void leaveAccount();
+
+    QCheckBox *enabled_;
+    QLabel *addressLabel_;
+    QLineEdit *address_;
+    QCheckBox *remote_;
+    QComboBox *mode_;
+    std::array<QLineEdit *, 4> phones_{};
+    QLineEdit *account_;
+    QComboBox *attempts_;
+    QComboBox *seriesCount_;
+    QComboBox *retryDelay_;
+    QComboBox *seriesDelay_;
+    QComboBox *testPeriod_;
+    std::array<QComboBox *, 2> dialType_{};
+    std::array<QCheckBox *, 2> waitTone_{};
+};

@@ -1,0 +1,322 @@
+// The "Журнал событий" page: the panel's enabling per mode, the grid after
+// "Выполнить сортировку" against the core's selection, the number edits'
+// typing and leave rules, and entering the view.
+
+#include "app/scripted_prompter.h"
+#include "app/workspace.h"
+#include "eventlog/decoded_log.h"
+#include "eventlog/event_log_table_model.h"
+#include "eventlog/log_view_rules.h"
+#include "pages/event_log_page.h"
+#include "pages/page_factory.h"
+
+#include <QComboBox>
+#include <QDateEdit>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QTableView>
+#include <QTest>
+
+namespace {
+
+EventRecord record(int p, int z, int code, int day, int month, int year)
+{
+    EventRecord r;
+    r.p = quint8(p);
+    r.z = quint8(z);
+    r.code = quint8(code);
+    r.minute = 30;
+    r.hour = 12;
+    r.day = quint8(day);
+    r.month = quint8(month);
+    r.year = quint8(year - 2000);
+    return r;
+}
+
+// A log with zone, partition, programming, device and panel events over
+// several years, then erased memory.
+EventLogBuffer sampleLog()
+{
+    EventLogBuffer buffer;
+    buffer.fill(0xFF);
+    const QList<EventRecord> records = {
+        record(3, 12, 1, 5, 3, 2007),   // alarm, partition 3, zone 12
+        record(3, 12, 13, 6, 3, 2007),  // "Нарушена зона": no text
+        record(3, 0, 32, 7, 3, 2007),   // arming partition 3
+        record(3, 5, 64, 8, 3, 2007),   // programming: never by partition
+        record(1, 12, 1, 1, 1, 2003),   // before 26.10.2004
+        record(2, 12, 2, 9, 3, 2007),   // sabotage, zone 12 of partition 2
+        record(0, 1, 97, 10, 3, 2007),  // device event
+        record(0, 0, 103, 11, 3, 2008), // panel on
+        record(32, 80, 1, 12, 3, 2009), // partition 32, zone 80
+        record(3, 7, 4, 1, 1, 2099),    // after today
+    };
+    for (int i = 0; i < records.size(); ++i)
+        buffer.setRecord(i, records[i]);
+    return buffer;
+}
+
+struct Fixture {
+    Workspace workspace;
+    ScriptedPrompter prompter;
+    PageContext context{workspace, prompter, [](Page) {}};
+    EventLogPage page{context};
+
+    Fixture()
+    {
+        workspace.eventLog() = sampleLog();
+        page.resize(900, 600);
+        page.enterLogView();
+        page.show();
+    }
+};
+
+QStringList modelEvents(const EventLogTableModel *model)
+{
+    QStringList events;
+    for (const DecodedRow &row : model->log().rows)
+        events.append(row.event + QLatin1Char('|') + row.partition + QLatin1Char('|') + row.zone + QLatin1Char('|')
+                      + row.date);
+    return events;
+}
+
+QStringList coreEvents(const EventLogBuffer &buffer, const LogSelection &selection)
+{
+    QStringList events;
+    for (const DecodedRow &row : decodeEventLog(buffer, selection).rows)
+        events.append(row.event + QLatin1Char('|') + row.partition + QLatin1Char('|') + row.zone + QLatin1Char('|')
+                      + row.date);
+    return events;
+}
+
+} // namespace
+
+class TestEventLogPage : public QObject
+{
+    Q_OBJECT
+private slots:
+    void factoryMakesThePage();
+    void panelPerMode_data();
+    void panelPerMode();
+    void selectionAgainstCore_data();
+    void selectionAgainstCore();
+    void backToAllShowsEverythingAtOnce();
+    void numberEdits_data();
+    void numberEdits();
+    void emptyEditGetsOneOnLeaving();
+    void enteringResetsModeAndDate();
+    void replacedLogKeepsMode();
+    void selectedRowsExport();
+};
+
+void TestEventLogPage::factoryMakesThePage()
+{
+    Workspace workspace;
+    ScriptedPrompter prompter;
+    PageContext context{workspace, prompter, [](Page) {}};
+    for (Page page : {Page::EventLog, Page::NetworkUnit, Page::NetworkUnitTcp}) {
+        std::unique_ptr<PageWidget> widget(createLogAndUnitPage(page, context, nullptr));
+        QVERIFY(widget);
+        QCOMPARE(widget->page(), page);
+    }
+    QVERIFY(!createLogAndUnitPage(Page::General, context, nullptr));
+}
+
+void TestEventLogPage::panelPerMode_data()
+{
+    QTest::addColumn<int>("item");
+    QTest::addColumn<bool>("panel");
+    QTest::addColumn<bool>("partition");
+    QTest::addColumn<bool>("zone");
+    QTest::addColumn<bool>("events");
+    QTest::newRow("Не сортировать") << 0 << false << false << false << false;
+    QTest::newRow("по дате") << 1 << true << false << false << false;
+    QTest::newRow("по разделу") << 2 << true << true << false << false;
+    QTest::newRow("по зоне") << 3 << true << false << true << false;
+    QTest::newRow("по извещениям") << 4 << true << false << false << true;
+}
+
+void TestEventLogPage::panelPerMode()
+{
+    QFETCH(int, item);
+    QFETCH(bool, panel);
+    QFETCH(bool, partition);
+    QFETCH(bool, zone);
+    QFETCH(bool, events);
+    Fixture f;
+    const QStringList before = modelEvents(f.page.logModel());
+    f.page.modeBox()->setCurrentIndex(item);
+    QCOMPARE(f.page.selectionPanel()->isVisible(), panel);
+    QCOMPARE(f.page.partitionLabel()->isEnabled(), partition);
+    QCOMPARE(f.page.partitionEdit()->isEnabled(), partition);
+    QCOMPARE(f.page.zoneLabel()->isEnabled(), zone);
+    QCOMPARE(f.page.zoneEdit()->isEnabled(), zone);
+    QCOMPARE(f.page.eventLabel()->isEnabled(), events);
+    QCOMPARE(f.page.eventList()->isEnabled(), events);
+    // The pickers and the button stay usable in every mode.
+    QVERIFY(f.page.fromPicker()->isEnabled());
+    QVERIFY(f.page.toPicker()->isEnabled());
+    QVERIFY(f.page.runButton()->isEnabled());
+    // Choosing a mode alone does not touch the grid.
+    QCOMPARE(modelEvents(f.page.logModel()), before);
+}
+
+void TestEventLogPage::selectionAgainstCore_data()
+{
+    QTest::addColumn<int>("item");
+    QTest::addColumn<QString>("partition");
+    QTest::addColumn<QString>("zone");
+    QTest::addColumn<QList<int>>("checked"); // catalogue indexes
+    QTest::addColumn<QDate>("from");
+    QTest::addColumn<int>("expectedRows");
+    const QDate start = LogSelection::initialFromDate();
+    QTest::newRow("by date, from 26.10.2004") << 1 << "1" << "1" << QList<int>{} << start << 7;
+    QTest::newRow("by date, from 2008") << 1 << "1" << "1" << QList<int>{} << QDate(2008, 1, 1) << 2;
+    QTest::newRow("partition 3") << 2 << "3" << "1" << QList<int>{} << start << 2;
+    QTest::newRow("partition 32") << 2 << "32" << "1" << QList<int>{} << start << 1;
+    QTest::newRow("zone 12") << 3 << "1" << "12" << QList<int>{} << start << 2;
+    QTest::newRow("zone 80") << 3 << "1" << "80" << QList<int>{} << start << 1;
+    QTest::newRow("alarm only") << 4 << "1" << "1" << QList<int>{0} << start << 2;
+    QTest::newRow("Нарушена зона selects nothing") << 4 << "1" << "1" << QList<int>{12} << start << 0;
+    QTest::newRow("alarm and panel on") << 4 << "1" << "1" << QList<int>{0, 35} << start << 3;
+}
+
+void TestEventLogPage::selectionAgainstCore()
+{
+    QFETCH(int, item);
+    QFETCH(QString, partition);
+    QFETCH(QString, zone);
+    QFETCH(QList<int>, checked);
+    QFETCH(QDate, from);
+    QFETCH(int, expectedRows);
+    Fixture f;
+    f.page.modeBox()->setCurrentIndex(item);
+    f.page.partitionEdit()->setText(partition);
+    f.page.zoneEdit()->setText(zone);
+    for (int index : checked)
+        f.page.eventList()->item(index)->setCheckState(Qt::Checked);
+    f.page.fromPicker()->setDate(from);
+    QTest::mouseClick(f.page.runButton(), Qt::LeftButton);
+
+    LogSelection expected = LogSelection::initial(logModeOfItem(item));
+    expected.from = QDateTime(from, QTime(0, 0));
+    expected.partition = partition.toInt();
+    expected.zone = zone.toInt();
+    for (int index : checked)
+        expected.checkedKinds.set(size_t(index));
+    const QStringList core = coreEvents(f.workspace.eventLog(), expected);
+    QCOMPARE(modelEvents(f.page.logModel()), core);
+    QCOMPARE(core.size(), expectedRows);
+    QCOMPARE(f.page.logTextLines(), decodeEventLog(f.workspace.eventLog(), expected).textLines);
+    // Rows past the selection are blank; the grid still has 2048 rows.
+    QCOMPARE(f.page.logModel()->rowCount(), EventLogBuffer::RecordCount);
+    QCOMPARE(f.page.logModel()->index(expectedRows, EventLogTableModel::EventColumn).data().toString(), QString());
+    const qsizetype total = coreEvents(f.workspace.eventLog(), LogSelection{}).size();
+    QCOMPARE(f.page.countLabel()->text(), QStringLiteral("Показано %1 из %2 записей").arg(expectedRows).arg(total));
+}
+
+void TestEventLogPage::backToAllShowsEverythingAtOnce()
+{
+    Fixture f;
+    f.page.modeBox()->setCurrentIndex(2);
+    f.page.partitionEdit()->setText(QStringLiteral("32"));
+    QTest::mouseClick(f.page.runButton(), Qt::LeftButton);
+    QCOMPARE(f.page.logModel()->log().rows.size(), 1);
+    f.page.modeBox()->setCurrentIndex(0);
+    QVERIFY(!f.page.selectionPanel()->isVisible());
+    QCOMPARE(modelEvents(f.page.logModel()), coreEvents(f.workspace.eventLog(), LogSelection{}));
+    QCOMPARE(f.page.logModel()->log().rows.size(), 9); // every record with a text
+}
+
+void TestEventLogPage::numberEdits_data()
+{
+    QTest::addColumn<bool>("zoneEdit");
+    QTest::addColumn<QString>("before");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("after");
+    QTest::newRow("partition 3 then 4 refused") << false << "3" << "4" << "3";
+    QTest::newRow("partition 3 then 2 taken") << false << "3" << "2" << "32";
+    QTest::newRow("partition letter refused") << false << "1" << "a" << "1";
+    QTest::newRow("zone 8 then 0 taken") << true << "8" << "0" << "80";
+    QTest::newRow("zone 8 then 1 refused") << true << "8" << "1" << "8";
+    QTest::newRow("zone three digits refused") << true << "12" << "5" << "12";
+}
+
+void TestEventLogPage::numberEdits()
+{
+    QFETCH(bool, zoneEdit);
+    QFETCH(QString, before);
+    QFETCH(QString, typed);
+    QFETCH(QString, after);
+    Fixture f;
+    f.page.modeBox()->setCurrentIndex(zoneEdit ? 3 : 2);
+    QLineEdit *edit = zoneEdit ? f.page.zoneEdit() : f.page.partitionEdit();
+    edit->setText(before);
+    edit->setCursorPosition(int(before.size()));
+    QTest::keyClicks(edit, typed);
+    QCOMPARE(edit->text(), after);
+}
+
+void TestEventLogPage::emptyEditGetsOneOnLeaving()
+{
+    Fixture f;
+    f.page.modeBox()->setCurrentIndex(3);
+    QLineEdit *edit = f.page.zoneEdit();
+    edit->setText(QStringLiteral("12"));
+    edit->setFocus();
+    edit->selectAll();
+    QTest::keyClick(edit, Qt::Key_Backspace);
+    QCOMPARE(edit->text(), QString());
+    QFocusEvent out(QEvent::FocusOut, Qt::TabFocusReason);
+    QCoreApplication::sendEvent(edit, &out);
+    QCOMPARE(edit->text(), QStringLiteral("1"));
+}
+
+void TestEventLogPage::enteringResetsModeAndDate()
+{
+    Fixture f;
+    f.page.modeBox()->setCurrentIndex(3);
+    f.page.toPicker()->setDate(QDate(2007, 1, 1));
+    f.page.zoneEdit()->setText(QStringLiteral("12"));
+    QTest::mouseClick(f.page.runButton(), Qt::LeftButton);
+    f.page.enterLogView();
+    QCOMPARE(f.page.modeBox()->currentIndex(), 0);
+    QCOMPARE(f.page.toPicker()->date(), QDate::currentDate());
+    QVERIFY(f.page.selectionPanel()->isHidden());
+    QCOMPARE(f.page.logModel()->log().rows.size(), 9);
+    // The panel's other values persist.
+    QCOMPARE(f.page.zoneEdit()->text(), QStringLiteral("12"));
+}
+
+void TestEventLogPage::replacedLogKeepsMode()
+{
+    Fixture f;
+    f.page.modeBox()->setCurrentIndex(1);
+    EventLogBuffer other;
+    other.fill(0xFF);
+    other.setRecord(0, record(1, 1, 1, 1, 1, 2010));
+    f.workspace.eventLog() = other;
+    f.page.logReplaced();
+    QCOMPARE(f.page.modeBox()->currentIndex(), 1);
+    QCOMPARE(f.page.logModel()->log().rows.size(), 1);
+    QCOMPARE(f.page.countLabel()->text(), QStringLiteral("Показано 1 из 1 записей"));
+}
+
+void TestEventLogPage::selectedRowsExport()
+{
+    Fixture f;
+    f.page.grid()->selectRow(2);
+    f.page.grid()->selectionModel()->select(f.page.logModel()->index(0, 0),
+                                           QItemSelectionModel::Select | QItemSelectionModel::Rows);
+    f.page.grid()->selectionModel()->select(f.page.logModel()->index(100, 0), // a blank row
+                                           QItemSelectionModel::Select | QItemSelectionModel::Rows);
+    const QStringList all = f.page.logTextLines();
+    // Header, empty line, then the chosen rows in buffer order.
+    QCOMPARE(f.page.selectedTextLines(), (QStringList{all[0], all[1], all[2], all[4]}));
+}
+
+QTEST_MAIN(TestEventLogPage)
+#include "tst_event_log_page.moc"

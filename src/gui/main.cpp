@@ -2,6 +2,7 @@
 // opening the file given (a file manager's double click) once it is shown.
 
 #include "app/data_folder.h"
+#include "link/operation_thread.h"
 #include "main_window.h"
 
 #include <QApplication>
@@ -71,6 +72,8 @@ int main(int argc, char *argv[])
 
     ensureDataFolder();
     MainWindow window;
+    ModuleOperationController moduleLink;
+    window.enableModuleOperations(&moduleLink);
     window.show();
     if (!args.isEmpty())
         QTimer::singleShot(0, &window, [&window, path = args.first()] { window.openPath(path); });

@@ -10,7 +10,9 @@
 #include "pages/event_log_page_hooks.h"
 #include "pages/page_factory.h"
 #include "shortcut_guard.h"
-#include "stand_in_prompter.h"
+#include "widget_prompter.h"
+#include "dialogs/about_dialog.h"
+#include "module_commands.h"
 
 #include <QAction>
 #include <QActionGroup>
@@ -23,6 +25,7 @@
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QMetaMethod>
+#include <QScrollArea>
 #include <QSplitter>
 #include <QStackedWidget>
 #include <QStatusBar>
@@ -92,7 +95,7 @@ MainWindow::MainWindow(Prompter *prompter, QWidget *parent)
 {
     setObjectName(QStringLiteral("mainWindow"));
     if (!prompter_) {
-        ownPrompter_ = std::make_unique<StandInPrompter>(this);
+        ownPrompter_ = std::make_unique<WidgetPrompter>(this);
         prompter_ = ownPrompter_.get();
     }
     context_ = std::make_unique<PageContext>(PageContext{*workspace_, *prompter_, [this](Page p) { showPage(p); }});
@@ -236,7 +239,14 @@ void MainWindow::buildCentre()
             onCurrentNodeChanged(index);
     });
 
-    stack_ = new QStackedWidget(splitter_);
+    // The page area scrolls when a page needs more room than the window
+    // gives it, so a large page never squeezes the tree away.
+    auto *pageArea = new QScrollArea(splitter_);
+    pageArea->setObjectName(QStringLiteral("pageArea"));
+    pageArea->setAccessibleName(QStringLiteral("Область страницы"));
+    pageArea->setWidgetResizable(true);
+    pageArea->setFrameShape(QFrame::NoFrame);
+    stack_ = new QStackedWidget;
     stack_->setObjectName(QStringLiteral("pages"));
     stack_->setAccessibleName(QStringLiteral("Страницы"));
     for (int p = 0; p < PageCount; ++p) {
@@ -248,8 +258,18 @@ void MainWindow::buildCentre()
         pages_[size_t(p)] = w;
         stack_->addWidget(w);
     }
+    // Only the page on show counts for the stack's size.
+    connect(stack_, &QStackedWidget::currentChanged, this, [this](int current) {
+        for (int i = 0; i < stack_->count(); ++i)
+            stack_->widget(i)->setSizePolicy(i == current ? QSizePolicy::Preferred : QSizePolicy::Ignored,
+                                             i == current ? QSizePolicy::Preferred : QSizePolicy::Ignored);
+        stack_->adjustSize();
+    });
+    pageArea->setWidget(stack_);
+    tree_->setMinimumWidth(180);
+    splitter_->setChildrenCollapsible(false);
     splitter_->addWidget(tree_);
-    splitter_->addWidget(stack_);
+    splitter_->addWidget(pageArea);
     splitter_->setStretchFactor(1, 1);
     splitter_->setSizes({273, 529});
     setCentralWidget(splitter_);
@@ -496,9 +516,44 @@ void MainWindow::moduleCommand(Command command)
 
 void MainWindow::showAbout()
 {
-    QMessageBox::about(this, QStringLiteral("О программе..."),
-                       QStringLiteral("Программа конфигурации ППКОП Велнар-А\nВерсия %1")
-                           .arg(QCoreApplication::applicationVersion()));
+    AboutDialog box(this);
+    if (moduleCommands_)
+        moduleCommands_->watchAboutBox(&box);
+    box.exec();
+}
+
+void MainWindow::enableModuleOperations(ModuleOperationController *controller)
+{
+    if (moduleCommands_)
+        return;
+    ModuleCommandHooks hooks;
+    hooks.showPage = [this](Page p) {
+        if (p == Page::Errors)
+            selectNode(workspace_->tree().topLevel(NavigationTree::ErrorsNode));
+        else if (p == Page::EventLog)
+            setView(View::EventLog);
+        else
+            showPage(p);
+    };
+    hooks.logReplaced = [this] {
+        if (view_ != View::EventLog)
+            setView(View::EventLog);
+        logReplaced();
+    };
+    hooks.setBusy = [this](bool busy) { setBusy(busy); };
+    hooks.settleUnsavedChanges = [this] { return settleUnsavedChanges(*workspace_, *prompter_); };
+    moduleCommands_ = new ModuleCommands(*workspace_, *prompter_, *controller, std::move(hooks), this, this);
+    // The window made its checks (unsaved edits, the configuration check)
+    // before it asks for the operation.
+    connect(this, &MainWindow::moduleCommandRequested, moduleCommands_, [this](Command command) {
+        switch (command) {
+        case Command::ReadConfiguration: moduleCommands_->run(OperationCode::ReadConfiguration); break;
+        case Command::WriteConfiguration: moduleCommands_->run(OperationCode::WriteConfiguration); break;
+        case Command::ReadEventLog: moduleCommands_->run(OperationCode::ReadEventLog); break;
+        case Command::WriteIdentification: moduleCommands_->run(OperationCode::WriteIdentificationCode); break;
+        default: break;
+        }
+    });
 }
 
 void MainWindow::logReplaced()

@@ -26,6 +26,9 @@ class QStackedWidget;
 class QToolBar;
 class QTreeView;
 
+class ModuleCommands;
+class ModuleOperationController;
+
 class MainWindow : public QMainWindow
 {
     Q_OBJECT
@@ -54,6 +57,11 @@ public:
     // Shows a page (the page-chain buttons, the tree): the page left hides
     // its in-cell editors first.
     void showPage(Page page);
+    // Connects the МППЗУ menu and the About box's hidden program-code write
+    // to the memory module through this controller. Until then the МППЗУ
+    // commands only emit moduleCommandRequested (the window tests use that).
+    void enableModuleOperations(ModuleOperationController *controller);
+    ModuleCommands *moduleCommands() const { return moduleCommands_; }
     // Selects a tree node, which shows and loads its page.
     void selectNode(const NavigationTree::Node *node);
 
@@ -103,6 +111,7 @@ private:
     void showAbout();
     void logReplaced();
 
+    ModuleCommands *moduleCommands_ = nullptr;
     std::unique_ptr<Prompter> ownPrompter_;
     Prompter *prompter_;
     Workspace *workspace_;

@@ -5,7 +5,7 @@
 // dialog and returns when it has closed; the window supplies what it alone
 // can do (show a page, show the log, mark itself busy, settle unsaved edits).
 
-#include "app/prompter.h"
+#include "common/prompter.h"
 #include "app/workspace.h"
 #include "link/access_sequence.h"
 #include "link/module_operation.h"

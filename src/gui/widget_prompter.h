@@ -5,7 +5,7 @@
 // description and object choice dialogs and the decoding progress. All of
 // them are modal over the main window.
 
-#include "app/prompter.h"
+#include "common/prompter.h"
 
 #include <QPointer>
 #include <QWidget>

@@ -95,7 +95,7 @@ private slots:
                                      "Запись конфигурации", "|", "Считать журнал событий", "|", "Журнал событий",
                                      "Конфигурация прибора"}));
         for (QAction *a : bar->actions()) {
-            if (a->isSeparator())
+            if (a->isSeparator() || !a->isVisible()) // the log view's mode selector is a field
                 continue;
             QVERIFY2(!a->icon().isNull(), qPrintable(a->text()));
             QWidget *button = bar->widgetForAction(a);

@@ -1,6 +1,6 @@
 #include "dialogs/event_list_dialog.h"
 
-#include "app/prompter.h"
+#include "common/prompter.h"
 
 #include <QHBoxLayout>
 #include <QListWidget>

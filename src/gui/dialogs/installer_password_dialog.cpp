@@ -1,7 +1,7 @@
 #include "dialogs/installer_password_dialog.h"
 
 #include "app/installer_password.h"
-#include "app/prompter.h"
+#include "common/prompter.h"
 #include "app/workspace.h"
 #include "dialogs/dialog_controls.h"
 

@@ -8,7 +8,7 @@
 // few tens of milliseconds, port closed) and the dialog closes when it has.
 // After "МППЗУ не найдено." the dialog closes itself 10 ms later.
 
-#include "app/prompter.h"
+#include "common/prompter.h"
 #include "link/module_operation.h"
 
 #include <QDialog>

@@ -7,6 +7,7 @@
 // only what its controls show.
 
 #include "eventlog/event_selection.h"
+#include "pages/event_log_page_hooks.h"
 #include "pages/page_widget.h"
 
 #include <QStringList>
@@ -21,7 +22,7 @@ class QListWidget;
 class QPushButton;
 class QTableView;
 
-class EventLogPage : public PageWidget
+class EventLogPage : public PageWidget, public EventLogPageHooks
 {
     Q_OBJECT
 
@@ -30,14 +31,14 @@ public:
 
     // "Журнал событий" was chosen: selector back to "Не сортировать", "По:"
     // to today, the panel hidden, decode with mode 1.
-    void enterLogView();
+    void enterLogView() override;
     // The buffer was replaced (a .mag file opened, the module read): decode
     // with mode 1, the selector as it is.
-    void logReplaced();
+    void logReplaced() override;
     // The log text lines of the last decode, for "Печать...".
-    QStringList logTextLines() const;
+    QStringList logTextLines() const override;
     // The tool bar's mode selector; the window takes it into its tool bar.
-    QWidget *modeSelector();
+    QWidget *modeSelector() override;
 
     LogViewMode mode() const;
     // The panel's values as the decode reads them.

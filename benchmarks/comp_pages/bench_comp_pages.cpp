@@ -2,6 +2,7 @@
 // configuration (refresh from the model, then the page drawn whole,
 // offscreen), and opening the event-list dialog with a full list.
 
+#include "../offscreen_benchmark_main.h"
 #include "app/scripted_prompter.h"
 #include "app/workspace.h"
 #include "dialogs/event_list_dialog.h"
@@ -81,11 +82,5 @@ BENCHMARK(BM_OpenEventListDialog)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char **argv)
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return runOffscreenBenchmarks(argc, argv);
 }

@@ -2,6 +2,7 @@
 // toggle cells): rebuilding it after one toggle, after a change of every
 // cell (a decode), and drawing it whole, offscreen.
 
+#include "../offscreen_benchmark_main.h"
 #include "grid/grid_table_view.h"
 
 #include <QApplication>
@@ -96,11 +97,5 @@ BENCHMARK(BM_DrawWholeGrid)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char **argv)
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return runOffscreenBenchmarks(argc, argv);
 }

@@ -3,6 +3,7 @@
 // one matrix toggle with its tree update and repaint, target 5 ms; every
 // zone into every partition through the window's toggle path, target 1 s.
 
+#include "../offscreen_benchmark_main.h"
 #include "app/scripted_prompter.h"
 #include "app/workspace.h"
 #include "editors/fuzz/image_samples.h"
@@ -104,11 +105,5 @@ BENCHMARK(BM_FillAllPartitionsThroughWindow)->Unit(benchmark::kMillisecond)->Ite
 
 int main(int argc, char **argv)
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return runOffscreenBenchmarks(argc, argv);
 }

@@ -1,6 +1,7 @@
 // The log page with a full log: decoding all 2048 records into the grid and
 // drawing what the page shows, offscreen. Target: at most 16 ms.
 
+#include "../offscreen_benchmark_main.h"
 #include "app/scripted_prompter.h"
 #include "app/workspace.h"
 #include "pages/event_log_page.h"
@@ -57,11 +58,5 @@ BENCHMARK(BM_DecodeAndShowFullLog)->Arg(1)->Arg(2)->Arg(3)->Unit(benchmark::kMil
 
 int main(int argc, char **argv)
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return runOffscreenBenchmarks(argc, argv);
 }

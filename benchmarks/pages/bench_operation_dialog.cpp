@@ -5,6 +5,7 @@
 // dialog's own cost; set against the paced wire schedule of the operation it
 // must stay at most 2 %.
 
+#include "../offscreen_benchmark_main.h"
 #include "app/scripted_prompter.h"
 #include "app/workspace.h"
 #include "dialogs/operation_dialog.h"
@@ -63,11 +64,5 @@ BENCHMARK(BM_ThroughDialog)->Arg(0)->Arg(2)->Unit(benchmark::kMillisecond)->UseR
 
 int main(int argc, char **argv)
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return runOffscreenBenchmarks(argc, argv);
 }

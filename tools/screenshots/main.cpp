@@ -5,7 +5,12 @@
 
 #include "app/data_folder.h"
 #include "app/scripted_prompter.h"
+#include "dialogs/about_dialog.h"
+#include "dialogs/choose_object_dialog.h"
+#include "dialogs/decode_progress_dialog.h"
+#include "dialogs/object_description_dialog.h"
 #include "main_window.h"
+#include "pages/zone_group_dialog.h"
 #include "pages/page_factory.h"
 #include "support/full_sample.h"
 
@@ -51,6 +56,11 @@ const QList<DialogShot> &dialogShots()
              return messageBox(w, "Предупреждение...", "Сохранить изменения?", {"Сохранить", "Не сохранять", "Отмена"});
          }},
         {"dialog_help", [](MainWindow &w) { return messageBox(w, "Информация", helpMessage().text, {"ОК"}); }},
+        {"dialog_about", [](MainWindow &w) -> QWidget * { return new AboutDialog(&w); }},
+        {"dialog_object_description", [](MainWindow &w) -> QWidget * { return new ObjectDescriptionDialog(&w); }},
+        {"dialog_choose_object", [](MainWindow &w) -> QWidget * { return new ChooseObjectDialog(&w); }},
+        {"dialog_decode_progress", [](MainWindow &w) -> QWidget * { return new DecodeProgressDialog(&w); }},
+        {"dialog_zone_group", [](MainWindow &w) -> QWidget * { return new ZoneGroupDialog(&w); }},
     };
     return shots;
 }

@@ -45,6 +45,10 @@ CheckBoxColumns::CheckBoxColumns(const QStringList &objectNames, const QStringLi
     layout->setVerticalSpacing(2);
     for (int i = 0; i < objectNames.size(); ++i) {
         auto *box = nameControl(new QCheckBox(this), objectNames.at(i), accessibleNames.value(i));
+        // Room for the widest address caption from the start, so a column
+        // laid out before its captions arrive never cuts "Адрес 10" to "Адрес 1".
+        box->setMinimumWidth(box->fontMetrics().horizontalAdvance(QStringLiteral("Адрес 88")) +
+                             box->sizeHint().width() + 4);
         layout->addWidget(box, i % rows, i / rows);
         connect(box, &QCheckBox::clicked, this, [this, i](bool checked) { emit clicked(i + 1, checked); });
         boxes_ << box;

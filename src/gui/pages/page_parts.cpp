@@ -1,5 +1,10 @@
 #include "pages/page_parts.h"
 
+#include <QButtonGroup>
+#include <QGroupBox>
+#include <QRadioButton>
+#include <QVBoxLayout>
+
 #include "editors/zone_editor.h"
 
 #include "grid/grid_delegate.h"
@@ -28,4 +33,20 @@ QLabel *pageHeading(const QString &text, QWidget *parent)
 QValidator::State ZoneRangeValidator::validate(QString &input, int &) const
 {
     return acceptZoneRangeText(input) ? Acceptable : Invalid;
+}
+
+QList<QRadioButton *> radioColumn(QGroupBox *box, QButtonGroup *group, const QStringList &captions,
+                                  const QString &namePrefix)
+{
+    auto *layout = new QVBoxLayout(box);
+    layout->setSpacing(2);
+    QList<QRadioButton *> buttons;
+    for (int i = 0; i < captions.size(); ++i) {
+        auto *button = named(new QRadioButton(captions.at(i), box), namePrefix + QString::number(i), captions.at(i));
+        group->addButton(button, i);
+        layout->addWidget(button);
+        buttons << button;
+    }
+    layout->addStretch();
+    return buttons;
 }

@@ -3,7 +3,9 @@
 // Small pieces the element and table pages share: the heading over a page,
 // names for screen readers and tests, and the range-field validator.
 
+#include <QList>
 #include <QString>
+#include <QStringList>
 #include <QValidator>
 
 #include <QLabel>
@@ -19,6 +21,14 @@ W *named(W *widget, const QString &objectName, const QString &accessibleName)
 }
 
 class GridTableView;
+class QButtonGroup;
+class QGroupBox;
+class QRadioButton;
+
+// Radio buttons of one group box, in a column, numbered in `group` by their
+// index; object names are namePrefix + index.
+QList<QRadioButton *> radioColumn(QGroupBox *box, QButtonGroup *group, const QStringList &captions,
+                                  const QString &namePrefix);
 
 // Widens a grid's row header so the corner text fits (the row headers
 // themselves are often short numbers).

@@ -15,21 +15,6 @@
 #include <QVBoxLayout>
 
 namespace {
-QList<QRadioButton *> radioBox(QGroupBox *box, QButtonGroup *group, const QStringList &captions,
-                               const QString &namePrefix)
-{
-    auto *layout = new QVBoxLayout(box);
-    layout->setSpacing(2);
-    QList<QRadioButton *> buttons;
-    for (int i = 0; i < captions.size(); ++i) {
-        auto *button = named(new QRadioButton(captions.at(i), box), namePrefix + QString::number(i), captions.at(i));
-        group->addButton(button, i);
-        layout->addWidget(button);
-        buttons << button;
-    }
-    layout->addStretch();
-    return buttons;
-}
 
 void checkOnly(QButtonGroup *group, int id)
 {
@@ -52,15 +37,15 @@ SingleZonePage::SingleZonePage(PageContext &context, QWidget *parent)
     auto *typeBox = named(new QGroupBox(QStringLiteral("Тип зоны"), group_), QStringLiteral("zoneTypeGroup"),
                           QStringLiteral("Тип зоны"));
     auto *typeGroup = new QButtonGroup(this);
-    types_ = radioBox(typeBox, typeGroup, zoneTypeCaptions(), QStringLiteral("zoneType"));
+    types_ = radioColumn(typeBox, typeGroup, zoneTypeCaptions(), QStringLiteral("zoneType"));
     auto *loopBox = named(new QGroupBox(QStringLiteral("Тип шлейфа"), group_), QStringLiteral("loopTypeGroup"),
                           QStringLiteral("Тип шлейфа"));
     loopGroup_ = new QButtonGroup(this);
-    loops_ = radioBox(loopBox, loopGroup_, zoneLoopChoices(), QStringLiteral("loopType"));
+    loops_ = radioColumn(loopBox, loopGroup_, zoneLoopChoices(), QStringLiteral("loopType"));
     auto *delayBox = named(new QGroupBox(QStringLiteral("Время задержки"), group_), QStringLiteral("delayGroup"),
                            QStringLiteral("Время задержки"));
     delayGroup_ = new QButtonGroup(this);
-    delays_ = radioBox(delayBox, delayGroup_, zoneDelayCaptions(), QStringLiteral("delay"));
+    delays_ = radioColumn(delayBox, delayGroup_, zoneDelayCaptions(), QStringLiteral("delay"));
 
     auto *optionsLayout = new QVBoxLayout;
     for (int o = 0; o < ZoneOptionCount; ++o) {

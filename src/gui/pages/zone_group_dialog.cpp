@@ -17,22 +17,6 @@
 #include <QVBoxLayout>
 
 namespace {
-// Radio buttons of one group box, in a column; the group keeps one checked.
-QList<QRadioButton *> radioColumn(QGroupBox *box, QButtonGroup *group, const QStringList &captions,
-                                  const QString &namePrefix)
-{
-    auto *layout = new QVBoxLayout(box);
-    layout->setSpacing(2);
-    QList<QRadioButton *> buttons;
-    for (int i = 0; i < captions.size(); ++i) {
-        auto *button = named(new QRadioButton(captions.at(i), box), namePrefix + QString::number(i), captions.at(i));
-        group->addButton(button, i);
-        layout->addWidget(button);
-        buttons << button;
-    }
-    layout->addStretch();
-    return buttons;
-}
 
 // Unchecks every button of an exclusive group (no delay chosen).
 void clearGroup(QButtonGroup *group)

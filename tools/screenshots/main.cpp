@@ -8,6 +8,11 @@
 #include "dialogs/about_dialog.h"
 #include "dialogs/choose_object_dialog.h"
 #include "dialogs/decode_progress_dialog.h"
+#include "dialogs/event_list_dialog.h"
+#include "dialogs/flag_list_dialog.h"
+#include "dialogs/installer_password_dialog.h"
+#include "editors/composition_pages.h"
+#include "editors/relay_editor.h"
 #include "dialogs/object_description_dialog.h"
 #include "main_window.h"
 #include "pages/zone_group_dialog.h"
@@ -48,6 +53,13 @@ QWidget *messageBox(MainWindow &w, const QString &title, const QString &text, co
     return box;
 }
 
+// Dialogs that report through a prompter get one that only records.
+Prompter &shotPrompter()
+{
+    static ScriptedPrompter prompter;
+    return prompter;
+}
+
 const QList<DialogShot> &dialogShots()
 {
     static const QList<DialogShot> shots = {
@@ -61,6 +73,24 @@ const QList<DialogShot> &dialogShots()
         {"dialog_choose_object", [](MainWindow &w) -> QWidget * { return new ChooseObjectDialog(&w); }},
         {"dialog_decode_progress", [](MainWindow &w) -> QWidget * { return new DecodeProgressDialog(&w); }},
         {"dialog_zone_group", [](MainWindow &w) -> QWidget * { return new ZoneGroupDialog(&w); }},
+        {"dialog_installer_password",
+         [](MainWindow &w) -> QWidget * { return new InstallerPasswordDialog(w.workspace(), shotPrompter(), &w); }},
+        {"dialog_dialler_events",
+         [](MainWindow &w) -> QWidget * {
+             return new EventListDialogWidget(
+                 *openEventListDialog(w.workspace().configuration(), EventListTarget::DiallerExclusion), shotPrompter(),
+                 &w);
+         }},
+        {"dialog_sabotage",
+         [](MainWindow &w) -> QWidget * {
+             return new FlagListDialog(sabotageDialogTitle(), QString(),
+                                       sabotageControlBoxes(w.workspace().configuration()), [](int, bool) {}, &w);
+         }},
+        {"dialog_system_keypads",
+         [](MainWindow &w) -> QWidget * {
+             return new FlagListDialog(systemKeypadsDialogTitle(), systemKeypadsHint(),
+                                       systemKeypadBoxes(w.workspace().configuration()), [](int, bool) {}, &w);
+         }},
     };
     return shots;
 }

@@ -6,10 +6,7 @@
 #include "grid/grid_table_view.h"
 #include "model/captions.h"
 
-#if __has_include("dialogs/installer_password_dialog.h")
 #include "dialogs/installer_password_dialog.h"
-#define VELNAR_HAS_INSTALLER_PASSWORD_DIALOG 1
-#endif
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -180,9 +177,7 @@ void GeneralParametersPage::showSystemKeypadsDialog()
 
 void GeneralParametersPage::showInstallerPassword()
 {
-#ifdef VELNAR_HAS_INSTALLER_PASSWORD_DIALOG
     showInstallerPasswordDialog(this, workspace(), prompter());
-#endif
 }
 
 void GeneralParametersPage::refresh()

@@ -11,26 +11,26 @@
 
 #include <QVBoxLayout>
 
-MatrixPage::MatrixPage(Page page, MatrixPageSpec spec, PageContext &context, QWidget *parent)
+MatrixPage::MatrixPage(Page page, MatrixPageContent content, PageContext &context, QWidget *parent)
     : PageWidget(page, context, parent)
-    , spec_(std::move(spec))
+    , content_(std::move(content))
 {
     GridSource source;
-    source.view = [this] { return spec_.grid(workspace().configuration()); };
+    source.view = [this] { return content_.grid(workspace().configuration()); };
     source.traits = [](int, int) { return memberCellTraits(); };
     source.commit = [this](int row, int column, const QVariant &) {
         QString hint;
-        edit([&](Configuration &config, NavigationTree &tree) { hint = spec_.toggle(config, tree, row + 1, column + 1); });
+        edit([&](Configuration &config, NavigationTree &tree) { hint = content_.toggle(config, tree, row + 1, column + 1); });
         if (!hint.isEmpty())
             grid_->setToolTip(hint);
     };
-    grid_ = new GridTableView(spec_.objectName, source, this);
-    grid_->setAccessibleName(spec_.title);
+    grid_ = new GridTableView(content_.objectName, source, this);
+    grid_->setAccessibleName(content_.title);
     grid_->resizeColumnsToContents();
     fitCornerText(grid_);
 
     auto *layout = new QVBoxLayout(this);
-    layout->addWidget(pageHeading(spec_.title, this));
+    layout->addWidget(pageHeading(content_.title, this));
     layout->addWidget(grid_, 1);
     connect(&workspace(), &Workspace::aboutToEncode, this, &MatrixPage::hideEditors);
 }
@@ -46,7 +46,7 @@ void MatrixPage::hideEditors()
     grid_->hideEditors();
 }
 
-MatrixPageSpec MatrixPage::partitions()
+MatrixPageContent MatrixPage::partitions()
 {
     return {QStringLiteral("partitionsMatrix"), QStringLiteral("Разделы"), partitionsGrid,
             [](Configuration &config, NavigationTree &tree, int partition, int zone) {
@@ -54,7 +54,7 @@ MatrixPageSpec MatrixPage::partitions()
             }};
 }
 
-MatrixPageSpec MatrixPage::zoneLists()
+MatrixPageContent MatrixPage::zoneLists()
 {
     return {QStringLiteral("zoneListsMatrix"), QStringLiteral("Списки зон"), zoneListsGrid,
             [](Configuration &config, NavigationTree &tree, int list, int zone) {
@@ -62,7 +62,7 @@ MatrixPageSpec MatrixPage::zoneLists()
             }};
 }
 
-MatrixPageSpec MatrixPage::keypads()
+MatrixPageContent MatrixPage::keypads()
 {
     return {QStringLiteral("keypadsMatrix"), QStringLiteral("Клавиатуры на разделы"), keypadPartitionsGrid,
             [](Configuration &config, NavigationTree &tree, int keypad, int partition) {
@@ -71,7 +71,7 @@ MatrixPageSpec MatrixPage::keypads()
             }};
 }
 
-MatrixPageSpec MatrixPage::armingDevices()
+MatrixPageContent MatrixPage::armingDevices()
 {
     return {QStringLiteral("armingDevicesMatrix"), QStringLiteral("Устройства ГН-8 на разделы"), armingDevicePartitionsGrid,
             [](Configuration &config, NavigationTree &tree, int device, int partition) {

@@ -11,7 +11,7 @@
 
 class GridTableView;
 
-struct MatrixPageSpec {
+struct MatrixPageContent {
     QString objectName;
     QString title;
     std::function<GridView(const Configuration &)> grid;
@@ -25,7 +25,7 @@ class MatrixPage : public PageWidget
     Q_OBJECT
 
 public:
-    MatrixPage(Page page, MatrixPageSpec spec, PageContext &context, QWidget *parent = nullptr);
+    MatrixPage(Page page, MatrixPageContent content, PageContext &context, QWidget *parent = nullptr);
 
     void refresh() override;
     void hideEditors() override;
@@ -33,12 +33,12 @@ public:
     GridTableView *grid() const { return grid_; }
 
     // The four pages.
-    static MatrixPageSpec partitions();
-    static MatrixPageSpec zoneLists();
-    static MatrixPageSpec keypads();
-    static MatrixPageSpec armingDevices();
+    static MatrixPageContent partitions();
+    static MatrixPageContent zoneLists();
+    static MatrixPageContent keypads();
+    static MatrixPageContent armingDevices();
 
 private:
-    MatrixPageSpec spec_;
+    MatrixPageContent content_;
     GridTableView *grid_ = nullptr;
 };

@@ -173,8 +173,18 @@ NetworkUnitClientView::NetworkUnitClientView(PageContext &context, QWidget *pare
     left->addLayout(top);
     left->addWidget(stations_);
     left->addStretch();
-    auto *centre = new QHBoxLayout;
-    centre->addLayout(left, 1);
+    // The address fields hold a whole "255.255.255.255"; the tables show
+    // their headers whole, the routing table below the stations (the page
+    // area scrolls when the window is small).
+    for (QLineEdit *edit : {address_, mask_, gateway_, port_})
+        edit->setMinimumWidth(edit->fontMetrics().horizontalAdvance(QStringLiteral("255.255.255.255")) + 16);
+    for (GridTableView *grid : {stations_, routes_})
+        grid->resizeColumnsToContents();
+    stations_->setMinimumHeight(stations_->horizontalHeader()->sizeHint().height() +
+                                4 * stations_->verticalHeader()->defaultSectionSize() + 2 * stations_->frameWidth() + 2);
+    routingGroup_->setMinimumHeight(300);
+    auto *centre = new QVBoxLayout;
+    centre->addLayout(left);
     centre->addWidget(routingGroup_, 1);
     auto *layout = new QVBoxLayout(this);
     layout->addLayout(centre, 1);

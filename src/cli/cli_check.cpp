@@ -32,13 +32,11 @@ int runCheck(const QStringList &arguments)
 {
     const CliSyntax syntax = checkSyntax();
     QCommandLineParser parser;
-    if (const auto code = parseCommandLine(parser, syntax, arguments))
+    const auto parsed = parseSingleConfiguration(parser, syntax, arguments);
+    if (const int *code = std::get_if<int>(&parsed))
         return *code;
-    const QStringList args = parser.positionalArguments();
-    if (args.size() != 1)
-        return usageFail(syntax, args.isEmpty() ? QStringLiteral("не указан файл конфигурации (.cnf)")
-                                                : QStringLiteral("лишние аргументы: ") + args.mid(1).join(u' '));
-    const QString path = args.first();
+    const QString &file = std::get<QString>(parsed);
+    const QString &path = file;
     if (!checkConfigurationInput(path))
         return ExitBadInput;
 

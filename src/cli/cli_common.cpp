@@ -272,3 +272,15 @@ int finishOutput(int code)
     cliFail(withReason(QStringLiteral("не удалось вывести результат на стандартный вывод"), reason), ExitFailure);
     return code == ExitOk ? ExitFailure : code;
 }
+
+std::variant<QString, int> parseSingleConfiguration(QCommandLineParser &parser, const CliSyntax &syntax,
+                                                     const QStringList &arguments)
+{
+    if (const auto code = parseCommandLine(parser, syntax, arguments))
+        return *code;
+    const QStringList args = parser.positionalArguments();
+    if (args.size() != 1)
+        return usageFail(syntax, args.isEmpty() ? QStringLiteral("не указан файл конфигурации (.cnf)")
+                                                : QStringLiteral("лишние аргументы: ") + args.mid(1).join(u' '));
+    return args.first();
+}

@@ -12,6 +12,7 @@
 #include <QTextStream>
 
 #include <optional>
+#include <variant>
 
 enum CliExit {
     ExitOk = 0,
@@ -58,6 +59,10 @@ struct CliSyntax {
 std::optional<int> parseCommandLine(QCommandLineParser &parser, const CliSyntax &syntax, const QStringList &args);
 QString helpText(const CliSyntax &syntax);
 int usageFail(const CliSyntax &syntax, const QString &message);
+// Parses arguments that name exactly one configuration file: the file, or
+// the exit code (help shown, or a usage error).
+std::variant<QString, int> parseSingleConfiguration(QCommandLineParser &parser, const CliSyntax &syntax,
+                                                     const QStringList &arguments);
 
 // An input file as the commands need it: a regular file that can be read.
 // missingText is the configurator's own "not found" text for the kind of

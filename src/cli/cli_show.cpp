@@ -235,14 +235,12 @@ int runShow(const QStringList &arguments)
 {
     const CliSyntax syntax = showSyntax();
     QCommandLineParser parser;
-    if (const auto code = parseCommandLine(parser, syntax, arguments))
+    const auto parsed = parseSingleConfiguration(parser, syntax, arguments);
+    if (const int *code = std::get_if<int>(&parsed))
         return *code;
-    const QStringList args = parser.positionalArguments();
-    if (args.size() != 1)
-        return usageFail(syntax, args.isEmpty() ? QStringLiteral("не указан файл конфигурации (.cnf)")
-                                                : QStringLiteral("лишние аргументы: ") + args.mid(1).join(u' '));
+    const QString &file = std::get<QString>(parsed);
     Loaded loaded;
-    if (!openConfiguration(args.first(), loaded))
+    if (!openConfiguration(file, loaded))
         return ExitBadInput;
     if (parser.isSet(QStringLiteral("json"))) {
         QJsonObject root = configurationToJson(loaded.config);

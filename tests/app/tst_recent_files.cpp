@@ -1,6 +1,9 @@
 // "Последние файлы" in the first line of "Configurator.ini": read, written,
 // newest first, and never in the way of the object list.
 
+#include "support/temporary_data_folder.h"
+
+#include <memory>
 #include "app/data_folder.h"
 #include "app/object_list.h"
 #include "app/recent_files.h"
@@ -13,19 +16,17 @@ class RecentFilesTest : public QObject
     Q_OBJECT
 
 private:
-    QTemporaryDir *home_ = nullptr;
+    std::unique_ptr<TemporaryDataFolder> home_;
 
 private slots:
     void init()
     {
-        home_ = new QTemporaryDir;
-        qputenv("VELNAR_HOME", home_->path().toUtf8());
-        QVERIFY(ensureDataFolder());
+        home_ = std::make_unique<TemporaryDataFolder>();
+        QVERIFY(home_->ready);
     }
     void cleanup()
     {
-        delete home_;
-        home_ = nullptr;
+        home_.reset();
     }
 
     void firstLine_data()

@@ -2,6 +2,9 @@
 // state that decides it: set by edits and by the two areas written straight
 // into the image, cleared by loading and saving.
 
+#include "support/temporary_data_folder.h"
+
+#include <memory>
 #include "app/configuration_procedures.h"
 #include "app/data_folder.h"
 #include "app/scripted_prompter.h"
@@ -28,7 +31,7 @@ class UnsavedChangesTest : public QObject
     Q_OBJECT
 
 private:
-    QTemporaryDir *home_ = nullptr;
+    std::unique_ptr<TemporaryDataFolder> home_;
 
     QString cnf(const QString &name) const { return configurationFolder() + QLatin1Char('/') + name; }
 
@@ -46,14 +49,12 @@ private:
 private slots:
     void init()
     {
-        home_ = new QTemporaryDir;
-        qputenv("VELNAR_HOME", home_->path().toUtf8());
-        QVERIFY(ensureDataFolder());
+        home_ = std::make_unique<TemporaryDataFolder>();
+        QVERIFY(home_->ready);
     }
     void cleanup()
     {
-        delete home_;
-        home_ = nullptr;
+        home_.reset();
     }
 
     void answers_data()

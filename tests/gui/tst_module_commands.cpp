@@ -12,6 +12,7 @@
 #include "link/operation_thread.h"
 #include "link/program_code.h"
 #include "module_commands.h"
+#include "support/test_support.h"
 
 #include <QDialog>
 #include <QLabel>
@@ -121,19 +122,7 @@ QByteArray describedImage(const QString &name)
 QByteArray programHex()
 {
     QByteArray text;
-    const auto record = [&](int type, int address, const QByteArray &data) {
-        QByteArray bytes;
-        bytes.append(char(data.size()));
-        bytes.append(char(address >> 8));
-        bytes.append(char(address & 0xFF));
-        bytes.append(char(type));
-        bytes.append(data);
-        quint8 sum = 0;
-        for (char c : bytes)
-            sum = quint8(sum + quint8(c));
-        bytes.append(char(quint8(-sum)));
-        text += ':' + bytes.toHex().toUpper() + "\r\n";
-    };
+    const auto record = [&](int type, int address, const QByteArray &data) { text += hexRecord(type, address, data); };
     for (int page = 0; page < 2; ++page) {
         record(4, 0, QByteArray::fromHex(page ? "0001" : "0000"));
         for (int address = 0; address < 0x10000; address += 32) {

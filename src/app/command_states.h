@@ -16,6 +16,8 @@ enum class Command {
     SaveFile,
     SaveAs,
     Print,
+    PrintPreview,    // "Предварительный просмотр..."
+    CompareWithFile, // "Сравнить с файлом..."
     Exit,
     ToolBarShown,
     StatusBarShown,
@@ -62,7 +64,6 @@ QList<QString> menuTitles();
 // The tool bar from left to right; nullopt is a separator.
 QList<std::optional<Command>> toolBarLayout();
 
-// "Вызов справки". ("Печать..." of the configuration view tells its
-// message from the event-log files: printingLaterMessage().)
+// "Вызов справки".
 struct UserMessage;
 UserMessage helpMessage();

@@ -77,3 +77,8 @@ std::optional<QString> ScriptedPrompter::inputText(const QString &title, const Q
     }
     return textInputs.takeFirst();
 }
+
+void ScriptedPrompter::showPrintPreview(const QString &title, const QString &html)
+{
+    printPreviews.append({title, html});
+}

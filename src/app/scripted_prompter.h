@@ -28,6 +28,11 @@ public:
     QList<QStringList> offeredNames;
     QStringList unanswered;             // questions the script did not cover
     QStringList textInputTitles;
+    struct PrintPreview {
+        QString title;
+        QString html;
+    };
+    QList<PrintPreview> printPreviews;
 
     void inform(const UserMessage &message) override;
     bool confirm(const UserMessage &question) override;
@@ -38,6 +43,7 @@ public:
     std::optional<int> chooseObject(const QStringList &names) override;
     SaveChangesAnswer askSaveChanges(const UserMessage &question) override;
     std::optional<QString> inputText(const QString &title, const QString &label, bool masked) override;
+    void showPrintPreview(const QString &title, const QString &html) override;
 
 private:
     std::optional<QString> nextFileName(const FileDialogRequest &request);

@@ -18,6 +18,7 @@
 #include <QStringList>
 
 #include <functional>
+#include <optional>
 
 class Workspace : public QObject
 {
@@ -80,6 +81,12 @@ public:
     bool isEdited() const { return edited_; }
     void setEdited(bool edited);
 
+    // The configuration the memory module holds as far as this run knows:
+    // what the last read brought or the last write sent. Unknown (nullopt)
+    // until then, and again after a transfer that broke off half-way.
+    const std::optional<ConfigurationImage> &moduleImage() const { return moduleImage_; }
+    void setModuleImage(std::optional<ConfigurationImage> image) { moduleImage_ = std::move(image); }
+
     // Writes the seven description values straight into the image and sets
     // the caption to the object name (value 0); the configuration counts as
     // edited, as after a stored installer password.
@@ -115,4 +122,5 @@ private:
     bool edited_ = false;
     QString caption_;
     QStringList errorLines_;
+    std::optional<ConfigurationImage> moduleImage_;
 };

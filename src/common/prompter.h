@@ -42,6 +42,9 @@ public:
     // A single-line text input (the ГН-12 unit's password); `masked` hides
     // the characters. nullopt at "Отмена".
     virtual std::optional<QString> inputText(const QString &title, const QString &label, bool masked) = 0;
+    // The print preview of an HTML document (the configuration report, the
+    // log as shown) under title, with printing and saving as PDF from there.
+    virtual void showPrintPreview(const QString &title, const QString &html) = 0;
     // Progress of the decoding that follows a new configuration or an
     // object choice; an empty callback decodes without showing progress.
     virtual DecodeProgressCallback decodeProgress() { return {}; }

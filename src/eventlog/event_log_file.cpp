@@ -82,11 +82,6 @@ UserMessage printToFileMessage()
     return infoMessage(QStringLiteral("Включен режим печати в файл."), QStringLiteral("Информация"));
 }
 
-UserMessage printingLaterMessage()
-{
-    return infoMessage(QStringLiteral("Возможность печати будет в следующей версии."), QStringLiteral("Информация"));
-}
-
 QByteArray logExportBytes(const QStringList &lines)
 {
     if (lines.isEmpty())

@@ -49,8 +49,6 @@ EventLogLoadResult saveEventLogFile(const QString &path, const EventLogBuffer &b
 
 // "Печать..." in the log view, shown before the export dialog.
 UserMessage printToFileMessage();
-// "Печать..." in the configuration view: the only reaction.
-UserMessage printingLaterMessage();
 
 // The export file's bytes: every line in code page 1251 followed by CR LF;
 // no lines give no bytes.

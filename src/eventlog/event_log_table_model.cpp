@@ -1,5 +1,7 @@
 #include "event_log_table_model.h"
 
+#include "log_table_html.h"
+
 #include <QSize>
 
 namespace {
@@ -51,15 +53,7 @@ QVariant EventLogTableModel::headerData(int section, Qt::Orientation orientation
         return QSize(m_widths[std::size_t(section)], RowHeight);
     if (role != Qt::DisplayRole)
         return {};
-    switch (section) {
-    case NumberColumn: return QStringLiteral("№");
-    case EventColumn: return QStringLiteral("Извещение прибора");
-    case PartitionColumn: return QStringLiteral("Раздел");
-    case ZoneColumn: return QStringLiteral("Зона");
-    case TimeColumn: return QStringLiteral("Время");
-    case DateColumn: return QStringLiteral("Дата");
-    default: return {};
-    }
+    return logColumnTitles().value(section);
 }
 
 void EventLogTableModel::setLog(const DecodedLog &log)

@@ -1,17 +1,22 @@
 #include "main_window.h"
 
+#include "app/configuration_comparison.h"
+#include "app/configuration_printout.h"
 #include "app/configuration_procedures.h"
+#include "app/section_node.h"
 #include "app/event_log_procedures.h"
 #include "app/recent_files.h"
 #include "app/unsaved_changes.h"
 #include "eventlog/decoded_log.h"
 #include "eventlog/event_log_file.h"
+#include "eventlog/log_table_html.h"
 #include "navigation_tree_model.h"
 #include "pages/event_log_page_hooks.h"
 #include "pages/page_factory.h"
 #include "shortcut_guard.h"
 #include "widget_prompter.h"
 #include "dialogs/about_dialog.h"
+#include "dialogs/comparison_dialog.h"
 #include "module_commands.h"
 
 #include <QAction>
@@ -46,6 +51,8 @@ QString commandId(Command command)
     case Command::SaveFile: return QStringLiteral("saveFile");
     case Command::SaveAs: return QStringLiteral("saveAs");
     case Command::Print: return QStringLiteral("print");
+    case Command::PrintPreview: return QStringLiteral("printPreview");
+    case Command::CompareWithFile: return QStringLiteral("compareWithFile");
     case Command::Exit: return QStringLiteral("exit");
     case Command::ToolBarShown: return QStringLiteral("toolBarShown");
     case Command::StatusBarShown: return QStringLiteral("statusBarShown");
@@ -180,9 +187,9 @@ void MainWindow::buildMenus()
                 actions_[size_t(info.command)] = recentMenu_->menuAction();
                 continue;
             }
-            // "Печать..." and "Выход" each open a group of their own.
-            if (info.command == Command::Print || info.command == Command::Exit
-                || info.command == Command::ConfigurationView)
+            // "Сравнить с файлом...", "Печать..." and "Выход" each open a group of their own.
+            if (info.command == Command::CompareWithFile || info.command == Command::Print
+                || info.command == Command::Exit || info.command == Command::ConfigurationView)
                 menu->addSeparator();
             menu->addAction(action(info.command));
         }
@@ -373,6 +380,9 @@ void MainWindow::onCurrentNodeChanged(const QModelIndex &current)
 
 void MainWindow::onConfigurationReplaced()
 {
+    // The differences listed were those of the configuration just replaced.
+    if (comparison_)
+        comparison_->hide();
     // Page 13 after every load, with the whole tree's first level open.
     tree_->expand(treeModel_->indexOf(workspace_->tree().root()));
     if (view_ == View::Configuration)
@@ -426,6 +436,8 @@ void MainWindow::runCommand(Command command)
     case Command::SaveFile: saveFile(false); break;
     case Command::SaveAs: saveFile(true); break;
     case Command::Print: print(); break;
+    case Command::PrintPreview: printPreview(); break;
+    case Command::CompareWithFile: compareWithFile(); break;
     case Command::Exit: close(); break;
     case Command::ToolBarShown: toolBar_->setVisible(action(command)->isChecked()); break;
     case Command::StatusBarShown: statusBar()->setVisible(action(command)->isChecked()); break;
@@ -485,7 +497,7 @@ void MainWindow::saveFile(bool saveAs)
 void MainWindow::print()
 {
     if (view_ == View::Configuration) {
-        prompter_->inform(printingLaterMessage());
+        printPreview();
         return;
     }
     QStringList lines;
@@ -494,6 +506,60 @@ void MainWindow::print()
     else
         lines = decodeEventLog(workspace_->eventLog(), LogSelection{}).textLines;
     printEventLogFile(lines, *prompter_);
+}
+
+void MainWindow::printPreview()
+{
+    if (view_ == View::Configuration) {
+        prompter_->showPrintPreview(configurationPreviewTitle(*workspace_), workspaceReportHtml(*workspace_));
+        return;
+    }
+    QString html;
+    if (auto *hooks = dynamic_cast<EventLogPageHooks *>(page(Page::EventLog))) {
+        html = hooks->shownLogHtml();
+    } else {
+        const DecodedLog log = decodeEventLog(workspace_->eventLog(), LogSelection{});
+        html = logTableHtml(log, LogSelection{}, int(log.rows.size()));
+    }
+    prompter_->showPrintPreview(eventLogPreviewTitle(), html);
+}
+
+void MainWindow::compareWithFile()
+{
+    const std::optional<FileComparison> comparison = ::compareWithFile(*workspace_, *prompter_);
+    if (!comparison)
+        return;
+    if (!comparison_) {
+        comparison_ = new ComparisonDialog(this);
+        connect(comparison_, &ComparisonDialog::differenceChosen, this, &MainWindow::showSectionTarget);
+    }
+    comparison_->setComparison(comparisonTitle(comparison->path), comparison->differences);
+    comparison_->show();
+    comparison_->raise();
+    comparison_->activateWindow();
+}
+
+ComparisonDialog *MainWindow::comparisonDialog() const
+{
+    return comparison_;
+}
+
+void MainWindow::showSectionTarget(const SectionTarget &target)
+{
+    if (!workspace_->isLoaded())
+        return;
+    if (view_ != View::Configuration)
+        setView(View::Configuration);
+    if (const NavigationTree::Node *node = findSectionNode(workspace_->tree(), target)) {
+        selectNode(node);
+        tree_->scrollTo(treeModel_->indexOf(node));
+        return;
+    }
+    // A page only the page-chain buttons lead to.
+    if (target.page != Page::Nothing && target.page != Page::EventLog) {
+        showPage(target.page);
+        page(target.page)->refresh();
+    }
 }
 
 void MainWindow::moduleCommand(Command command)

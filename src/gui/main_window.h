@@ -7,11 +7,13 @@
 // a ScriptedPrompter.
 
 #include "app/command_states.h"
+#include "app/configuration_sections.h"
 #include "common/prompter.h"
 #include "app/workspace.h"
 #include "pages/page_widget.h"
 
 #include <QMainWindow>
+#include <QPointer>
 
 #include <array>
 #include <memory>
@@ -26,6 +28,7 @@ class QStackedWidget;
 class QToolBar;
 class QTreeView;
 
+class ComparisonDialog;
 class ModuleCommands;
 class ModuleOperationController;
 
@@ -72,6 +75,11 @@ public:
     // The file list of "Последние файлы" as shown.
     QStringList recentFileList() const;
 
+    // The differences of the last "Сравнить с файлом..."; null before the first.
+    ComparisonDialog *comparisonDialog() const;
+    // Selects the node of a section row (a difference) and shows its page.
+    void showSectionTarget(const SectionTarget &target);
+
 public slots:
     void runCommand(Command command);
 
@@ -107,11 +115,14 @@ private:
     void openFile();
     void saveFile(bool saveAs);
     void print();
+    void printPreview();
+    void compareWithFile();
     void moduleCommand(Command command);
     void showAbout();
     void logReplaced();
 
     ModuleCommands *moduleCommands_ = nullptr;
+    QPointer<ComparisonDialog> comparison_;
     std::unique_ptr<Prompter> ownPrompter_;
     Prompter *prompter_;
     Workspace *workspace_;

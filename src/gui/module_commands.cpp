@@ -1,5 +1,6 @@
 #include "module_commands.h"
 
+#include "app/configuration_comparison.h"
 #include "app/configuration_procedures.h"
 #include "app/data_folder.h"
 #include "app/object_description.h"
@@ -63,18 +64,22 @@ OperationResult ModuleCommands::run(OperationCode code)
 {
     OperationRequest request;
     request.code = code;
-    if (code == OperationCode::WriteConfiguration)
+    std::optional<int> changedSettings;
+    if (code == OperationCode::WriteConfiguration) {
         request.image = workspace_.image().toByteArray();
-    return runRequest(request);
+        changedSettings = settingsChangedByWrite(workspace_, request.image);
+    }
+    return runRequest(request, changedSettings);
 }
 
-OperationResult ModuleCommands::runRequest(const OperationRequest &request)
+OperationResult ModuleCommands::runRequest(const OperationRequest &request, std::optional<int> changedSettings)
 {
     if (hooks_.setBusy)
         hooks_.setBusy(true);
-    const OperationResult result = dialog_->run(request, !workspace_.isLoaded());
+    const OperationResult result = dialog_->run(request, !workspace_.isLoaded(), changedSettings);
     if (hooks_.setBusy)
         hooks_.setBusy(false);
+    rememberModuleImage(request, result);
 
     switch (request.code) {
     case OperationCode::ReadConfiguration:
@@ -98,6 +103,27 @@ OperationResult ModuleCommands::runRequest(const OperationRequest &request)
         prompter_.inform(*message);
     emit operationEnded(request.code, result);
     return result;
+}
+
+void ModuleCommands::rememberModuleImage(const OperationRequest &request, const OperationResult &result)
+{
+    switch (request.code) {
+    case OperationCode::ReadConfiguration:
+    case OperationCode::WriteConfiguration:
+    case OperationCode::WriteProgramCode:
+        break;
+    case OperationCode::ReadEventLog:
+    case OperationCode::WriteIdentificationCode:
+        return; // the configuration area is not touched
+    }
+    if (result.succeeded() && request.code == OperationCode::ReadConfiguration)
+        workspace_.setModuleImage(ConfigurationImage::fromByteArray(result.data));
+    else if (result.succeeded() && request.code == OperationCode::WriteConfiguration)
+        workspace_.setModuleImage(ConfigurationImage::fromByteArray(request.image));
+    else if (result.transferRan)
+        // Broken off half-way, or the program code over the configuration:
+        // what the module holds now is not known.
+        workspace_.setModuleImage(std::nullopt);
 }
 
 void ModuleCommands::afterConfigurationRead(const OperationResult &result)

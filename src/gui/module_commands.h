@@ -73,8 +73,10 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
-    OperationResult runRequest(const OperationRequest &request);
+    OperationResult runRequest(const OperationRequest &request, std::optional<int> changedSettings = std::nullopt);
     void afterConfigurationRead(const OperationResult &result);
+    // Keeps the workspace's idea of what the module holds up to date.
+    void rememberModuleImage(const OperationRequest &request, const OperationResult &result);
 
     Workspace &workspace_;
     Prompter &prompter_;

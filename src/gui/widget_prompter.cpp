@@ -4,6 +4,7 @@
 #include "dialogs/decode_progress_dialog.h"
 #include "dialogs/dialog_controls.h"
 #include "dialogs/object_description_dialog.h"
+#include "dialogs/print_preview.h"
 
 #include <QFileDialog>
 #include <QGuiApplication>
@@ -199,4 +200,10 @@ std::optional<int> WidgetPrompter::chooseObject(const QStringList &names)
 DecodeProgressCallback WidgetPrompter::decodeProgress()
 {
     return decodeProgressDialog()->progressCallback();
+}
+
+void WidgetPrompter::showPrintPreview(const QString &title, const QString &html)
+{
+    PrintPreview preview(title, html, *this, window_);
+    preview.exec();
 }

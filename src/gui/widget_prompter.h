@@ -29,6 +29,8 @@ public:
     SaveChangesAnswer askSaveChanges(const UserMessage &question) override;
     std::optional<QString> inputText(const QString &title, const QString &label, bool masked) override;
     DecodeProgressCallback decodeProgress() override;
+    // QPrintPreviewDialog with Russian hints and "Сохранить в PDF".
+    void showPrintPreview(const QString &title, const QString &html) override;
 
     // The dialogs that live for the run, created on first use.
     ObjectDescriptionDialog *descriptionDialog();

@@ -27,7 +27,8 @@ bool isReadOperation(OperationCode code)
     return code == OperationCode::ReadConfiguration || code == OperationCode::ReadEventLog;
 }
 
-std::optional<UserMessage> operationConfirmation(OperationCode code, bool nothingLoaded)
+std::optional<UserMessage> operationConfirmation(OperationCode code, bool nothingLoaded,
+                                                 std::optional<int> changedSettings)
 {
     switch (code) {
     case OperationCode::ReadConfiguration:
@@ -36,6 +37,10 @@ std::optional<UserMessage> operationConfirmation(OperationCode code, bool nothin
         return question(QStringLiteral("Данные в компьютере будут перезаписаны. Продолжить?"),
                         QStringLiteral("Предупреждение"));
     case OperationCode::WriteConfiguration:
+        if (changedSettings)
+            return question(
+                QStringLiteral("Данные МППЗУ будут перезаписаны. Изменится настроек: %1. Продолжить?").arg(*changedSettings),
+                QStringLiteral("Предупреждение"));
         return question(QStringLiteral("Данные МППЗУ будут перезаписаны. Продолжить?"),
                         QStringLiteral("Предупреждение"));
     case OperationCode::WriteProgramCode:

@@ -41,9 +41,12 @@ bool isReadOperation(OperationCode code);
 
 // The question (or, for the program code, the "Вставте диск 1" box) shown
 // before the thread starts. For a configuration read there is none while
-// nothing is loaded (the start page "Ничего" shows). Anything but Yes on a
-// question cancels the operation.
-std::optional<UserMessage> operationConfirmation(OperationCode code, bool nothingLoaded);
+// nothing is loaded (the start page "Ничего" shows). A configuration write
+// names how many settings it changes when that is known (the module's
+// configuration was read in this run). Anything but Yes on a question
+// cancels the operation.
+std::optional<UserMessage> operationConfirmation(OperationCode code, bool nothingLoaded,
+                                                 std::optional<int> changedSettings = std::nullopt);
 
 // "Вставте диск " + disk, caption "Смена дискеты".
 UserMessage diskChangeMessage(int disk);

@@ -32,6 +32,9 @@ private slots:
         QTest::newRow("Сохранить в файл...") << Command::SaveFile << false << true << true << false;
         QTest::newRow("Сохранить как ...") << Command::SaveAs << false << true << false << false;
         QTest::newRow("Печать...") << Command::Print << false << true << true << false;
+        // The preview goes with "Печать..."; the comparison needs a configuration on show.
+        QTest::newRow("Предварительный просмотр...") << Command::PrintPreview << false << true << true << false;
+        QTest::newRow("Сравнить с файлом...") << Command::CompareWithFile << false << true << false << false;
         QTest::newRow("Выход") << Command::Exit << true << true << true << false;
         QTest::newRow("Панель инструментов") << Command::ToolBarShown << true << true << true << true;
         QTest::newRow("Строка состояния") << Command::StatusBarShown << true << true << true << true;
@@ -96,6 +99,8 @@ private slots:
         QTest::newRow("save") << Command::SaveFile << "Файл" << "Ctrl+S" << "Сохранить в файл конфигурацию или журнал событий";
         QTest::newRow("save as") << Command::SaveAs << "Файл" << "" << "";
         QTest::newRow("print") << Command::Print << "Файл" << "Ctrl+P" << "Печать";
+        QTest::newRow("preview") << Command::PrintPreview << "Файл" << "" << "";
+        QTest::newRow("compare") << Command::CompareWithFile << "Файл" << "" << "";
         QTest::newRow("exit") << Command::Exit << "Файл" << "Ctrl+X" << "";
         QTest::newRow("configuration") << Command::ConfigurationView << "Вид" << "Ctrl+C" << "Конфигурация прибора";
         QTest::newRow("log") << Command::EventLogView << "Вид" << "Ctrl+V" << "Просмотр журнала событий";
@@ -144,7 +149,6 @@ private slots:
     void messages()
     {
         QCOMPARE(helpMessage(), infoMessage("Справка будет подготовлена в следующей версии.", "Информация"));
-        QCOMPARE(printingLaterMessage(), infoMessage("Возможность печати будет в следующей версии.", "Информация"));
     }
 };
 

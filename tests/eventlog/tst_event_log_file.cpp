@@ -223,7 +223,6 @@ private slots:
 
         QCOMPARE(overwriteQuestion(), question("Файл с таким именем существует. Переписать ?", "Предупреждение..."));
         QCOMPARE(printToFileMessage(), infoMessage("Включен режим печати в файл.", "Информация"));
-        QCOMPARE(printingLaterMessage(), infoMessage("Возможность печати будет в следующей версии.", "Информация"));
     }
 };
 

@@ -9,6 +9,7 @@
 #include "dialog_driver.h"
 #include "dialogs/about_dialog.h"
 #include "dialogs/choose_object_dialog.h"
+#include "dialogs/comparison_dialog.h"
 #include "dialogs/decode_progress_dialog.h"
 #include "dialogs/installer_password_dialog.h"
 #include "dialogs/object_description_dialog.h"
@@ -88,7 +89,7 @@ private slots:
     void everyControlNamed_data()
     {
         QTest::addColumn<QString>("dialog");
-        for (const char *name : {"description", "choose", "password", "about", "progress"})
+        for (const char *name : {"description", "choose", "password", "about", "progress", "comparison"})
             QTest::newRow(name) << QString::fromLatin1(name);
     }
     void everyControlNamed()
@@ -105,6 +106,8 @@ private slots:
             d = std::make_unique<InstallerPasswordDialog>(ws, prompter);
         else if (dialog == QLatin1String("about"))
             d = std::make_unique<AboutDialog>();
+        else if (dialog == QLatin1String("comparison"))
+            d = std::make_unique<ComparisonDialog>();
         else
             d = std::make_unique<DecodeProgressDialog>();
         QVERIFY(!d->objectName().isEmpty());

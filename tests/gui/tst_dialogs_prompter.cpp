@@ -11,6 +11,9 @@
 #include "widget_prompter.h"
 
 #include <QFileDialog>
+#include <QPrintPreviewDialog>
+#include <QToolBar>
+#include <QToolButton>
 #include <QInputDialog>
 #include <QLabel>
 #include <QProgressBar>
@@ -20,6 +23,12 @@
 namespace {
 
 enum class Ask { Inform, Confirm, SaveChanges };
+
+QByteArray readFile(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
 
 QStringList sorted(QStringList list)
 {
@@ -350,6 +359,56 @@ private slots:
         QVERIFY(!dialog->isVisible());
         QVERIFY(!dialog->cancelled());
         QVERIFY(window_.updatesEnabled());
+    }
+
+    void printPreviewSavesPdf()
+    {
+        // Qt's preview under the report's title, its tool bar named and in
+        // Russian, and "Сохранить в PDF" through the file dialog.
+        WidgetPrompter prompter(&window_);
+        const QString pdf = dataFolder() + QStringLiteral("/отчёт.pdf");
+        QFile::remove(pdf);
+        QString title;
+        QStringList unnamed, hints;
+        DialogDriver driver;
+        driver
+            .on<QPrintPreviewDialog>("printPreviewDialog",
+                                     [&](QPrintPreviewDialog *d) {
+                                         title = d->windowTitle();
+                                         auto *bar = d->findChild<QToolBar *>(QStringLiteral("previewToolBar"));
+                                         QVERIFY(bar);
+                                         for (QWidget *w : bar->findChildren<QWidget *>()) {
+                                             if (!w->isVisibleTo(bar) || qobject_cast<QToolBar *>(w))
+                                                 continue;
+                                             if (w->objectName().isEmpty() || w->accessibleName().isEmpty())
+                                                 unnamed.append(QString::fromLatin1(w->metaObject()->className()));
+                                         }
+                                         for (QAction *a : bar->actions())
+                                             if (!a->isSeparator() && !a->toolTip().isEmpty())
+                                                 hints.append(a->toolTip());
+                                         auto *save = bar->findChild<QToolButton *>(QStringLiteral("savePdfButton"));
+                                         QVERIFY(save);
+                                         save->click();
+                                     })
+            .on<QFileDialog>(nullptr,
+                             [&](QFileDialog *d) {
+                                 auto *name = d->findChild<QLineEdit *>(QStringLiteral("fileNameEdit"));
+                                 QVERIFY(name);
+                                 name->setText(pdf);
+                                 QMetaObject::invokeMethod(d, "accept", Qt::DirectConnection);
+                             })
+            .on<QPrintPreviewDialog>("printPreviewDialog", [](QPrintPreviewDialog *d) { d->reject(); });
+        driver.start();
+        prompter.showPrintPreview(QStringLiteral("Отчёт о конфигурации (Объект: СКЛАД)"),
+                                  QStringLiteral("<h1>Склад</h1><p>Зона 1: Входная</p>"));
+        QVERIFY(driver.finished());
+        QVERIFY(!driver.timedOut());
+        QCOMPARE(title, QStringLiteral("Отчёт о конфигурации (Объект: СКЛАД)"));
+        QVERIFY2(unnamed.isEmpty(), qPrintable(unnamed.join(u' ')));
+        QVERIFY(hints.contains(QStringLiteral("Печать")));
+        QVERIFY(hints.contains(QStringLiteral("Сохранить в PDF")));
+        QVERIFY(hints.contains(QStringLiteral("Следующая страница")));
+        QVERIFY(readFile(pdf).startsWith("%PDF"));
     }
 };
 

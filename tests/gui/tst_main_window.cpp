@@ -289,7 +289,8 @@ private slots:
         QCOMPARE(f.script.messages.last(), helpMessage());
         QVERIFY(f.openFullSample());
         f.window->action(Command::Print)->trigger();
-        QCOMPARE(f.script.messages.last(), printingLaterMessage());
+        QCOMPARE(f.script.messages.last(), helpMessage()); // the configuration's report shows in a preview
+        QCOMPARE(f.script.printPreviews.size(), 1);
         QVERIFY(f.script.fileDialogs.isEmpty());
     }
 

@@ -683,6 +683,13 @@ void TestOperations::texts()
     QCOMPARE(readQuestion->buttons, UserMessage::Buttons::YesNo);
     QCOMPARE(operationConfirmation(OperationCode::WriteConfiguration, true)->text,
              QString("Данные МППЗУ будут перезаписаны. Продолжить?"));
+    // Once the module's configuration is known, the write names its changes, none included.
+    QCOMPARE(operationConfirmation(OperationCode::WriteConfiguration, false, 5)->text,
+             QString("Данные МППЗУ будут перезаписаны. Изменится настроек: 5. Продолжить?"));
+    QCOMPARE(operationConfirmation(OperationCode::WriteConfiguration, false, 0)->text,
+             QString("Данные МППЗУ будут перезаписаны. Изменится настроек: 0. Продолжить?"));
+    QCOMPARE(operationConfirmation(OperationCode::WriteConfiguration, false, 5)->title, QString("Предупреждение"));
+    QCOMPARE(operationConfirmation(OperationCode::ReadConfiguration, false, 5)->text, readQuestion->text);
     QVERIFY(!operationConfirmation(OperationCode::ReadEventLog, false));
     QVERIFY(!operationConfirmation(OperationCode::WriteIdentificationCode, false));
     const auto disk1 = operationConfirmation(OperationCode::WriteProgramCode, false);

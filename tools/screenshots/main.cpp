@@ -3,14 +3,19 @@
 // full sample configuration on every page 0..29, at start, and each dialog
 // of the table below, into OUT_DIR/*.png.
 
+#include "app/configuration_comparison.h"
+#include "app/configuration_printout.h"
 #include "app/data_folder.h"
+#include "app/default_image_data.h"
 #include "app/scripted_prompter.h"
 #include "dialogs/about_dialog.h"
 #include "dialogs/choose_object_dialog.h"
+#include "dialogs/comparison_dialog.h"
 #include "dialogs/decode_progress_dialog.h"
 #include "dialogs/event_list_dialog.h"
 #include "dialogs/flag_list_dialog.h"
 #include "dialogs/installer_password_dialog.h"
+#include "dialogs/print_preview.h"
 #include "editors/composition_pages.h"
 #include "editors/relay_editor.h"
 #include "dialogs/object_description_dialog.h"
@@ -23,6 +28,7 @@
 #include <QDir>
 #include <QFile>
 #include <QMessageBox>
+#include <QPrintPreviewDialog>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTreeView>
@@ -85,6 +91,21 @@ const QList<DialogShot> &dialogShots()
          [](MainWindow &w) -> QWidget * {
              return new FlagListDialog(sabotageDialogTitle(), QString(),
                                        sabotageControlBoxes(w.workspace().configuration()), [](int, bool) {}, &w);
+         }},
+        {"dialog_comparison",
+         [](MainWindow &w) -> QWidget * {
+             // The factory configuration against the full sample: every section differs.
+             auto *dialog = new ComparisonDialog(&w);
+             const ConfigurationImage factory = ConfigurationImage::fromByteArray(
+                 QByteArray(reinterpret_cast<const char *>(defaultImageData), DefaultImageDataSize));
+             dialog->setComparison(comparisonTitle(QStringLiteral("полный.cnf")),
+                                   compareImages(factory, w.workspace().image()));
+             return dialog;
+         }},
+        {"dialog_print_preview",
+         [](MainWindow &w) -> QWidget * {
+             return createPrintPreview(configurationPreviewTitle(w.workspace()), workspaceReportHtml(w.workspace()),
+                                       shotPrompter(), &w);
          }},
         {"dialog_system_keypads",
          [](MainWindow &w) -> QWidget * {

@@ -94,7 +94,7 @@ void TForm4::resetLabels()
     cancel_->setEnabled(true);
 }
 
-OperationResult TForm4::run(const OperationRequest &request, bool nothingLoaded)
+OperationResult TForm4::run(const OperationRequest &request, bool nothingLoaded, std::optional<int> changedSettings)
 {
     OperationResult declined;
     declined.outcome = OperationOutcome::Cancelled;
@@ -103,7 +103,7 @@ OperationResult TForm4::run(const OperationRequest &request, bool nothingLoaded)
 
     setWindowTitle(operationCaption(request.code));
     resetLabels();
-    if (const std::optional<UserMessage> ask = operationConfirmation(request.code, nothingLoaded)) {
+    if (const std::optional<UserMessage> ask = operationConfirmation(request.code, nothingLoaded, changedSettings)) {
         if (ask->buttons == UserMessage::Buttons::YesNo) {
             if (!prompter_.confirm(*ask))
                 return declined;

@@ -14,6 +14,8 @@
 #include <QDialog>
 #include <QTimer>
 
+#include <optional>
+
 class ModuleOperationController;
 class QLabel;
 class QProgressBar;
@@ -29,8 +31,10 @@ public:
     // Runs one operation and returns once the dialog has closed. A declined
     // question, or another operation still running, gives Cancelled with
     // nothing sent. `nothingLoaded`: the start page shows, so a configuration
-    // read asks no question.
-    OperationResult run(const OperationRequest &request, bool nothingLoaded);
+    // read asks no question. `changedSettings`: what a configuration write
+    // changes in the module, when known, for its question.
+    OperationResult run(const OperationRequest &request, bool nothingLoaded,
+                        std::optional<int> changedSettings = std::nullopt);
     bool isRunning() const { return running_; }
 
     QProgressBar *progressBar() const { return bar_; }

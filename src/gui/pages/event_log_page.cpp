@@ -4,6 +4,7 @@
 #include "editors/key_filters.h"
 #include "eventlog/decoded_log.h"
 #include "eventlog/event_log_table_model.h"
+#include "eventlog/log_table_html.h"
 #include "eventlog/log_view_rules.h"
 #include "grid/grid_delegate.h"
 #include "grid/grid_header_view.h"
@@ -195,7 +196,9 @@ void EventLogPage::decode(LogViewMode mode)
     const int shown = int(log.rows.size());
     const int total = mode == LogViewMode::All ? shown : int(decodeEventLog(buffer, LogSelection{}).rows.size());
     model_->setLog(log);
-    count_->setText(QStringLiteral("Показано %1 из %2 записей").arg(shown).arg(total));
+    shownSelection_ = s;
+    shownTotal_ = total;
+    count_->setText(shownRecordsText(shown, total));
 }
 
 void EventLogPage::enterLogView()
@@ -217,6 +220,11 @@ void EventLogPage::logReplaced()
 QStringList EventLogPage::logTextLines() const
 {
     return model_->textLines();
+}
+
+QString EventLogPage::shownLogHtml() const
+{
+    return logTableHtml(model_->log(), shownSelection_, shownTotal_);
 }
 
 QWidget *EventLogPage::modeSelector()

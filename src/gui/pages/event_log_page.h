@@ -37,6 +37,8 @@ public:
     void logReplaced() override;
     // The log text lines of the last decode, for "Печать...".
     QStringList logTextLines() const override;
+    // The shown rows as a table, with the mode and selection they were decoded by.
+    QString shownLogHtml() const override;
     // The tool bar's mode selector; the window takes it into its tool bar.
     QWidget *modeSelector() override;
 
@@ -89,4 +91,8 @@ private:
     QListWidget *events_ = nullptr;
     QPushButton *run_ = nullptr;
     QLabel *count_ = nullptr;
+    // How the rows on show were selected (the panel may have changed since)
+    // and how many rows the whole log has.
+    LogSelection shownSelection_;
+    int shownTotal_ = 0;
 };

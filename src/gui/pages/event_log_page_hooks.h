@@ -4,6 +4,7 @@
 // The page implements it next to PageWidget; until it does, the window
 // refreshes the page and exports the whole log unsorted.
 
+#include <QString>
 #include <QStringList>
 
 class QWidget;
@@ -20,6 +21,8 @@ public:
     virtual void logReplaced() = 0;
     // The log text lines of the last decode, for "Печать...".
     virtual QStringList logTextLines() const = 0;
+    // The last decode as a printed table, for "Предварительный просмотр...".
+    virtual QString shownLogHtml() const = 0;
     // The mode selector the window puts at the end of its tool bar, shown
     // only in the log view; null for none.
     virtual QWidget *modeSelector() { return nullptr; }

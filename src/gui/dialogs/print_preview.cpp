@@ -1,0 +1,124 @@
+#include "dialogs/print_preview.h"
+
+#include "app/configuration_printout.h"
+#include "dialogs/dialog_controls.h"
+#include "print/report_document.h"
+
+#include <QAction>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPageSize>
+#include <QPrintPreviewDialog>
+#include <QPrinter>
+#include <QToolBar>
+#include <QToolButton>
+
+namespace {
+
+// Qt's preview tool bar speaks English where its translations are not
+// installed: each action by its English text, with its name and hint here.
+struct PreviewAction {
+    const char *english;
+    const char *objectName;
+    const char *russian;
+};
+constexpr PreviewAction previewActions[] = {
+    {"Next page", "nextPage", "Следующая страница"},
+    {"Previous page", "previousPage", "Предыдущая страница"},
+    {"First page", "firstPage", "Первая страница"},
+    {"Last page", "lastPage", "Последняя страница"},
+    {"Fit width", "fitWidth", "По ширине"},
+    {"Fit page", "fitPage", "Страница целиком"},
+    {"Zoom in", "zoomIn", "Увеличить"},
+    {"Zoom out", "zoomOut", "Уменьшить"},
+    {"Portrait", "portrait", "Книжная"},
+    {"Landscape", "landscape", "Альбомная"},
+    {"Show single page", "singlePage", "Одна страница"},
+    {"Show facing pages", "facingPages", "Две страницы"},
+    {"Show overview of all pages", "allPages", "Все страницы"},
+    {"Print", "printButton", "Печать"},
+    {"Page setup", "pageSetup", "Параметры страницы"},
+};
+
+void nameAction(QToolBar *bar, QAction *action, const QString &objectName, const QString &text)
+{
+    action->setObjectName(objectName);
+    action->setText(text);
+    action->setToolTip(text);
+    if (QWidget *button = bar->widgetForAction(action)) {
+        button->setObjectName(objectName + QStringLiteral("Button"));
+        button->setAccessibleName(text);
+    }
+}
+
+void prepareToolBar(QToolBar *bar, const QString &html, Prompter &prompter)
+{
+    bar->setObjectName(QStringLiteral("previewToolBar"));
+    bar->setAccessibleName(QStringLiteral("Панель предварительного просмотра"));
+    for (QAction *action : bar->actions()) {
+        const QString english = action->text().remove(u'&');
+        for (const PreviewAction &known : previewActions)
+            if (english.compare(QLatin1String(known.english), Qt::CaseInsensitive) == 0)
+                nameAction(bar, action, QLatin1String(known.objectName), QString::fromUtf8(known.russian));
+    }
+    if (auto *zoom = bar->findChild<QComboBox *>())
+        namedControl(zoom, "zoomFactor", QStringLiteral("Масштаб"));
+    if (auto *pageNumber = bar->findChild<QLineEdit *>())
+        namedControl(pageNumber, "pageNumber", QStringLiteral("Номер страницы"));
+    for (QLabel *label : bar->findChildren<QLabel *>())
+        namedControl(label, "pageCount", QStringLiteral("Число страниц"));
+
+    bar->addSeparator();
+    QAction *pdf = bar->addAction(QStringLiteral("Сохранить в PDF"));
+    pdf->setIcon(QIcon::fromTheme(QStringLiteral("document-save-as")));
+    nameAction(bar, pdf, QStringLiteral("savePdf"), pdf->text());
+    // Without an icon the button shows its caption.
+    if (auto *button = qobject_cast<QToolButton *>(bar->widgetForAction(pdf)))
+        button->setToolButtonStyle(pdf->icon().isNull() ? Qt::ToolButtonTextOnly : Qt::ToolButtonTextBesideIcon);
+    QObject::connect(pdf, &QAction::triggered, bar, [html, &prompter] {
+        saveReportPdf(prompter, [&html](const QString &path, QString *reason) {
+            return writeReportPdf(html, path, reason);
+        });
+    });
+}
+
+} // namespace
+
+QPrintPreviewDialog *createPrintPreview(const QString &title, const QString &html, Prompter &prompter, QWidget *parent)
+{
+    auto *printer = new QPrinter(QPrinter::HighResolution);
+    printer->setDocName(title);
+    printer->setPageSize(QPageSize(QPageSize::A4));
+    auto *dialog = new QPrintPreviewDialog(printer, parent);
+    // The dialog only borrows the printer: it goes once the dialog and its
+    // preview widget are gone.
+    QObject::connect(dialog, &QObject::destroyed, [printer] { delete printer; });
+    dialog->setObjectName(QStringLiteral("printPreviewDialog"));
+    dialog->setWindowTitle(title);
+    dialog->setAccessibleName(title);
+    QObject::connect(dialog, &QPrintPreviewDialog::paintRequested, dialog,
+                     [html](QPrinter *device) { printReport(html, *device); });
+    if (QToolBar *bar = dialog->findChild<QToolBar *>())
+        prepareToolBar(bar, html, prompter);
+    if (parent)
+        dialog->resize(qMax(parent->width(), 800), qMax(parent->height(), 640));
+    else
+        dialog->resize(800, 640);
+    return dialog;
+}
+
+PrintPreview::PrintPreview(const QString &title, const QString &html, Prompter &prompter, QWidget *parent)
+    : dialog_(createPrintPreview(title, html, prompter, parent))
+{
+}
+
+PrintPreview::~PrintPreview()
+{
+    delete dialog_;
+}
+
+int PrintPreview::exec()
+{
+    return dialog_->exec();
+}

@@ -101,6 +101,7 @@ CliSyntax newSyntax();
 CliSyntax logSyntax();
 CliSyntax moduleSyntax();
 CliSyntax gn12Syntax();
+CliSyntax diffSyntax();
 
 // The command implementations; args exclude the program and command names.
 int runShow(const QStringList &args);
@@ -110,3 +111,4 @@ int runNew(const QStringList &args);
 int runLog(const QStringList &args);
 int runModule(const QStringList &args);
 int runGn12(const QStringList &args);
+int runDiff(const QStringList &args);

@@ -16,6 +16,7 @@ const Command commands[] = {
     {"show", runShow, showSyntax},       {"resave", runResave, resaveSyntax}, {"check", runCheck, checkSyntax},
     {"new", runNew, newSyntax},          {"log", runLog, logSyntax},          {"module", runModule, moduleSyntax},
     {"gn12", runGn12, gn12Syntax},
+    {"diff", runDiff, diffSyntax},
 };
 
 QString overview()

@@ -15,7 +15,7 @@ struct Command {
 const Command commands[] = {
     {"show", runShow, showSyntax},       {"resave", runResave, resaveSyntax}, {"check", runCheck, checkSyntax},
     {"new", runNew, newSyntax},          {"log", runLog, logSyntax},          {"module", runModule, moduleSyntax},
-    {"gn12", runGn12, gn12Syntax},
+    {"gn12", runGn12, gn12Syntax},       {"report", runReport, reportSyntax},
 };
 
 QString overview()
@@ -31,7 +31,7 @@ QString overview()
 
 int main(int argc, char *argv[])
 {
-    QCoreApplication app(argc, argv);
+    const std::unique_ptr<QCoreApplication> app = makeApplication(argc, argv);
     QCoreApplication::setApplicationName(QStringLiteral("velnar"));
     QStringList args = QCoreApplication::arguments().mid(1);
     if (args.isEmpty()) {

@@ -26,12 +26,17 @@ struct ConfigurationView {
     const ConfigurationImage &image;
 };
 
-// The tree node that shows a row: the first node of this kind and number;
-// for NodeKind::Fixed the first node that opens page.
+// The tree node that shows a row: the first node of this kind and number
+// (below the module group node named group, when one is given: "Адрес 3"
+// stands below "ГН-2" and "ГН-8" alike); for NodeKind::Fixed the first node
+// in tree order that opens page. sectionTargetNode finds it.
 struct SectionTarget {
     NodeKind kind = NodeKind::Fixed;
     int number = 0;
     Page page = Page::Nothing;
+    QString group;
+
+    friend bool operator==(const SectionTarget &, const SectionTarget &) = default;
 };
 
 struct SectionCell {
@@ -39,6 +44,12 @@ struct SectionCell {
     // A set of numbers (the zones of a partition, the partitions of a user):
     // compared as what was added and what was taken away; text shows it.
     std::optional<QList<int>> members;
+    // The members' names where a number alone says little (the events of a
+    // list, the module kinds of the tamper control), parallel to members.
+    QStringList memberTexts;
+    // A password or access code: the report masks it unless asked not to,
+    // and a comparison says only that it changed.
+    bool secret = false;
 };
 
 struct SectionRow {
@@ -50,12 +61,19 @@ struct SectionRow {
 struct ConfigurationSection {
     QString id;          // stable, for the command line's JSON: "zones", "users"...
     QString title;       // "Зоны", "Пользователи"...
+    QString keyColumn;   // the heading over the row keys: "Зона", "Параметр"...
     QStringList columns; // the headings of the cells, "Тип", "Шлейф"...
     QList<SectionRow> rows; // only what is in use: users without a password have no row
 };
 
 struct SectionOptions {
-    bool showPasswords = false; // otherwise user passwords read "****"
+    bool showPasswords = false; // otherwise passwords and access codes read "****"
 };
 
 QList<ConfigurationSection> configurationSections(const ConfigurationView &view, const SectionOptions &options = {});
+
+// The node a row opens: its target, or, when the tree has no such node (a
+// row that exists only in the other configuration of a comparison, a page
+// with no node of its own), the top-level node of its part of the tree, so
+// every target selects something. Never null.
+const NavigationTree::Node *sectionTargetNode(const NavigationTree &tree, const SectionTarget &target);

@@ -103,6 +103,7 @@ CliSyntax newSyntax();
 CliSyntax logSyntax();
 CliSyntax moduleSyntax();
 CliSyntax gn12Syntax();
+CliSyntax diffSyntax();
 CliSyntax reportSyntax();
 
 // The command implementations; args exclude the program and command names.
@@ -113,6 +114,7 @@ int runNew(const QStringList &args);
 int runLog(const QStringList &args);
 int runModule(const QStringList &args);
 int runGn12(const QStringList &args);
+int runDiff(const QStringList &args);
 int runReport(const QStringList &args);
 
 // The program's application object: a QGuiApplication (fonts, no display)

@@ -1,5 +1,7 @@
 #include "composition_pages.h"
 
+#include "page_captions.h"
+
 #include "model/captions.h"
 #include "model/node_texts.h"
 
@@ -136,7 +138,7 @@ QList<PageLink> pageLinks(const Configuration &config, Page page)
     if (page == Page::Composition2) {
         links << PageLink{PageLinkKind::Other, QStringLiteral("Радиоканальные извещатели"), Page::RadioDetectors,
                           e.radioDetectorsButton};
-        links << PageLink{PageLinkKind::Other, QStringLiteral("Радиоканальные роутеры"), Page::RadioRouters,
+        links << PageLink{PageLinkKind::Other, PageCaptions::radioRouters(), Page::RadioRouters,
                           e.radioRoutersButton};
     }
     if (const auto next = nextChainPage(page))

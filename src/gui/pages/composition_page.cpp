@@ -1,5 +1,6 @@
 #include "pages/composition_page.h"
 
+#include "editors/page_captions.h"
 #include "model/captions.h"
 
 #include <QComboBox>
@@ -64,9 +65,9 @@ CompositionPage::CompositionPage(Page page, PageContext &context, QWidget *paren
         if (kind == ModuleKind::CentralReader) {
             auto *groupLayout = static_cast<QVBoxLayout *>(group->layout());
             auto *row = new QHBoxLayout;
-            auto *label = new QLabel(QStringLiteral("Тип считывателя:"), group);
+            auto *label = new QLabel(PageCaptions::readerType(), group);
             readerType_ = nameControl(new QComboBox(group), QStringLiteral("readerType"),
-                                      QStringLiteral("Тип считывателя:"));
+                                      PageCaptions::readerType());
             readerType_->addItems(readerTypeCaptions());
             label->setBuddy(readerType_);
             row->addWidget(label);
@@ -90,8 +91,8 @@ void CompositionPage::buildRadioExpanderSettings(QWidget *parent, QLayout *layou
 {
     auto *grid = new QGridLayout;
     grid->setVerticalSpacing(2);
-    grid->addWidget(new QLabel(QStringLiteral("Номер  частотной литеры"), parent), 0, 0);
-    grid->addWidget(new QLabel(QStringLiteral("Номер сети"), parent), 0, 1);
+    grid->addWidget(new QLabel(PageCaptions::frequencyLetter(), parent), 0, 0);
+    grid->addWidget(new QLabel(PageCaptions::networkNumber(), parent), 0, 1);
     for (int e = 1; e <= RadioExpanderCount; ++e) {
         auto *letter = nameControl(new QComboBox(parent), QStringLiteral("gn42Letter%1").arg(e),
                                    QStringLiteral("ГН-4.2 Адрес %1 Номер  частотной литеры").arg(e));

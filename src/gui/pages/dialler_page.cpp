@@ -2,6 +2,7 @@
 
 #include "dialogs/event_list_dialog.h"
 #include "editors/general_editor.h"
+#include "editors/page_captions.h"
 #include "editors/relay_editor.h"
 #include "model/captions.h"
 
@@ -23,7 +24,7 @@ DiallerCompositionPage::DiallerCompositionPage(PageContext &context, QWidget *pa
     settings_ = nameControl(new QGroupBox(QStringLiteral("Настройки режима работы ГН-9"), this),
                             QStringLiteral("diallerSettings"), QStringLiteral("Настройки режима работы ГН-9"));
     auto *form = new QFormLayout(settings_);
-    form->addRow(new QLabel(QStringLiteral("Номера для дозвона:"), settings_));
+    form->addRow(new QLabel(PageCaptions::diallerPhones(), settings_));
     for (int n = 1; n <= 3; ++n) {
         auto *field = nameControl(new CommitLineEdit(settings_), QStringLiteral("diallerPhone%1").arg(n),
                                   QStringLiteral("Номер для дозвона %1:").arg(n));
@@ -35,59 +36,59 @@ DiallerCompositionPage::DiallerCompositionPage(PageContext &context, QWidget *pa
         form->addRow(QStringLiteral("%1:").arg(n), field);
     }
     protocol_ = nameControl(new QComboBox(settings_), QStringLiteral("diallerProtocol"),
-                            QStringLiteral("Протокол передачи извещений:"));
+                            PageCaptions::diallerProtocol());
     protocol_->addItems(diallerProtocolCaptions());
     connect(protocol_, &QComboBox::activated, this, [this](int index) {
         edit([&](Configuration &c, NavigationTree &) { setDiallerProtocol(c, DiallerProtocol(index)); });
     });
-    form->addRow(QStringLiteral("Протокол передачи извещений:"), protocol_);
+    form->addRow(PageCaptions::diallerProtocol(), protocol_);
 
     account_ = nameControl(new CommitLineEdit(settings_), QStringLiteral("diallerAccount"),
-                           QStringLiteral("Идентификатор Ademco:"));
+                           PageCaptions::diallerAccount());
     account_->setNumericField(NumericField::DiallerAccount);
     connect(account_, &CommitLineEdit::committed, this,
             [this](const QString &text) { commitField(GeneralField::DiallerAccount, account_, text); });
-    accountLabel_ = new QLabel(QStringLiteral("Идентификатор Ademco:"), settings_);
+    accountLabel_ = new QLabel(PageCaptions::diallerAccount(), settings_);
     accountLabel_->setBuddy(account_);
     form->addRow(accountLabel_, account_);
 
-    waitTone_ = nameControl(new QCheckBox(QStringLiteral("Вкл. ожидание тона"), settings_),
-                            QStringLiteral("diallerWaitTone"), QStringLiteral("Вкл. ожидание тона"));
+    waitTone_ = nameControl(new QCheckBox(PageCaptions::diallerWaitTone(), settings_),
+                            QStringLiteral("diallerWaitTone"), PageCaptions::diallerWaitTone());
     connect(waitTone_, &QCheckBox::clicked, this, [this](bool on) {
         edit([&](Configuration &c, NavigationTree &) { c.Dialler.WaitTone = on; });
     });
     form->addRow(waitTone_);
 
     attempts_ = nameControl(new CommitLineEdit(settings_), QStringLiteral("diallerAttempts"),
-                            QStringLiteral("Кол-во потыток дозвона на номер:"));
+                            PageCaptions::diallerAttempts());
     attempts_->setNumericField(NumericField::DiallerAttempts);
     connect(attempts_, &CommitLineEdit::committed, this,
             [this](const QString &text) { commitField(GeneralField::DiallerAttempts, attempts_, text); });
-    form->addRow(QStringLiteral("Кол-во потыток дозвона на номер:"), attempts_);
+    form->addRow(PageCaptions::diallerAttempts(), attempts_);
     series_ = nameControl(new CommitLineEdit(settings_), QStringLiteral("diallerSeries"),
-                          QStringLiteral("Кол-во серий дозвона на номера:"));
+                          PageCaptions::diallerSeries());
     series_->setNumericField(NumericField::DiallerSeries);
     connect(series_, &CommitLineEdit::committed, this,
             [this](const QString &text) { commitField(GeneralField::DiallerSeries, series_, text); });
-    form->addRow(QStringLiteral("Кол-во серий дозвона на номера:"), series_);
+    form->addRow(PageCaptions::diallerSeries(), series_);
 
     retryDelay_ = nameControl(new QComboBox(settings_), QStringLiteral("diallerRetryDelay"),
-                              QStringLiteral("Время задержки между попытками:"));
+                              PageCaptions::diallerRetryDelay());
     retryDelay_->addItems(retryDelayCaptions());
     connect(retryDelay_, &QComboBox::activated, this, [this](int index) {
         edit([&](Configuration &c, NavigationTree &) { setDiallerRetryDelay(c, index); });
     });
-    form->addRow(QStringLiteral("Время задержки между попытками:"), retryDelay_);
+    form->addRow(PageCaptions::diallerRetryDelay(), retryDelay_);
     dialType_ = nameControl(new QComboBox(settings_), QStringLiteral("diallerDialType"),
-                            QStringLiteral("Тип набора номера:"));
+                            PageCaptions::diallerDialType());
     dialType_->addItems(dialTypeCaptions());
     connect(dialType_, &QComboBox::activated, this, [this](int index) {
         edit([&](Configuration &c, NavigationTree &) { setDiallerDialType(c, DialType(index)); });
     });
-    form->addRow(QStringLiteral("Тип набора номера:"), dialType_);
+    form->addRow(PageCaptions::diallerDialType(), dialType_);
 
-    exclusion_ = nameControl(new QPushButton(QStringLiteral("Искл. извещ."), settings_),
-                             QStringLiteral("diallerExclusions"), QStringLiteral("Искл. извещ."));
+    exclusion_ = nameControl(new QPushButton(PageCaptions::diallerExclusions(), settings_),
+                             QStringLiteral("diallerExclusions"), PageCaptions::diallerExclusions());
     exclusion_->setToolTip(diallerExclusionHint());
     connect(exclusion_, &QPushButton::clicked, this, &DiallerCompositionPage::editExclusions);
     form->addRow(exclusion_);

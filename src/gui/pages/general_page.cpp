@@ -3,6 +3,7 @@
 #include "app/configuration_procedures.h"
 #include "dialogs/flag_list_dialog.h"
 #include "editors/general_editor.h"
+#include "editors/page_captions.h"
 #include "grid/grid_table_view.h"
 #include "model/captions.h"
 
@@ -39,39 +40,39 @@ GeneralParametersPage::GeneralParametersPage(PageContext &context, QWidget *pare
     auto *siren = nameControl(new QGroupBox(view.sirenCaption, this), QStringLiteral("sirenGroup"),
                               view.sirenCaption.trimmed());
     auto *sirenForm = new QFormLayout(siren);
-    sirenDelay_ = addSpin(siren, QStringLiteral("sirenDelay"), QStringLiteral("Задержка перед включением, сек:"), 255,
+    sirenDelay_ = addSpin(siren, QStringLiteral("sirenDelay"), PageCaptions::sirenDelay(), 255,
                           GeneralField::SirenDelay);
-    sirenRunTime_ = addSpin(siren, QStringLiteral("sirenRunTime"), QStringLiteral("Время работы, мин:"), 15,
+    sirenRunTime_ = addSpin(siren, QStringLiteral("sirenRunTime"), PageCaptions::sirenRunTime(), 15,
                             GeneralField::SirenRunTime);
     triggerLimit_ = addChoice(siren, QStringLiteral("sirenTriggerLimit"), sirenTriggerLimitCaptions(),
                               [](Configuration &c, int i) { setSirenTriggerLimit(c, i); });
-    lowPower_ = addFlag(siren, QStringLiteral("sirenLowPower"), QStringLiteral("Разрешить работу при пониженном питании"),
+    lowPower_ = addFlag(siren, QStringLiteral("sirenLowPower"), PageCaptions::sirenLowPower(),
                         [](Configuration &c, bool on) { c.Siren.LowPowerOperation = on; });
-    inverse_ = addFlag(siren, QStringLiteral("sirenInverse"), QStringLiteral("Разрешить инверсную работу"),
+    inverse_ = addFlag(siren, QStringLiteral("sirenInverse"), PageCaptions::sirenInverse(),
                        [](Configuration &c, bool on) { c.Siren.InverseOperation = on; });
     centralRelay_ = addChoice(siren, QStringLiteral("sirenCentralRelay"), sirenCentralRelayModeCaptions(),
                               [](Configuration &c, int i) { setSirenCentralRelayMode(c, i); });
-    sirenForm->addRow(QStringLiteral("Задержка перед включением, сек:"), sirenDelay_);
-    sirenForm->addRow(QStringLiteral("Время работы, мин:"), sirenRunTime_);
-    sirenForm->addRow(QStringLiteral("Число срабатывания:"), triggerLimit_);
+    sirenForm->addRow(PageCaptions::sirenDelay(), sirenDelay_);
+    sirenForm->addRow(PageCaptions::sirenRunTime(), sirenRunTime_);
+    sirenForm->addRow(PageCaptions::sirenTriggerLimit(), triggerLimit_);
     sirenForm->addRow(lowPower_);
     sirenForm->addRow(inverse_);
-    sirenForm->addRow(QStringLiteral("Тип реле на ГН-1:"), centralRelay_);
-    triggerLimit_->setAccessibleName(QStringLiteral("Число срабатывания:"));
-    centralRelay_->setAccessibleName(QStringLiteral("Тип реле на ГН-1:"));
+    sirenForm->addRow(PageCaptions::sirenCentralRelayMode(), centralRelay_);
+    triggerLimit_->setAccessibleName(PageCaptions::sirenTriggerLimit());
+    centralRelay_->setAccessibleName(PageCaptions::sirenCentralRelayMode());
 
     auto *keypads = nameControl(new QGroupBox(view.keypadCaption, this), QStringLiteral("keypadGroup"),
                                 view.keypadCaption);
     auto *keypadForm = new QFormLayout(keypads);
     soundMode_ = addChoice(keypads, QStringLiteral("keypadSoundMode"), keypadSoundModeCaptions(),
                            [](Configuration &c, int i) { setKeypadSoundMode(c, i); });
-    soundMode_->setAccessibleName(QStringLiteral("Тип звуковой индикации клавиатур:"));
-    soundTime_ = addSpin(keypads, QStringLiteral("keypadSoundTime"), QStringLiteral("Время работы зв. инд.:"), 255,
+    soundMode_->setAccessibleName(PageCaptions::keypadSoundMode());
+    soundTime_ = addSpin(keypads, QStringLiteral("keypadSoundTime"), PageCaptions::keypadSoundTime(), 255,
                          GeneralField::KeypadSoundTime);
-    textOutput_ = addFlag(keypads, QStringLiteral("keypadTextOutput"), QStringLiteral("Вывод текст. описания разд./зон"),
+    textOutput_ = addFlag(keypads, QStringLiteral("keypadTextOutput"), PageCaptions::keypadTextOutput(),
                           [](Configuration &c, bool on) { c.Keypad.TextOutput = on; });
-    keypadForm->addRow(QStringLiteral("Тип звуковой индикации клавиатур:"), soundMode_);
-    keypadForm->addRow(QStringLiteral("Время работы зв. инд.:"), soundTime_);
+    keypadForm->addRow(PageCaptions::keypadSoundMode(), soundMode_);
+    keypadForm->addRow(PageCaptions::keypadSoundTime(), soundTime_);
     keypadForm->addRow(textOutput_);
     QPushButton *systemKeypads =
         addButton(keypads, QStringLiteral("systemKeypads"), QStringLiteral("Список системных клавиатур"));
@@ -81,7 +82,7 @@ GeneralParametersPage::GeneralParametersPage(PageContext &context, QWidget *pare
 
     auto *modes = nameControl(new QGroupBox(view.modesCaption, this), QStringLiteral("modesGroup"), view.modesCaption);
     auto *modesLayout = new QVBoxLayout(modes);
-    armedIndication_ = addFlag(modes, QStringLiteral("armedIndication"), QStringLiteral("Инд. \"ОХРАНА\" после передачи"),
+    armedIndication_ = addFlag(modes, QStringLiteral("armedIndication"), PageCaptions::armedIndicationAfterReport(),
                                [](Configuration &c, bool on) { c.Keypad.ArmedIndicationAfterReport = on; });
     modesLayout->addWidget(armedIndication_);
     QPushButton *sabotage = addButton(modes, QStringLiteral("sabotageControl"), QStringLiteral("Контроль саботажа блоков"));

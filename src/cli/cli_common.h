@@ -7,10 +7,12 @@
 #include "common/user_message.h"
 
 #include <QCommandLineParser>
+#include <QCoreApplication>
 #include <QList>
 #include <QStringList>
 #include <QTextStream>
 
+#include <memory>
 #include <optional>
 #include <variant>
 
@@ -102,6 +104,7 @@ CliSyntax logSyntax();
 CliSyntax moduleSyntax();
 CliSyntax gn12Syntax();
 CliSyntax diffSyntax();
+CliSyntax reportSyntax();
 
 // The command implementations; args exclude the program and command names.
 int runShow(const QStringList &args);
@@ -112,3 +115,8 @@ int runLog(const QStringList &args);
 int runModule(const QStringList &args);
 int runGn12(const QStringList &args);
 int runDiff(const QStringList &args);
+int runReport(const QStringList &args);
+
+// The program's application object: a QGuiApplication (fonts, no display)
+// for the commands that draw pages, a QCoreApplication for the rest.
+std::unique_ptr<QCoreApplication> makeApplication(int &argc, char **argv);

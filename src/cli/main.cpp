@@ -17,6 +17,7 @@ const Command commands[] = {
     {"new", runNew, newSyntax},          {"log", runLog, logSyntax},          {"module", runModule, moduleSyntax},
     {"gn12", runGn12, gn12Syntax},
     {"diff", runDiff, diffSyntax},
+    {"report", runReport, reportSyntax},
 };
 
 QString overview()
@@ -32,7 +33,7 @@ QString overview()
 
 int main(int argc, char *argv[])
 {
-    QCoreApplication app(argc, argv);
+    const std::unique_ptr<QCoreApplication> app = makeApplication(argc, argv);
     QCoreApplication::setApplicationName(QStringLiteral("velnar"));
     QStringList args = QCoreApplication::arguments().mid(1);
     if (args.isEmpty()) {

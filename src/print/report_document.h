@@ -10,7 +10,13 @@
 class QPagedPaintDevice;
 class QTextDocument;
 
-// The document laid out for device (a QPrinter or a QPdfWriter).
+// A4 portrait with 15 mm margins: what a PDF gets, and what a printer starts
+// with before the installer changes it in the preview.
+void setUpReportPage(QPagedPaintDevice &device);
+
+// The document laid out for device (a QPrinter or a QPdfWriter) with the
+// device's current page layout; room is left at the foot of every page for
+// its number.
 std::unique_ptr<QTextDocument> reportDocument(const QString &html, QPagedPaintDevice &device);
 // Prints html on device, page numbers at the foot of every page.
 void printReport(const QString &html, QPagedPaintDevice &device);

@@ -1,23 +1,22 @@
 #include "app/configuration_comparison.h"
 
-#include "app/configuration_file.h"
 #include "app/configuration_procedures.h"
 #include "editors/image_decoder.h"
 
 #include <QFileInfo>
 
-std::unique_ptr<ConfigurationSnapshot> decodeSnapshot(const ConfigurationImage &image)
+std::unique_ptr<LoadedConfiguration> decodeConfiguration(const ConfigurationImage &image)
 {
-    auto snapshot = std::make_unique<ConfigurationSnapshot>();
-    snapshot->image = image;
-    decodeImage(snapshot->image, snapshot->config, snapshot->tree);
-    return snapshot;
+    auto decoded = std::make_unique<LoadedConfiguration>();
+    decoded->image = image;
+    decodeImage(decoded->image, decoded->config, decoded->tree);
+    return decoded;
 }
 
 QList<ConfigurationDifference> compareImages(const ConfigurationImage &before, const ConfigurationImage &after)
 {
-    const std::unique_ptr<ConfigurationSnapshot> a = decodeSnapshot(before);
-    const std::unique_ptr<ConfigurationSnapshot> b = decodeSnapshot(after);
+    const std::unique_ptr<LoadedConfiguration> a = decodeConfiguration(before);
+    const std::unique_ptr<LoadedConfiguration> b = decodeConfiguration(after);
     return compareConfigurations(a->view(), b->view());
 }
 
@@ -48,8 +47,8 @@ std::optional<FileComparison> compareWithFile(Workspace &workspace, Prompter &pr
 std::optional<FileComparison> compareWithFilePath(Workspace &workspace, Prompter &prompter, const QString &path)
 {
     // Read first: a file that can't be read stops before anything else.
-    ConfigurationImage fileImage = workspace.image();
-    const LoadResult loaded = loadConfigurationFile(path, fileImage);
+    auto file = std::make_unique<LoadedConfiguration>();
+    const LoadResult loaded = loadConfigurationForComparison(path, *file);
     for (const UserMessage &message : loaded.messages)
         prompter.inform(message);
     if (!loaded.ok)
@@ -60,7 +59,8 @@ std::optional<FileComparison> compareWithFilePath(Workspace &workspace, Prompter
         prompter.inform(infoMessage(error, QStringLiteral("Ошибка ...")));
         return std::nullopt;
     }
-    return FileComparison{path, compareImages(workspace.image(), fileImage)};
+    const std::unique_ptr<LoadedConfiguration> current = decodeConfiguration(workspace.image());
+    return FileComparison{path, compareConfigurations(current->view(), file->view())};
 }
 
 QString comparisonTitle(const QString &path)

@@ -16,14 +16,7 @@
 #include <optional>
 
 // An image decoded into a model and tree of its own, away from the workspace.
-struct ConfigurationSnapshot {
-    ConfigurationImage image;
-    Configuration config;
-    NavigationTree tree;
-
-    ConfigurationView view() const { return {config, tree, image}; }
-};
-std::unique_ptr<ConfigurationSnapshot> decodeSnapshot(const ConfigurationImage &image);
+std::unique_ptr<LoadedConfiguration> decodeConfiguration(const ConfigurationImage &image);
 
 // Differences from the configuration of one image to that of another.
 QList<ConfigurationDifference> compareImages(const ConfigurationImage &before, const ConfigurationImage &after);

@@ -3,7 +3,6 @@
 #include "app/configuration_comparison.h"
 #include "app/configuration_printout.h"
 #include "app/configuration_procedures.h"
-#include "app/section_node.h"
 #include "app/event_log_procedures.h"
 #include "app/recent_files.h"
 #include "app/unsaved_changes.h"
@@ -550,13 +549,13 @@ void MainWindow::showSectionTarget(const SectionTarget &target)
         return;
     if (view_ != View::Configuration)
         setView(View::Configuration);
-    if (const NavigationTree::Node *node = findSectionNode(workspace_->tree(), target)) {
-        selectNode(node);
-        tree_->scrollTo(treeModel_->indexOf(node));
-        return;
-    }
-    // A page only the page-chain buttons lead to.
-    if (target.page != Page::Nothing && target.page != Page::EventLog) {
+    const NavigationTree::Node *node = sectionTargetNode(workspace_->tree(), target);
+    selectNode(node);
+    tree_->scrollTo(treeModel_->indexOf(node));
+    // A page only the page-chain buttons lead to: its chain's node is
+    // selected, the page itself shown.
+    if (target.kind == NodeKind::Fixed && target.page != node->page && target.page != Page::Nothing
+        && target.page != Page::EventLog) {
         showPage(target.page);
         page(target.page)->refresh();
     }

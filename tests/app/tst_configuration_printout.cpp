@@ -1,19 +1,12 @@
-// What the window's printing and comparing rest on: "Сохранить в PDF" with
-// its questions and its failure, and the tree node that a section row (a
-// difference) opens.
+// "Сохранить в PDF" of the print preview: the file dialog, the question
+// before an existing file goes, and a failure told with its reason.
 
-#include "app/configuration_comparison.h"
 #include "app/configuration_printout.h"
 #include "app/scripted_prompter.h"
-#include "app/section_node.h"
-#include "support/full_sample.h"
 #include "support/temporary_data_folder.h"
 #include "support/test_support.h"
 
 #include <QtTest>
-
-Q_DECLARE_METATYPE(NodeKind)
-Q_DECLARE_METATYPE(Page)
 
 class ConfigurationPrintoutTest : public QObject
 {
@@ -80,48 +73,6 @@ private slots:
         QVERIFY(!saveReportPdf(prompter, [&](const QString &, QString *) { return called = true; }));
         QVERIFY(!called);
         QVERIFY(prompter.messages.isEmpty());
-    }
-
-    void sectionNode_data()
-    {
-        QTest::addColumn<NodeKind>("kind");
-        QTest::addColumn<int>("number");
-        QTest::addColumn<Page>("page");
-        QTest::addColumn<QStringList>("path"); // below the root; empty: none
-        // A zone shows first under the first partition that holds it.
-        QTest::newRow("zone") << NodeKind::Zone << 5 << Page::ZoneSettings
-                              << QStringList{"Разделы", "Раздел 1", "Зона 5"};
-        // A partition below "Разделы", not below the keypad that serves it.
-        QTest::newRow("partition") << NodeKind::Partition << 3 << Page::PartitionZones
-                                   << QStringList{"Разделы", "Раздел 3"};
-        QTest::newRow("user") << NodeKind::User << 12 << Page::User << QStringList{"Пользователи", "Пользователь 12"};
-        QTest::newRow("zone list") << NodeKind::ZoneList << 3 << Page::PartitionZones
-                                   << QStringList{"Списки зон", "Список зон 3"};
-        QTest::newRow("fixed page") << NodeKind::Fixed << 0 << Page::Texts
-                                    << QStringList{"Текстовое описание разделов/зон"};
-        QTest::newRow("the root's page") << NodeKind::Fixed << 0 << Page::General << QStringList{};
-        // An element this configuration lacks opens its part of the tree.
-        QTest::newRow("missing user") << NodeKind::User << 100 << Page::User << QStringList{"Пользователи"};
-        QTest::newRow("missing algorithm") << NodeKind::Algorithm << 17 << Page::Algorithm
-                                           << QStringList{"Алгоритмы работы реле"};
-    }
-    void sectionNode()
-    {
-        QFETCH(NodeKind, kind);
-        QFETCH(int, number);
-        QFETCH(Page, page);
-        QFETCH(QStringList, path);
-        const std::unique_ptr<ConfigurationSnapshot> sample = decodeSnapshot(fullSampleImage());
-        const NavigationTree::Node *expected = path.isEmpty() ? sample->tree.root() : sample->tree.findPath(path);
-        QVERIFY(expected);
-        QCOMPARE(findSectionNode(sample->tree, SectionTarget{kind, number, page}), expected);
-    }
-
-    void pageWithoutANode()
-    {
-        // The ГН-12 pages are reached by the page-chain buttons only.
-        const std::unique_ptr<ConfigurationSnapshot> sample = decodeSnapshot(fullSampleImage());
-        QCOMPARE(findSectionNode(sample->tree, SectionTarget{NodeKind::Fixed, 0, Page::NetworkUnit}), nullptr);
     }
 };
 

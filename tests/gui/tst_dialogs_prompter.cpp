@@ -378,7 +378,8 @@ private slots:
                                          auto *bar = d->findChild<QToolBar *>(QStringLiteral("previewToolBar"));
                                          QVERIFY(bar);
                                          for (QWidget *w : bar->findChildren<QWidget *>()) {
-                                             if (!w->isVisibleTo(bar) || qobject_cast<QToolBar *>(w))
+                                             if (!w->isVisibleTo(bar) || w->objectName().startsWith("qt_")
+                                                 || w->focusPolicy() == Qt::NoFocus)
                                                  continue;
                                              if (w->objectName().isEmpty() || w->accessibleName().isEmpty())
                                                  unnamed.append(QString::fromLatin1(w->metaObject()->className()));

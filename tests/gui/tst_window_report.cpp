@@ -58,7 +58,7 @@ EventLogBuffer sampleLog()
 // The full sample with one change made through its model, as a .cnf image.
 QByteArray editedSample(const std::function<void(Configuration &)> &change)
 {
-    std::unique_ptr<ConfigurationSnapshot> s = decodeSnapshot(fullSampleImage());
+    std::unique_ptr<LoadedConfiguration> s = decodeConfiguration(fullSampleImage());
     change(s->config);
     if (!encodeConfiguration(s->config, s->tree, s->image))
         return {};

@@ -61,7 +61,7 @@ struct ModuleWindow {
 // passes the check, so the window writes it.
 QByteArray writableImage()
 {
-    std::unique_ptr<ConfigurationSnapshot> s = decodeSnapshot(ConfigurationImage::fromByteArray(
+    std::unique_ptr<LoadedConfiguration> s = decodeConfiguration(ConfigurationImage::fromByteArray(
         QByteArray(reinterpret_cast<const char *>(defaultImageData), DefaultImageDataSize)));
     User &u = s->config.user(1);
     u.Password = QStringLiteral("1234");

@@ -10,6 +10,7 @@
 #include <QLineEdit>
 #include <QPageSize>
 #include <QPrintPreviewDialog>
+#include <QPrintPreviewWidget>
 #include <QPrinter>
 #include <QToolBar>
 #include <QToolButton>
@@ -37,7 +38,7 @@ constexpr PreviewAction previewActions[] = {
     {"Show single page", "singlePage", "Одна страница"},
     {"Show facing pages", "facingPages", "Две страницы"},
     {"Show overview of all pages", "allPages", "Все страницы"},
-    {"Print", "printButton", "Печать"},
+    {"Print", "print", "Печать"},
     {"Page setup", "pageSetup", "Параметры страницы"},
 };
 
@@ -62,16 +63,28 @@ void prepareToolBar(QToolBar *bar, const QString &html, Prompter &prompter)
             if (english.compare(QLatin1String(known.english), Qt::CaseInsensitive) == 0)
                 nameAction(bar, action, QLatin1String(known.objectName), QString::fromUtf8(known.russian));
     }
-    if (auto *zoom = bar->findChild<QComboBox *>())
+    // The zoom field is an editable drop-down; the other field is the page number.
+    auto *zoom = bar->findChild<QComboBox *>();
+    if (zoom)
         namedControl(zoom, "zoomFactor", QStringLiteral("Масштаб"));
-    if (auto *pageNumber = bar->findChild<QLineEdit *>())
-        namedControl(pageNumber, "pageNumber", QStringLiteral("Номер страницы"));
+    for (QLineEdit *field : bar->findChildren<QLineEdit *>()) {
+        if (zoom && field->parent() == zoom)
+            namedControl(field, "zoomFactorEdit", QStringLiteral("Масштаб"));
+        else
+            namedControl(field, "pageNumber", QStringLiteral("Номер страницы"));
+    }
     for (QLabel *label : bar->findChildren<QLabel *>())
         namedControl(label, "pageCount", QStringLiteral("Число страниц"));
 
-    bar->addSeparator();
-    QAction *pdf = bar->addAction(QStringLiteral("Сохранить в PDF"));
+    // Beside "Печать", the other way to paper.
+    QAction *pdf = new QAction(QStringLiteral("Сохранить в PDF"), bar);
     pdf->setIcon(QIcon::fromTheme(QStringLiteral("document-save-as")));
+    const QList<QAction *> actions = bar->actions();
+    qsizetype after = 0;
+    while (after < actions.size() && actions.at(after)->objectName() != QLatin1String("print"))
+        ++after;
+    ++after; // past "Печать"; at the end when there is none
+    bar->insertAction(after < actions.size() ? actions.at(after) : nullptr, pdf);
     nameAction(bar, pdf, QStringLiteral("savePdf"), pdf->text());
     // Without an icon the button shows its caption.
     if (auto *button = qobject_cast<QToolButton *>(bar->widgetForAction(pdf)))
@@ -101,10 +114,10 @@ QPrintPreviewDialog *createPrintPreview(const QString &title, const QString &htm
                      [html](QPrinter *device) { printReport(html, *device); });
     if (QToolBar *bar = dialog->findChild<QToolBar *>())
         prepareToolBar(bar, html, prompter);
-    if (parent)
-        dialog->resize(qMax(parent->width(), 800), qMax(parent->height(), 640));
-    else
-        dialog->resize(800, 640);
+    if (auto *pages = dialog->findChild<QPrintPreviewWidget *>())
+        namedControl(pages, "previewPages", QStringLiteral("Страницы"));
+    // Wide enough for the whole tool bar, "Сохранить в PDF" included.
+    dialog->resize(qMax(parent ? parent->width() : 0, 1000), qMax(parent ? parent->height() : 0, 700));
     return dialog;
 }
 

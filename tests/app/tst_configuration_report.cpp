@@ -55,6 +55,18 @@ ReadBack readBack(const QString &html)
     return read;
 }
 
+SectionRow row(const QString &key, const QStringList &texts)
+{
+    SectionRow r;
+    r.key = key;
+    for (const QString &text : texts) {
+        SectionCell cell;
+        cell.text = text;
+        r.cells << cell;
+    }
+    return r;
+}
+
 ReportContent handMadeContent()
 {
     ReportContent content;
@@ -64,12 +76,11 @@ ReportContent handMadeContent()
     ConfigurationSection zones;
     zones.id = QStringLiteral("zones");
     zones.title = QStringLiteral("Зоны");
+    zones.keyColumn = QStringLiteral("Зона");
     zones.columns = QStringList{QStringLiteral("Текст"), QStringLiteral("Тип"), QStringLiteral("Разделы")};
-    zones.rows = {
-        {QStringLiteral("Зона 5"), {}, {{QStringLiteral("Вход"), {}}, {QStringLiteral("Входная"), {}}, {QStringLiteral("1, 3"), QList<int>{1, 3}}}},
-        {QStringLiteral("Зона 6"), {}, {{QStringLiteral("<b>&amp;</b>"), {}}, {QStringLiteral("</td><td>x"), {}}, {QString(), {}}}},
-        {QStringLiteral("Зона 7"), {}, {{QStringLiteral("a\x01z\u200Ey"), {}}, {QStringLiteral("Пожарная"), {}}}},
-    };
+    zones.rows = {row(QStringLiteral("Зона 5"), {QStringLiteral("Вход"), QStringLiteral("Входная"), QStringLiteral("1, 3")}),
+                  row(QStringLiteral("Зона 6"), {QStringLiteral("<b>&amp;</b>"), QStringLiteral("</td><td>x"), QString()}),
+                  row(QStringLiteral("Зона7 вне ряда"), {QStringLiteral("a\x01z\u200Ey"), QStringLiteral("Пожарная")})};
     ConfigurationSection users;
     users.id = QStringLiteral("users");
     users.title = QStringLiteral("Пользователи");
@@ -112,11 +123,11 @@ private slots:
     {
         QTest::addColumn<int>("row");
         QTest::addColumn<QStringList>("cells");
-        QTest::newRow("header row") << 0 << QStringList{"", "Текст", "Тип", "Разделы"};
-        QTest::newRow("plain row") << 1 << QStringList{"Зона 5", "Вход", "Входная", "1, 3"};
-        QTest::newRow("markup in a text stays text") << 2 << QStringList{"Зона 6", "<b>&amp;</b>", "</td><td>x", ""};
-        QTest::newRow("control characters shown, missing cell left empty")
-            << 3 << QStringList{"Зона 7", "a\\x01z\\u{200E}y", "Пожарная", ""};
+        QTest::newRow("header row") << 0 << QStringList{"Зона", "Текст", "Тип", "Разделы"};
+        QTest::newRow("plain row, key under its heading") << 1 << QStringList{"5", "Вход", "Входная", "1, 3"};
+        QTest::newRow("markup in a text stays text") << 2 << QStringList{"6", "<b>&amp;</b>", "</td><td>x", ""};
+        QTest::newRow("control characters shown, missing cell left empty, key kept whole")
+            << 3 << QStringList{"Зона7 вне ряда", "a\\x01z\\u{200E}y", "Пожарная", ""};
     }
     void tableRows()
     {

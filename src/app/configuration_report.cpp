@@ -1,6 +1,5 @@
 #include "app/configuration_report.h"
 
-#include "app/object_description.h"
 #include "editors/validation.h"
 #include "model/image_encoder.h"
 
@@ -30,9 +29,28 @@ QString escaped(const QString &text)
 }
 
 // A cell keeps at least a blank, so an empty one still draws its borders.
+// A row of dashes (the zone table's "off") prints as one dash: a dozen of
+// them cannot wrap and would push a wide table past the page.
 QString cellText(const QString &text)
 {
-    return text.trimmed().isEmpty() ? QStringLiteral("&nbsp;") : escaped(text);
+    const QString trimmed = text.trimmed();
+    if (trimmed.isEmpty())
+        return QStringLiteral("&nbsp;");
+    if (trimmed.size() > 1 && trimmed.count(u'-') == trimmed.size())
+        return QStringLiteral("&mdash;");
+    return escaped(text);
+}
+
+// Tables with many columns get a smaller type so the settings fit a
+// portrait page with as few words broken as possible.
+constexpr int WideTableColumns = 8;
+
+// Under the heading "Зона" the key "Зона 5" is just "5": the narrow first
+// column leaves the page's width to the settings.
+QString keyText(const ConfigurationSection &section, const QString &key)
+{
+    const QString prefix = section.keyColumn + QLatin1Char(' ');
+    return !section.keyColumn.isEmpty() && key.startsWith(prefix) ? key.mid(prefix.size()) : key;
 }
 
 void appendTable(QString &html, const ConfigurationSection &section)
@@ -43,14 +61,18 @@ void appendTable(QString &html, const ConfigurationSection &section)
         return;
     }
     // The header row repeats at the top of every page the table runs onto.
-    html += QStringLiteral("<table border=\"1\" cellspacing=\"0\" cellpadding=\"3\" width=\"100%\" "
-                           "style=\"border-collapse: collapse; border-color: #808080;\">\n<thead><tr>");
-    html += QStringLiteral("<th bgcolor=\"#e4e4e4\">&nbsp;</th>");
+    // Thin solid borders around every cell: collapsed borders would look the
+    // same but take QTextDocument several times longer to lay out and draw.
+    const bool wide = section.columns.size() + 1 >= WideTableColumns;
+    html += QStringLiteral("<table border=\"0.5\" cellspacing=\"0\" cellpadding=\"2\" width=\"100%\" "
+                           "style=\"border-style: solid; border-color: #707070; font-size: %1pt;\">\n<thead><tr>")
+                .arg(wide ? 7 : 8);
+    html += QStringLiteral("<th bgcolor=\"#e4e4e4\">") + cellText(section.keyColumn) + QStringLiteral("</th>");
     for (const QString &column : section.columns)
         html += QStringLiteral("<th bgcolor=\"#e4e4e4\">") + cellText(column) + QStringLiteral("</th>");
     html += QStringLiteral("</tr></thead>\n<tbody>\n");
     for (const SectionRow &row : section.rows) {
-        html += QStringLiteral("<tr><td><b>") + cellText(row.key) + QStringLiteral("</b></td>");
+        html += QStringLiteral("<tr><td><b>") + cellText(keyText(section, row.key)) + QStringLiteral("</b></td>");
         for (int c = 0; c < section.columns.size(); ++c)
             html += QStringLiteral("<td>") + cellText(c < row.cells.size() ? row.cells.at(c).text : QString()) + QStringLiteral("</td>");
         html += QStringLiteral("</tr>\n");
@@ -58,16 +80,18 @@ void appendTable(QString &html, const ConfigurationSection &section)
     html += QStringLiteral("</tbody></table>\n");
 }
 
-QList<QPair<QString, QString>> descriptionOf(const ConfigurationImage &image)
+// The section of the object's description heads the report as lines of
+// text rather than as a table; empty values are left out.
+constexpr QLatin1StringView DescriptionSectionId("description");
+
+QList<QPair<QString, QString>> descriptionOf(const ConfigurationSection &section)
 {
-    const QStringList keys = ConfigurationImage::descriptionKeys();
-    const QStringList values = initialDescriptionValues(image, DescriptionMode::Description);
     QList<QPair<QString, QString>> lines;
-    for (int i = 0; i < keys.size() && i < values.size(); ++i)
-        if (!values.at(i).trimmed().isEmpty())
-            lines.append({keys.at(i), values.at(i)});
-    if (lines.isEmpty())
-        lines.append({keys.first(), image.objectName()});
+    for (const SectionRow &row : section.rows) {
+        const QString value = row.cells.isEmpty() ? QString() : row.cells.first().text;
+        if (!value.trimmed().isEmpty())
+            lines.append({row.key, value});
+    }
     return lines;
 }
 
@@ -117,11 +141,15 @@ QString reportHtml(const ReportContent &content)
 QString configurationReportHtml(const ConfigurationView &view, const ReportOptions &options)
 {
     ReportContent content;
-    content.description = descriptionOf(view.image);
     content.printedAt = options.printedAt;
     SectionOptions sectionOptions;
     sectionOptions.showPasswords = options.showPasswords;
-    content.sections = configurationSections(view, sectionOptions);
+    for (ConfigurationSection &section : configurationSections(view, sectionOptions)) {
+        if (section.id == DescriptionSectionId)
+            content.description = descriptionOf(section);
+        else
+            content.sections.append(std::move(section));
+    }
     content.checkLines = checkLinesOf(view);
     return reportHtml(content);
 }

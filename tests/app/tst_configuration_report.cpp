@@ -3,6 +3,12 @@
 // cell.
 
 #include "app/configuration_report.h"
+#include "editors/image_decoder.h"
+#include "editors/user_editor.h"
+#include "editors/zone_editor.h"
+#include "model/captions.h"
+#include "model/factory_defaults.h"
+#include "model/image_encoder.h"
 
 #include <QTextBlock>
 #include <QTextCursor>
@@ -21,6 +27,21 @@ struct Table {
 struct ReadBack {
     QStringList paragraphs; // every text block outside the tables, in order
     QList<Table> tables;
+    QStringList tableTitles; // the heading above each table
+
+    // The cell in the row of key under the heading column of the table
+    // titled title; a null string when there is none.
+    QString cell(const QString &title, const QString &key, const QString &column) const
+    {
+        const Table &table = tables.value(tableTitles.indexOf(title));
+        if (table.rows.isEmpty())
+            return {};
+        const qsizetype c = table.rows.first().indexOf(column);
+        for (const QStringList &row : table.rows)
+            if (c >= 0 && row.value(0) == key)
+                return row.value(c);
+        return {};
+    }
 };
 
 QString cellText(const QTextTableCell &cell)
@@ -35,24 +56,35 @@ ReadBack readBack(const QString &html)
     QTextDocument document;
     document.setHtml(html);
     ReadBack read;
-    for (QTextBlock block = document.begin(); block.isValid(); block = block.next())
-        if (!QTextCursor(block).currentTable() && !block.text().trimmed().isEmpty())
-            read.paragraphs << block.text().trimmed();
-    for (QTextFrame *frame : document.rootFrame()->childFrames()) {
-        const auto *table = qobject_cast<QTextTable *>(frame);
-        if (!table)
-            continue;
-        Table t;
-        t.headerRows = table->format().headerRowCount();
-        for (int r = 0; r < table->rows(); ++r) {
-            QStringList row;
-            for (int c = 0; c < table->columns(); ++c)
-                row << cellText(table->cellAt(r, c));
-            t.rows << row;
+    for (QTextFrame::iterator it = document.rootFrame()->begin(); !it.atEnd(); ++it) {
+        if (const auto *table = qobject_cast<QTextTable *>(it.currentFrame())) {
+            Table t;
+            t.headerRows = table->format().headerRowCount();
+            for (int r = 0; r < table->rows(); ++r) {
+                QStringList row;
+                for (int c = 0; c < table->columns(); ++c)
+                    row << cellText(table->cellAt(r, c));
+                t.rows << row;
+            }
+            read.tables << t;
+            read.tableTitles << read.paragraphs.value(read.paragraphs.size() - 1);
+        } else if (!it.currentBlock().text().trimmed().isEmpty()) {
+            read.paragraphs << it.currentBlock().text().trimmed();
         }
-        read.tables << t;
     }
     return read;
+}
+
+SectionRow row(const QString &key, const QStringList &texts)
+{
+    SectionRow r;
+    r.key = key;
+    for (const QString &text : texts) {
+        SectionCell cell;
+        cell.text = text;
+        r.cells << cell;
+    }
+    return r;
 }
 
 ReportContent handMadeContent()
@@ -64,12 +96,11 @@ ReportContent handMadeContent()
     ConfigurationSection zones;
     zones.id = QStringLiteral("zones");
     zones.title = QStringLiteral("Зоны");
+    zones.keyColumn = QStringLiteral("Зона");
     zones.columns = QStringList{QStringLiteral("Текст"), QStringLiteral("Тип"), QStringLiteral("Разделы")};
-    zones.rows = {
-        {QStringLiteral("Зона 5"), {}, {{QStringLiteral("Вход"), {}}, {QStringLiteral("Входная"), {}}, {QStringLiteral("1, 3"), QList<int>{1, 3}}}},
-        {QStringLiteral("Зона 6"), {}, {{QStringLiteral("<b>&amp;</b>"), {}}, {QStringLiteral("</td><td>x"), {}}, {QString(), {}}}},
-        {QStringLiteral("Зона 7"), {}, {{QStringLiteral("a\x01z\u200Ey"), {}}, {QStringLiteral("Пожарная"), {}}}},
-    };
+    zones.rows = {row(QStringLiteral("Зона 5"), {QStringLiteral("Вход"), QStringLiteral("Входная"), QStringLiteral("1, 3")}),
+                  row(QStringLiteral("Зона 6"), {QStringLiteral("<b>&amp;</b>"), QStringLiteral("</td><td>x"), QString()}),
+                  row(QStringLiteral("Зона7 вне ряда"), {QStringLiteral("a\x01z\u200Ey"), QStringLiteral("Пожарная")})};
     ConfigurationSection users;
     users.id = QStringLiteral("users");
     users.title = QStringLiteral("Пользователи");
@@ -78,6 +109,32 @@ ReportContent handMadeContent()
     content.checkLines = {QStringLiteral("[1] Ни один пользователь не иммет права администратора.")};
     return content;
 }
+
+// A small object: zone 5 a fire zone with a text from a file, user 1 with
+// a password and every right over partition 1.
+struct Fixture {
+    ConfigurationImage image = makeFactoryDefaultImage();
+    Configuration config;
+    NavigationTree tree;
+
+    explicit Fixture(const QString &password = QStringLiteral("1234"))
+    {
+        image.writeDescription({QStringLiteral("Склад <4>"), QString(), QStringLiteral("ул. Лесная, 1")});
+        decodeImage(image, config, tree);
+        changeZoneType(config, 5, ZoneType::Fire);
+        config.zone(5).Text = QStringLiteral("<Склад & офис>  ");
+        commitUserPassword(config, tree, 1, QStringLiteral("1234"));
+        config.user(1).Password = password;
+        config.user(1).Rights = UserRights{true, true, true, true, true, true, true};
+        config.user(1).Partitions.set(1);
+    }
+    QString html(bool showPasswords = false) const
+    {
+        ReportOptions options;
+        options.showPasswords = showPasswords;
+        return configurationReportHtml({config, tree, image}, options);
+    }
+};
 
 } // namespace
 
@@ -112,11 +169,11 @@ private slots:
     {
         QTest::addColumn<int>("row");
         QTest::addColumn<QStringList>("cells");
-        QTest::newRow("header row") << 0 << QStringList{"", "Текст", "Тип", "Разделы"};
-        QTest::newRow("plain row") << 1 << QStringList{"Зона 5", "Вход", "Входная", "1, 3"};
-        QTest::newRow("markup in a text stays text") << 2 << QStringList{"Зона 6", "<b>&amp;</b>", "</td><td>x", ""};
-        QTest::newRow("control characters shown, missing cell left empty")
-            << 3 << QStringList{"Зона 7", "a\\x01z\\u{200E}y", "Пожарная", ""};
+        QTest::newRow("header row") << 0 << QStringList{"Зона", "Текст", "Тип", "Разделы"};
+        QTest::newRow("plain row, key under its heading") << 1 << QStringList{"5", "Вход", "Входная", "1, 3"};
+        QTest::newRow("markup in a text stays text") << 2 << QStringList{"6", "<b>&amp;</b>", "</td><td>x", ""};
+        QTest::newRow("control characters shown, missing cell left empty, key kept whole")
+            << 3 << QStringList{"Зона7 вне ряда", "a\\x01z\\u{200E}y", "Пожарная", ""};
     }
     void tableRows()
     {
@@ -133,6 +190,54 @@ private slots:
     {
         const ReadBack read = readBack(reportHtml(handMadeContent()));
         QCOMPARE(read.tables.first().headerRows, 1);
+    }
+
+    // The report of a configuration holds its rows in the pages' texts; the
+    // description heads it, passwords are hidden unless asked for.
+    void configurationRows_data()
+    {
+        QTest::addColumn<bool>("showPasswords");
+        QTest::addColumn<QString>("table");
+        QTest::addColumn<QString>("key");
+        QTest::addColumn<QString>("column");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("zone type") << false << "Зоны" << "5" << "Тип зоны" << caption(ZoneType::Fire);
+        QTest::newRow("zone text from the file") << false << "Зоны" << "5" << "Текстовое описание" << "<Склад & офис>";
+        QTest::newRow("password hidden") << false << "Пользователи" << "1" << "Пароль" << "****";
+        QTest::newRow("password shown") << true << "Пользователи" << "1" << "Пароль" << "1234";
+    }
+    void configurationRows()
+    {
+        QFETCH(bool, showPasswords);
+        QFETCH(QString, table);
+        QFETCH(QString, key);
+        QFETCH(QString, column);
+        QFETCH(QString, text);
+        const ReadBack read = readBack(Fixture().html(showPasswords));
+        QCOMPARE(read.cell(table, key, column), text);
+        QVERIFY(read.paragraphs.contains(QStringLiteral("Наименование объекта: Склад <4>")));
+        QVERIFY(read.paragraphs.contains(QStringLiteral("Адрес объекта: ул. Лесная, 1")));
+        QVERIFY(!read.tableTitles.contains(QStringLiteral("Описание объекта")));
+    }
+
+    // The report ends with what the page "Ошибки программирования" shows,
+    // a value the image cannot take included.
+    void checkResult_data()
+    {
+        QTest::addColumn<QString>("password");
+        QTest::addColumn<QStringList>("lines");
+        QTest::newRow("errors") << "1234" << QStringList{"[1] К разделу(ам) 1 нет доступа ни с одной клавиатуры."};
+        QTest::newRow("a password the image cannot take") << "12a4"
+            << QStringList{"Ошибка преобразования: \"12a4\" не является допустимым значением (пароль пользователя 1)."};
+    }
+    void checkResult()
+    {
+        QFETCH(QString, password);
+        QFETCH(QStringList, lines);
+        const ReadBack read = readBack(Fixture(password).html());
+        const qsizetype result = read.paragraphs.indexOf(QStringLiteral("Результат проверки"));
+        QVERIFY(result > 0);
+        QCOMPARE(read.paragraphs.mid(result + 1), lines);
     }
 };
 

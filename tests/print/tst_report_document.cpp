@@ -20,6 +20,8 @@
 #include <QTextTable>
 #include <QtTest>
 
+#include <algorithm>
+
 namespace {
 
 QString fullReportHtml()
@@ -39,31 +41,45 @@ int pdfPageCount(const QByteArray &pdf)
     return int(QString::fromLatin1(pdf).count(page));
 }
 
-// The top and bottom of every row of every table, in document coordinates.
-QList<QPair<qreal, qreal>> tableRowExtents(QTextDocument &document)
+struct Row {
+    qreal top = 0;
+    qreal bottom = 0;
+    bool body = false; // below the table's header rows
+};
+
+// The text of every row of every table, in document coordinates.
+QList<Row> tableRows(const QTextDocument &document)
 {
     QAbstractTextDocumentLayout *layout = document.documentLayout();
-    QList<QPair<qreal, qreal>> extents;
+    QList<Row> rows;
     for (QTextFrame *frame : document.rootFrame()->childFrames()) {
         const auto *table = qobject_cast<QTextTable *>(frame);
         if (!table)
             continue;
         for (int r = 0; r < table->rows(); ++r) {
-            qreal top = std::numeric_limits<qreal>::max();
-            qreal bottom = 0;
+            Row row{std::numeric_limits<qreal>::max(), 0, r >= table->format().headerRowCount()};
             for (int c = 0; c < table->columns(); ++c) {
                 const QTextTableCell cell = table->cellAt(r, c);
                 for (QTextBlock b = document.findBlock(cell.firstPosition());
                      b.isValid() && b.position() <= cell.lastPosition(); b = b.next()) {
                     const QRectF rect = layout->blockBoundingRect(b);
-                    top = qMin(top, rect.top());
-                    bottom = qMax(bottom, rect.bottom());
+                    row.top = qMin(row.top, rect.top());
+                    row.bottom = qMax(row.bottom, rect.bottom());
                 }
             }
-            extents.append({top, bottom});
+            rows.append(row);
         }
     }
-    return extents;
+    return rows;
+}
+
+QList<QRectF> headingRects(const QTextDocument &document)
+{
+    QList<QRectF> rects;
+    for (QTextBlock b = document.begin(); b.isValid(); b = b.next())
+        if (b.blockFormat().headingLevel() > 0)
+            rects << document.documentLayout()->blockBoundingRect(b);
+    return rects;
 }
 
 } // namespace
@@ -93,36 +109,69 @@ private slots:
         buffer.open(QIODevice::WriteOnly);
         QPdfWriter writer(&buffer);
         setUpReportPage(writer);
-        const int pages = reportDocument(html, writer)->pageCount();
+        const int pages = int(reportPages(*reportDocument(html, writer), reportBodyHeight(writer)).size());
         QVERIFY2(pages > 1, qPrintable(QString::number(pages)));
         QCOMPARE(pdfPageCount(pdf), pages);
         QCOMPARE(QDir(dir.path()).entryList(QDir::Files), QStringList{QStringLiteral("отчет.pdf")});
     }
 
-    // Tables fit the width of the page, and a page ends between two rows,
-    // never inside one.
-    void pagesCutBetweenRows()
+    // Tables fit the width of the page. The pages take the document in
+    // order, each stretch once, and end between two rows, never inside one
+    // and never right after a heading; a table that runs on starts the page
+    // with its header row. A row taller than the page (here on a quarter
+    // page) is cut where the page ends, and nothing is lost.
+    void pagination_data()
     {
+        QTest::addColumn<qreal>("pageFraction");
+        QTest::newRow("A4") << 1.0;
+        QTest::newRow("quarter page") << 0.25;
+    }
+    void pagination()
+    {
+        QFETCH(qreal, pageFraction);
         QBuffer buffer;
         buffer.open(QIODevice::WriteOnly);
         QPdfWriter writer(&buffer);
         setUpReportPage(writer);
         const std::unique_ptr<QTextDocument> document = reportDocument(html, writer);
-        const QSizeF page = document->pageSize();
-        QVERIFY(page.width() <= writer.width());
-        QVERIFY(page.height() < writer.height());
-
         for (QTextFrame *frame : document->rootFrame()->childFrames())
-            QVERIFY2(document->documentLayout()->frameBoundingRect(frame).right() <= page.width(),
+            QVERIFY2(document->documentLayout()->frameBoundingRect(frame).right() <= writer.width(),
                      "a table is wider than the page");
 
-        const QList<QPair<qreal, qreal>> rows = tableRowExtents(*document);
+        const qreal pageHeight = reportBodyHeight(writer) * pageFraction;
+        const QList<QList<ReportPiece>> pages = reportPages(*document, pageHeight);
+        const QList<Row> rows = tableRows(*document);
         QVERIFY(rows.size() > 200);
-        for (const auto &[top, bottom] : rows) {
-            const int first = int(top / page.height());
-            const int last = int((bottom - 1) / page.height());
-            QVERIFY2(first == last, qPrintable(QStringLiteral("row from %1 to %2 crosses a page end").arg(top).arg(bottom)));
+        qreal covered = 0;
+        int repeatedHeaders = 0;
+        for (const QList<ReportPiece> &page : pages) {
+            QVERIFY(page.size() == 1 || page.size() == 2);
+            const ReportPiece &content = page.last();
+            QCOMPARE(content.top, covered);
+            covered = content.bottom;
+            QVERIFY(content.y + content.bottom - content.top <= pageHeight + 0.01);
+            if (page.size() == 2) {
+                ++repeatedHeaders;
+                const ReportPiece &header = page.first();
+                QCOMPARE(header.y, 0.0);
+                QCOMPARE(content.y, header.bottom - header.top);
+                // A header row of the table the page continues.
+                QVERIFY(std::any_of(rows.begin(), rows.end(), [&](const Row &r) {
+                    return !r.body && r.top >= header.top && r.bottom <= header.bottom;
+                }));
+            }
+            for (const Row &row : rows) {
+                const bool crosses = row.top < content.bottom && row.bottom > content.bottom;
+                if (crosses && row.bottom - row.top < pageHeight / 2)
+                    QFAIL(qPrintable(QStringLiteral("row %1..%2 cut at %3").arg(row.top).arg(row.bottom).arg(content.bottom)));
+            }
+            for (const QRectF &heading : headingRects(*document))
+                QVERIFY2(!(heading.top() >= content.top && heading.bottom() <= content.bottom
+                           && content.bottom - heading.bottom() < heading.height()),
+                         "a heading ends a page");
         }
+        QCOMPARE(covered, document->documentLayout()->documentSize().height());
+        QVERIFY(repeatedHeaders > 0);
     }
 
     // The file that was there stays whole when the new one cannot be

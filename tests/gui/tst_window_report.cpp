@@ -118,7 +118,10 @@ private slots:
         QFETCH(Command, command);
         MainWindowFixture f;
         QVERIFY(f.openFullSample());
-        f.workspace().edit([](Configuration &c, NavigationTree &) { c.user(12).Password = QStringLiteral("8642"); });
+        f.workspace().edit([](Configuration &c, NavigationTree &) {
+            c.user(12).Password = QStringLiteral("8642");
+            c.zone(7).Text = QStringLiteral("СКЛАД ПЕЧАТИ    ");
+        });
         const QByteArray image = f.workspace().image().toByteArray();
 
         f.window->action(command)->trigger();
@@ -127,7 +130,8 @@ private slots:
         const ScriptedPrompter::PrintPreview &preview = f.script.printPreviews.first();
         QCOMPARE(preview.title, QStringLiteral("Отчёт о конфигурации (Объект: ПОЛНЫЙ ОБЪЕКТ)"));
         QVERIFY(preview.html.contains(QStringLiteral("ПОЛНЫЙ ОБЪЕКТ")));
-        QVERIFY(preview.html.contains(QStringLiteral("Пользователь 12")));
+        QVERIFY(preview.html.contains(QStringLiteral("СКЛАД ПЕЧАТИ")));
+        QVERIFY(preview.html.contains(QStringLiteral("****")));
         QVERIFY(!preview.html.contains(QStringLiteral("8642")));
         QVERIFY(f.script.messages.isEmpty());
         QVERIFY(f.script.fileDialogs.isEmpty());

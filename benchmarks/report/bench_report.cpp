@@ -41,7 +41,8 @@ void reportHtmlOfAFullConfiguration(benchmark::State &state)
 }
 BENCHMARK(reportHtmlOfAFullConfiguration)->Unit(benchmark::kMillisecond);
 
-// Layout alone: the part of the PDF that grows with the tables.
+// Layout and the cut into pages: the part of the PDF that grows with the
+// tables.
 void reportLayoutOfAFullConfiguration(benchmark::State &state)
 {
     const QString html = configurationReportHtml(fullView().view());
@@ -51,7 +52,7 @@ void reportLayoutOfAFullConfiguration(benchmark::State &state)
     setUpReportPage(writer);
     int pages = 0;
     for (auto _ : state)
-        pages = reportDocument(html, writer)->pageCount();
+        pages = int(reportPages(*reportDocument(html, writer), reportBodyHeight(writer)).size());
     state.counters["pages"] = pages;
 }
 BENCHMARK(reportLayoutOfAFullConfiguration)->Unit(benchmark::kMillisecond);

@@ -22,6 +22,23 @@ CliSyntax reportSyntax()
              {{QStringLiteral("force")}, QString(), QStringLiteral("переписать существующий OUT")}}};
 }
 
+namespace {
+
+QtMessageHandler previousHandler = nullptr;
+
+// Without a desktop session (a service, a root shell) Qt notes that it has
+// no runtime folder; the report needs none, and every line on stderr is the
+// command's own.
+void quietPlatformStart(QtMsgType type, const QMessageLogContext &context, const QString &message)
+{
+    if (type == QtWarningMsg && message.startsWith(QLatin1String("QStandardPaths: XDG_RUNTIME_DIR not set")))
+        return;
+    if (previousHandler)
+        previousHandler(type, context, message);
+}
+
+} // namespace
+
 std::unique_ptr<QCoreApplication> makeApplication(int &argc, char **argv)
 {
     // A PDF needs fonts, hence a QGuiApplication, but never a display: the
@@ -30,6 +47,7 @@ std::unique_ptr<QCoreApplication> makeApplication(int &argc, char **argv)
 #ifndef Q_OS_WIN
         qputenv("QT_QPA_PLATFORM", "offscreen");
 #endif
+        previousHandler = qInstallMessageHandler(quietPlatformStart);
         return std::make_unique<QGuiApplication>(argc, argv);
     }
     return std::make_unique<QCoreApplication>(argc, argv);

@@ -28,6 +28,9 @@ QFont reportFont(int pointSize)
 {
     QFont font = QFontDatabase::systemFont(QFontDatabase::GeneralFont);
     font.setPointSize(pointSize);
+    // Paper needs no hinting to the pixel grid, and at a printer's
+    // resolution it costs more than the whole layout.
+    font.setHintingPreference(QFont::PreferNoHinting);
     return font;
 }
 

@@ -93,6 +93,8 @@ private slots:
         const CliRun result = runVelnar(run);
         QVERIFY2(result.code == code, qPrintable(result.err));
         QVERIFY2(result.err.contains(error), qPrintable(result.err));
+        if (code == 0) // nothing but the command's own lines on stderr, and none on success
+            QVERIFY2(result.err.isEmpty(), qPrintable(result.err));
         QStringList expectedFiles{QStringLiteral("object.cnf"), QStringLiteral("object.html"), QStringLiteral("old.pdf")};
         if (!output.isEmpty()) {
             QVERIFY(readFileBytes(path(output)).startsWith(starts));

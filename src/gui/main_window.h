@@ -12,6 +12,7 @@
 #include "pages/page_widget.h"
 
 #include <QMainWindow>
+#include <QPointer>
 
 #include <array>
 #include <memory>
@@ -26,6 +27,7 @@ class QStackedWidget;
 class QToolBar;
 class QTreeView;
 
+class HelpWindow;
 class ModuleCommands;
 class ModuleOperationController;
 
@@ -72,6 +74,11 @@ public:
     // The file list of "Последние файлы" as shown.
     QStringList recentFileList() const;
 
+    // The manual that "Вызов справки" shows (the built-in one unless a
+    // test points elsewhere), and its window once opened.
+    void setManualPath(const QString &path) { manualPath_ = path; }
+    HelpWindow *helpWindow() const;
+
 public slots:
     void runCommand(Command command);
 
@@ -109,9 +116,12 @@ private:
     void print();
     void moduleCommand(Command command);
     void showAbout();
+    void showHelp();
     void logReplaced();
 
     ModuleCommands *moduleCommands_ = nullptr;
+    QString manualPath_;
+    QPointer<HelpWindow> helpWindow_;
     std::unique_ptr<Prompter> ownPrompter_;
     Prompter *prompter_;
     Workspace *workspace_;

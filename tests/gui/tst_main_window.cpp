@@ -285,8 +285,6 @@ private slots:
     void helpAndPrintMessages()
     {
         MainWindowFixture f;
-        f.window->action(Command::Help)->trigger();
-        QCOMPARE(f.script.messages.last(), helpMessage());
         QVERIFY(f.openFullSample());
         f.window->action(Command::Print)->trigger();
         QCOMPARE(f.script.messages.last(), printingLaterMessage());

@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# Configures and builds one flavour: build.sh [release|asan|fuzz]
+# Configures and builds one flavour: build.sh [release|asan|fuzz|package]
 # Every option is passed on each run, so a reused build folder cannot keep a
 # stale value (tests or the window switched off) from an earlier configure.
 # VELNAR_WERROR=OFF builds with warnings left as warnings (run.sh does so for users).
@@ -13,6 +13,10 @@ case "$flavour" in
                             -DVELNAR_TESTS=ON -DVELNAR_BENCHMARKS=ON -DVELNAR_GUI=ON) ;;
   asan) dir=build-asan; opts=(-DCMAKE_BUILD_TYPE=Debug -DVELNAR_SANITIZE=ON -DVELNAR_FUZZ=OFF
                               -DVELNAR_TESTS=ON -DVELNAR_BENCHMARKS=OFF -DVELNAR_GUI=OFF) ;;
+  # The programs alone, for scripts/package.sh: the same compiler flags as
+  # release, so the compiler cache serves them; the package strips them.
+  package) dir=build-package; opts=(-DCMAKE_BUILD_TYPE=RelWithDebInfo -DVELNAR_SANITIZE=OFF -DVELNAR_FUZZ=OFF
+                                    -DVELNAR_TESTS=OFF -DVELNAR_BENCHMARKS=OFF -DVELNAR_GUI=ON) ;;
   fuzz) dir=build-fuzz; opts=(-DCMAKE_BUILD_TYPE=RelWithDebInfo -DVELNAR_SANITIZE=OFF -DVELNAR_FUZZ=ON
                               -DVELNAR_TESTS=OFF -DVELNAR_BENCHMARKS=OFF -DVELNAR_GUI=OFF
                               -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_C_COMPILER=clang) ;;

@@ -2,6 +2,7 @@
 // opening the file given (a file manager's double click) once it is shown.
 
 #include "app/data_folder.h"
+#include "application_icon.h"
 #include "link/operation_thread.h"
 #include "main_window.h"
 
@@ -63,6 +64,9 @@ int main(int argc, char *argv[])
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("velnar-configurator"));
     QApplication::setApplicationVersion(QStringLiteral(VELNAR_VERSION));
+    // Every window's icon, and the desktop entry the desktop matches it to.
+    QApplication::setWindowIcon(applicationIcon());
+    QGuiApplication::setDesktopFileName(QStringLiteral("velnar-configurator"));
 
     QStringList args = QApplication::arguments().mid(1);
     // For the start-up benchmark: quit as soon as the window is shown (and

@@ -16,6 +16,8 @@
 #include "widget_prompter.h"
 #include "dialogs/about_dialog.h"
 #include "dialogs/comparison_dialog.h"
+#include "dialogs/help_window.h"
+#include "application_icon.h"
 #include "module_commands.h"
 
 #include <QAction>
@@ -100,6 +102,8 @@ MainWindow::MainWindow(Prompter *prompter, QWidget *parent)
     , workspace_(new Workspace(this))
 {
     setObjectName(QStringLiteral("mainWindow"));
+    setWindowIcon(applicationIcon());
+    manualPath_ = manualResourcePath();
     if (!prompter_) {
         ownPrompter_ = std::make_unique<WidgetPrompter>(this);
         prompter_ = ownPrompter_.get();
@@ -446,7 +450,7 @@ void MainWindow::runCommand(Command command)
     case Command::ReadConfiguration:
     case Command::WriteConfiguration:
     case Command::ReadEventLog: moduleCommand(command); break;
-    case Command::Help: prompter_->inform(helpMessage()); break;
+    case Command::Help: showHelp(); break;
     case Command::About: showAbout(); break;
     case Command::RecentFiles: break;
     }
@@ -585,6 +589,28 @@ void MainWindow::showAbout()
     if (moduleCommands_)
         moduleCommands_->watchAboutBox(&box);
     box.exec();
+}
+
+HelpWindow *MainWindow::helpWindow() const
+{
+    return helpWindow_;
+}
+
+// One manual window for the run, beside the main window (not modal); a
+// second F1 brings it forward. Without a readable manual the old message.
+void MainWindow::showHelp()
+{
+    if (!helpWindow_) {
+        const std::optional<QUrl> manual = manualUrl(manualPath_);
+        if (!manual) {
+            prompter_->inform(helpMessage());
+            return;
+        }
+        helpWindow_ = new HelpWindow(*manual, this);
+    }
+    helpWindow_->show();
+    helpWindow_->raise();
+    helpWindow_->activateWindow();
 }
 
 void MainWindow::enableModuleOperations(ModuleOperationController *controller)

@@ -29,6 +29,7 @@ class QToolBar;
 class QTreeView;
 
 class ComparisonDialog;
+class HelpWindow;
 class ModuleCommands;
 class ModuleOperationController;
 
@@ -79,6 +80,10 @@ public:
     ComparisonDialog *comparisonDialog() const;
     // Selects the node of a section row (a difference) and shows its page.
     void showSectionTarget(const SectionTarget &target);
+    // The manual that "Вызов справки" shows (the built-in one unless a
+    // test points elsewhere), and its window once opened.
+    void setManualPath(const QString &path) { manualPath_ = path; }
+    HelpWindow *helpWindow() const;
 
 public slots:
     void runCommand(Command command);
@@ -119,10 +124,13 @@ private:
     void compareWithFile();
     void moduleCommand(Command command);
     void showAbout();
+    void showHelp();
     void logReplaced();
 
     ModuleCommands *moduleCommands_ = nullptr;
     QPointer<ComparisonDialog> comparison_;
+    QString manualPath_;
+    QPointer<HelpWindow> helpWindow_;
     std::unique_ptr<Prompter> ownPrompter_;
     Prompter *prompter_;
     Workspace *workspace_;

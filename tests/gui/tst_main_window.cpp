@@ -282,14 +282,13 @@ private slots:
         QVERIFY(p.unanswered.isEmpty());
     }
 
-    void helpAndPrintMessages()
+    void printShowsPreviewWithoutMessage()
     {
         MainWindowFixture f;
-        f.window->action(Command::Help)->trigger();
-        QCOMPARE(f.script.messages.last(), helpMessage());
         QVERIFY(f.openFullSample());
+        const qsizetype messagesBefore = f.script.messages.size();
         f.window->action(Command::Print)->trigger();
-        QCOMPARE(f.script.messages.last(), helpMessage()); // the configuration's report shows in a preview
+        QCOMPARE(f.script.messages.size(), messagesBefore); // the configuration's report shows in a preview
         QCOMPARE(f.script.printPreviews.size(), 1);
         QVERIFY(f.script.fileDialogs.isEmpty());
     }

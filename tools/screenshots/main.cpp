@@ -14,6 +14,7 @@
 #include "dialogs/decode_progress_dialog.h"
 #include "dialogs/event_list_dialog.h"
 #include "dialogs/flag_list_dialog.h"
+#include "dialogs/help_window.h"
 #include "dialogs/installer_password_dialog.h"
 #include "dialogs/print_preview.h"
 #include "editors/composition_pages.h"
@@ -74,6 +75,8 @@ const QList<DialogShot> &dialogShots()
              return messageBox(w, "Предупреждение...", "Сохранить изменения?", {"Сохранить", "Не сохранять", "Отмена"});
          }},
         {"dialog_help", [](MainWindow &w) { return messageBox(w, "Информация", helpMessage().text, {"ОК"}); }},
+        {"dialog_help_window",
+         [](MainWindow &w) -> QWidget * { return new HelpWindow(manualUrl(manualResourcePath()).value(), &w); }},
         {"dialog_about", [](MainWindow &w) -> QWidget * { return new AboutDialog(&w); }},
         {"dialog_object_description", [](MainWindow &w) -> QWidget * { return new ObjectDescriptionDialog(&w); }},
         {"dialog_choose_object", [](MainWindow &w) -> QWidget * { return new ChooseObjectDialog(&w); }},

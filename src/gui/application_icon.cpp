@@ -1,0 +1,9 @@
+#include "application_icon.h"
+
+QIcon applicationIcon()
+{
+    QIcon icon;
+    for (int size : {16, 22, 24, 32, 48, 64, 128, 256})
+        icon.addFile(QStringLiteral(":/icons/velnar-configurator-%1.png").arg(size), QSize(size, size));
+    return icon;
+}

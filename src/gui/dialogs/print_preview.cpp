@@ -102,7 +102,7 @@ QPrintPreviewDialog *createPrintPreview(const QString &title, const QString &htm
 {
     auto *printer = new QPrinter(QPrinter::HighResolution);
     printer->setDocName(title);
-    printer->setPageSize(QPageSize(QPageSize::A4));
+    setUpReportPage(*printer); // A4 portrait, the report's margins; the installer may change them
     auto *dialog = new QPrintPreviewDialog(printer, parent);
     // The dialog only borrows the printer: it goes once the dialog and its
     // preview widget are gone.

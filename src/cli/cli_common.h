@@ -5,6 +5,7 @@
 // the checks of input and output paths.
 
 #include "common/user_message.h"
+#include "common/visible_text.h"
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
@@ -36,10 +37,6 @@ void cliReport(const UserMessages &messages);
 // " (reason)" when there is one.
 QString withReason(const QString &message, const QString &reason);
 
-// Text that came from a file, with control and format characters shown as
-// \xHH or \u{HHHH}, so that a crafted file cannot move the cursor, clear
-// the terminal or forge lines.
-QString visibleText(const QString &text);
 
 // One command's syntax: the usage line, a line about what it does, and its
 // options. --help and -h are added to every command.

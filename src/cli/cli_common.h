@@ -37,7 +37,6 @@ void cliReport(const UserMessages &messages);
 // " (reason)" when there is one.
 QString withReason(const QString &message, const QString &reason);
 
-
 // One command's syntax: the usage line, a line about what it does, and its
 // options. --help and -h are added to every command.
 struct CliOption {

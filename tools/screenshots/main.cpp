@@ -1,7 +1,9 @@
 // velnar-screenshots --write-sample FILE.cnf: writes the full sample.
 // velnar-screenshots OUT_DIR: renders the main window offscreen with the
-// full sample configuration on every page 0..29, at start, and each dialog
-// of the table below, into OUT_DIR/*.png.
+// full sample configuration on every page 0..29, at start, the event log in
+// each of its view modes with its print preview, the operation dialog in the
+// middle of a configuration read, and each dialog of the table below, into
+// OUT_DIR/*.png.
 
 #include "app/configuration_comparison.h"
 #include "app/configuration_printout.h"
@@ -20,18 +22,29 @@
 #include "editors/composition_pages.h"
 #include "editors/relay_editor.h"
 #include "dialogs/object_description_dialog.h"
+#include "dialogs/operation_dialog.h"
+#include "eventlog/log_view_rules.h"
+#include "link/fake_module_channel.h"
+#include "link/operation_thread.h"
 #include "main_window.h"
+#include "pages/event_log_page.h"
 #include "pages/zone_group_dialog.h"
 #include "pages/page_factory.h"
 #include "support/full_sample.h"
 
 #include <QApplication>
+#include <QComboBox>
+#include <QDateEdit>
 #include <QDir>
 #include <QFile>
+#include <QLineEdit>
+#include <QListWidget>
 #include <QMessageBox>
 #include <QPrintPreviewDialog>
 #include <QPushButton>
+#include <QSemaphore>
 #include <QTemporaryDir>
+#include <QTimer>
 #include <QTreeView>
 
 #include <cstdio>
@@ -139,6 +152,123 @@ bool save(QWidget *widget, const QString &path)
     return ok;
 }
 
+// Half a year of a small site's log: arming and disarming, alarms,
+// faults, programming, modules and the panel, 600 records with texts and
+// then erased memory.
+EventLogBuffer sampleEventLog()
+{
+    struct Kind {
+        int code, p, z;
+    };
+    static const Kind kinds[] = {
+        {32, 1, 0},  {34, 1, 0},  {32, 3, 0},  {1, 3, 12}, {34, 3, 0},  {12, 3, 12}, {2, 2, 7},
+        {33, 2, 0},  {34, 2, 0},  {4, 4, 31},  {3, 3, 14}, {64, 0, 0},  {66, 0, 5},  {65, 0, 0},
+        {97, 1, 2},  {101, 1, 2}, {103, 0, 0}, {7, 1, 3},  {12, 1, 3},  {70, 0, 9},  {102, 0, 0},
+        {1, 1, 12},  {32, 2, 0},  {18, 3, 12}, {34, 4, 0}, {69, 0, 1},  {6, 4, 33},  {104, 0, 0},
+    };
+    constexpr int kindCount = int(sizeof kinds / sizeof kinds[0]);
+    EventLogBuffer buffer;
+    buffer.fill(0xFF);
+    QDateTime at(QDate(2008, 1, 9), QTime(7, 40));
+    for (int i = 0; i < 600; ++i) {
+        const Kind &k = kinds[i % kindCount];
+        EventRecord r;
+        r.code = quint8(k.code);
+        r.p = quint8(k.p);
+        r.z = quint8(k.z);
+        r.minute = quint8(at.time().minute());
+        r.hour = quint8(at.time().hour());
+        r.day = quint8(at.date().day());
+        r.month = quint8(at.date().month());
+        r.year = quint8(at.date().year() - 2000);
+        buffer.setRecord(i, r);
+        at = at.addSecs(60 * (17 + (i * 37) % 410));
+    }
+    return buffer;
+}
+
+// The log view in each mode, the panel filled in and "Выполнить
+// сортировку" pressed, and the print preview of partition 3's rows.
+bool saveEventLogShots(MainWindow &window, const QString &out)
+{
+    window.workspace().eventLog() = sampleEventLog();
+    window.action(Command::EventLogView)->trigger();
+    auto *page = qobject_cast<EventLogPage *>(window.page(Page::EventLog));
+    if (!page)
+        return false;
+    page->fromPicker()->setDate(QDate(2008, 2, 1));
+    page->toPicker()->setDate(QDate(2008, 3, 31));
+    page->partitionEdit()->setText(QStringLiteral("3"));
+    page->zoneEdit()->setText(QStringLiteral("12"));
+    page->eventList()->item(0)->setCheckState(Qt::Checked);  // "Тревога в зоне"
+    page->eventList()->item(18)->setCheckState(Qt::Checked); // "Постановка раздела"
+    bool ok = true;
+    for (LogViewMode mode : {LogViewMode::All, LogViewMode::ByDate, LogViewMode::ByPartition, LogViewMode::ByZone,
+                             LogViewMode::ByEventKind}) {
+        page->modeBox()->setCurrentIndex(logItemOfMode(mode));
+        if (mode != LogViewMode::All)
+            page->runButton()->click();
+        ok &= save(&window, out + QStringLiteral("/log_mode_%1.png").arg(int(mode)));
+        if (mode == LogViewMode::ByPartition) {
+            QPrintPreviewDialog *preview =
+                createPrintPreview(eventLogPreviewTitle(), page->shownLogHtml(), shotPrompter(), &window);
+            preview->show();
+            ok &= save(preview, out + QStringLiteral("/dialog_log_print_preview.png"));
+            delete preview;
+        }
+    }
+    window.action(Command::ConfigurationView)->trigger();
+    return ok;
+}
+
+// The operation dialog of "Считать конфигурацию" half way: the module on
+// an in-process line holds its answer to block 64 until the dialog is
+// saved, then "Отмена" ends the read.
+bool saveOperationShot(MainWindow &window, const QString &out)
+{
+    auto gate = std::make_shared<QSemaphore>();
+    auto module = std::make_shared<ModuleResponder>();
+    module->memory().replace(0, ConfigurationImage::Size, window.workspace().image().toByteArray());
+    auto blocksAsked = std::make_shared<std::atomic<int>>(0);
+    ModuleOperationController controller;
+    controller.setChannelFactory([=]() {
+        auto channel = std::make_unique<FakeModuleChannel>();
+        channel->addPort(1, [=](const QByteArray &request) {
+            if (request.size() > 1 && quint8(request[1]) == 2 && blocksAsked->fetch_add(1) == 64)
+                gate->acquire();
+            return module->receive(request);
+        });
+        return std::unique_ptr<SerialChannel>(std::move(channel));
+    });
+
+    TForm4 dialog(controller, shotPrompter(), &window);
+    bool ok = false;
+    bool released = false;
+    const auto release = [&] {
+        if (released)
+            return;
+        released = true;
+        dialog.cancelButton()->click();
+        gate->release();
+    };
+    QObject::connect(&controller, &ModuleOperationController::progressChanged, &dialog, [&](int position) {
+        if (position == 64)
+            QTimer::singleShot(0, &dialog, [&] {
+                ok = save(&dialog, out + QStringLiteral("/dialog_operation_read.png"));
+                release();
+            });
+    });
+    QTimer::singleShot(30000, &dialog, release); // never hangs, whatever the line did
+    OperationRequest request;
+    request.code = OperationCode::ReadConfiguration;
+    dialog.run(request, true);
+    release();
+    controller.wait();
+    if (!ok)
+        std::printf("FAILED %s/dialog_operation_read.png\n", qPrintable(out));
+    return ok;
+}
+
 } // namespace
 
 int main(int argc, char *argv[])
@@ -181,6 +311,9 @@ int main(int argc, char *argv[])
     }
     window.action(Command::ConfigurationView)->trigger();
     window.selectNode(window.workspace().tree().root());
+    ok &= saveEventLogShots(window, out);
+    window.selectNode(window.workspace().tree().root());
+    ok &= saveOperationShot(window, out);
 
     for (const DialogShot &shot : dialogShots()) {
         QWidget *dialog = shot.make(window);

@@ -22,6 +22,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
+#include <QStyle>
 #include <QTableView>
 #include <QVBoxLayout>
 
@@ -167,7 +168,14 @@ void EventLogPage::buildPanel()
     layout->addWidget(eventLabel_);
     layout->addWidget(events_, 1);
     layout->addWidget(run_);
-    panel_->setFixedWidth(260);
+    // The longest kinds ("Восстановление цепи АКБ ГН-7") show whole beside
+    // the list's scroll bar: narrow side margins leave the grid its room in
+    // the default window, and the panel widens past 260 where the font asks.
+    const QMargins margins = layout->contentsMargins();
+    layout->setContentsMargins(4, margins.top(), 4, margins.bottom());
+    events_->setMinimumWidth(events_->sizeHintForColumn(0) + 2 * events_->frameWidth()
+                             + events_->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, events_));
+    panel_->setFixedWidth(std::max(260, panel_->sizeHint().width()));
 }
 
 LogViewMode EventLogPage::mode() const

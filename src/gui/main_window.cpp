@@ -240,6 +240,20 @@ void MainWindow::buildCentre()
     tree_->setSelectionMode(QAbstractItemView::SingleSelection);
     tree_->setEditTriggers(QAbstractItemView::NoEditTriggers);
     treeModel_ = new NavigationTreeModel(workspace_->tree(), this);
+    // When the node on show goes (the last zone taken out of a partition),
+    // its parent becomes current rather than the next node: the page must
+    // not switch to another partition the installer never chose, where the
+    // next click would change it. Connected before the view's selection
+    // model, so it runs before that one moves the current index.
+    connect(treeModel_, &QAbstractItemModel::rowsAboutToBeRemoved, this,
+            [this](const QModelIndex &parent, int first, int last) {
+                for (QModelIndex i = tree_->currentIndex(); i.isValid(); i = i.parent()) {
+                    if (i.parent() == parent && i.row() >= first && i.row() <= last) {
+                        tree_->setCurrentIndex(parent);
+                        return;
+                    }
+                }
+            });
     tree_->setModel(treeModel_);
     connect(tree_->selectionModel(), &QItemSelectionModel::currentChanged, this,
             [this](const QModelIndex &current) { onCurrentNodeChanged(current); });

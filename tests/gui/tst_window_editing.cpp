@@ -18,9 +18,11 @@
 
 #include <QGroupBox>
 #include <QListWidget>
+#include <QPushButton>
 #include <QRadioButton>
 #include <QSpinBox>
 #include <QToolBar>
+#include <QTreeView>
 
 namespace {
 
@@ -283,6 +285,25 @@ private slots:
         }
         QTest::newRow("every flow in one session") << all;
     }
+    // Taking every zone out of the partition on show removes its node: the
+    // partitions' node becomes current, not "Раздел 4", which the next
+    // click would have changed without the installer choosing it.
+    void removedNodeLeavesItsParentCurrent()
+    {
+        MainWindowFixture f;
+        QVERIFY(f.openFullSample());
+        QVERIFY(f.clickNode(f.node(Partition3)));
+        QCOMPARE(f.window->currentPage(), Page::PartitionZones);
+        auto *unselect = f.window->findChild<QPushButton *>(QStringLiteral("unselectRange"));
+        QVERIFY(unselect && unselect->isVisible());
+        QTest::mouseClick(unselect, Qt::LeftButton);
+        QVERIFY(!f.node(Partition3));
+        QVERIFY(f.node({"Разделы", "Раздел 4"}));
+        QCOMPARE(f.window->currentPage(), Page::Partitions);
+        auto *tree = f.window->findChild<QTreeView *>(QStringLiteral("navigationTree"));
+        QCOMPARE(tree->currentIndex().data().toString(), QStringLiteral("Разделы"));
+    }
+
     void editSaveReopen()
     {
         QFETCH(QList<int>, steps);

@@ -41,8 +41,8 @@ QString cellText(const QString &text)
     return escaped(text);
 }
 
-// Tables with many columns get a smaller type so the settings fit a
-// portrait page with as few words broken as possible.
+// Tables with many columns get a smaller type and less room around the
+// texts, so the settings fit a portrait page with their words whole.
 constexpr int WideTableColumns = 8;
 
 // Under the heading "Зона" the key "Зона 5" is just "5": the narrow first
@@ -64,8 +64,9 @@ void appendTable(QString &html, const ConfigurationSection &section)
     // Thin solid borders around every cell: collapsed borders would look the
     // same but take QTextDocument several times longer to lay out and draw.
     const bool wide = section.columns.size() + 1 >= WideTableColumns;
-    html += QStringLiteral("<table border=\"0.5\" cellspacing=\"0\" cellpadding=\"2\" width=\"100%\" "
-                           "style=\"border-style: solid; border-color: #707070; font-size: %1pt;\">\n<thead><tr>")
+    html += QStringLiteral("<table border=\"0.5\" cellspacing=\"0\" cellpadding=\"%1\" width=\"100%\" "
+                           "style=\"border-style: solid; border-color: #707070; font-size: %2pt;\">\n<thead><tr>")
+                .arg(wide ? 1 : 2)
                 .arg(wide ? 7 : 8);
     html += QStringLiteral("<th bgcolor=\"#e4e4e4\">") + cellText(section.keyColumn) + QStringLiteral("</th>");
     for (const QString &column : section.columns)
@@ -73,8 +74,13 @@ void appendTable(QString &html, const ConfigurationSection &section)
     html += QStringLiteral("</tr></thead>\n<tbody>\n");
     for (const SectionRow &row : section.rows) {
         html += QStringLiteral("<tr><td><b>") + cellText(keyText(section, row.key)) + QStringLiteral("</b></td>");
-        for (int c = 0; c < section.columns.size(); ++c)
-            html += QStringLiteral("<td>") + cellText(c < row.cells.size() ? row.cells.at(c).text : QString()) + QStringLiteral("</td>");
+        for (int c = 0; c < section.columns.size(); ++c) {
+            static const SectionCell none;
+            const SectionCell &cell = c < row.cells.size() ? row.cells.at(c) : none;
+            // "ЗОНА  ......32" split over two lines reads as two texts.
+            html += (cell.oneLine ? QStringLiteral("<td style=\"white-space: pre;\">") : QStringLiteral("<td>"))
+                    + cellText(cell.text) + QStringLiteral("</td>");
+        }
         html += QStringLiteral("</tr>\n");
     }
     html += QStringLiteral("</tbody></table>\n");

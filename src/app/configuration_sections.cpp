@@ -31,6 +31,13 @@ SectionCell textCell(const QString &text)
     return cell;
 }
 
+SectionCell displayLineCell(const QString &text)
+{
+    SectionCell cell = textCell(text);
+    cell.oneLine = true;
+    return cell;
+}
+
 SectionCell memberCell(const QList<int> &members)
 {
     SectionCell cell;

@@ -50,6 +50,9 @@ struct SectionCell {
     // A password or access code: the report masks it unless asked not to,
     // and a comparison says only that it changed.
     bool secret = false;
+    // A text the keypad shows as one line of its display (a zone's or a
+    // partition's text): printed unbroken, as the installer typed it.
+    bool oneLine = false;
 };
 
 struct SectionRow {

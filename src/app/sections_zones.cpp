@@ -38,7 +38,7 @@ ConfigurationSection zonesSection(const ConfigurationView &view)
         QList<SectionCell> cells;
         for (int column = 0; column < table.columnCount(); ++column)
             cells << textCell(table.cell(z - 1, column));
-        cells << memberCell(partitionsOfZone(c, z)) << textCell(text);
+        cells << memberCell(partitionsOfZone(c, z)) << displayLineCell(text);
         addRow(s, table.rowHeaders.at(z - 1), nodeTarget(NodeKind::Zone, z), cells);
     }
     return s;
@@ -59,7 +59,7 @@ ConfigurationSection partitionsSection(const ConfigurationView &view)
         if (zones.isEmpty() && text.isEmpty() && !inUse.contains(p))
             continue;
         addRow(s, texts.rowHeaders.at(p - 1), nodeTarget(NodeKind::Partition, p),
-               {textCell(text), memberCell(zones), textCell(partitionAccountText(c, p))});
+               {displayLineCell(text), memberCell(zones), textCell(partitionAccountText(c, p))});
     }
     return s;
 }

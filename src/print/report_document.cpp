@@ -1,6 +1,7 @@
 #include "print/report_document.h"
 
 #include "common/atomic_file.h"
+#include "print/table_fit.h"
 
 #include <QAbstractTextDocumentLayout>
 #include <QBuffer>
@@ -159,10 +160,18 @@ qreal reportBodyHeight(const QPagedPaintDevice &device)
 std::unique_ptr<QTextDocument> reportDocument(const QString &html, QPagedPaintDevice &device)
 {
     auto document = std::make_unique<QTextDocument>();
+    document->setDefaultFont(reportFont(BodyPointSize));
+    document->setUndoRedoEnabled(false);
+    // The tables are fitted before the document has a layout: each change
+    // would lay the whole document out again.
+    document->setHtml(html);
+    if (fitTableWords(*document, device, device.width())) {
+        QTextOption wrapping = document->defaultTextOption();
+        wrapping.setWrapMode(QTextOption::WordWrap);
+        document->setDefaultTextOption(wrapping);
+    }
     // Fonts, borders and padding measured for the device, not the screen.
     document->documentLayout()->setPaintDevice(&device);
-    document->setDefaultFont(reportFont(BodyPointSize));
-    document->setHtml(html);
     document->setTextWidth(device.width());
     return document;
 }

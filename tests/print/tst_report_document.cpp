@@ -14,6 +14,8 @@
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTextBlock>
+#include <QTextBoundaryFinder>
+#include <QTextLayout>
 #include <QTextCursor>
 #include <QTextDocument>
 #include <QTextFrame>
@@ -24,12 +26,16 @@
 
 namespace {
 
-QString fullReportHtml()
+// zoneText, when given, replaces the text of every zone.
+QString fullReportHtml(const QString &zoneText = QString())
 {
     ConfigurationImage image = fullSampleImage();
     Configuration config;
     NavigationTree tree;
     decodeImage(image, config, tree);
+    if (!zoneText.isEmpty())
+        for (int z = 1; z <= ZoneCount; ++z)
+            config.zone(z).Text = zoneText;
     ReportOptions options;
     options.printedAt = QDateTime(QDate(2024, 3, 5), QTime(9, 7));
     return configurationReportHtml({config, tree, image}, options);
@@ -80,6 +86,35 @@ QList<QRectF> headingRects(const QTextDocument &document)
         if (b.blockFormat().headingLevel() > 0)
             rects << document.documentLayout()->blockBoundingRect(b);
     return rects;
+}
+
+// The cell texts of every table whose lines break inside a word, and the
+// texts kept on one line that take more than one.
+QStringList brokenCellTexts(const QTextDocument &document)
+{
+    QStringList broken;
+    for (QTextFrame *frame : document.rootFrame()->childFrames()) {
+        const auto *table = qobject_cast<QTextTable *>(frame);
+        if (!table)
+            continue;
+        for (int r = 0; r < table->rows(); ++r) {
+            for (int c = 0; c < table->columns(); ++c) {
+                const QTextTableCell cell = table->cellAt(r, c);
+                for (QTextFrame::iterator it = cell.begin(); !it.atEnd(); ++it) {
+                    const QTextBlock block = it.currentBlock();
+                    const QTextLayout *layout = block.layout();
+                    QTextBoundaryFinder lines(QTextBoundaryFinder::Line, block.text());
+                    for (int l = 1; l < layout->lineCount(); ++l) {
+                        lines.setPosition(layout->lineAt(l).textStart());
+                        if (!lines.isAtBoundary() || block.blockFormat().nonBreakableLines())
+                            broken << block.text();
+                    }
+                }
+            }
+        }
+    }
+    broken.removeDuplicates();
+    return broken;
 }
 
 } // namespace
@@ -172,6 +207,41 @@ private slots:
         }
         QCOMPARE(covered, document->documentLayout()->documentSize().height());
         QVERIFY(repeatedHeaders > 0);
+    }
+
+    // Headings of wide tables ("Пользователь", "Исключаемая при частичной
+    // постановке") and settings break only between words, and a zone's text
+    // stays on one line, on a portrait page: the headings of the zone and
+    // user tables are set smaller for it. Zone texts of one long word that
+    // cannot fit beside the other columns may break, but every table stays
+    // on the page.
+    void tableWords_data()
+    {
+        QTest::addColumn<QString>("zoneText");
+        QTest::addColumn<bool>("wordsWhole");
+        QTest::newRow("full configuration") << QString() << true;
+        QTest::newRow("zone texts of one wide word") << QString(16, u'Ш') << false;
+    }
+    void tableWords()
+    {
+        QFETCH(QString, zoneText);
+        QFETCH(bool, wordsWhole);
+        QBuffer buffer;
+        buffer.open(QIODevice::WriteOnly);
+        QPdfWriter writer(&buffer);
+        setUpReportPage(writer);
+        const std::unique_ptr<QTextDocument> document = reportDocument(fullReportHtml(zoneText), writer);
+        for (QTextFrame *frame : document->rootFrame()->childFrames())
+            QVERIFY2(document->documentLayout()->frameBoundingRect(frame).right() <= writer.width(),
+                     "a table is wider than the page");
+        if (wordsWhole) {
+            int oneLineTexts = 0;
+            for (QTextBlock b = document->begin(); b.isValid(); b = b.next())
+                oneLineTexts += b.blockFormat().nonBreakableLines() && b.text().startsWith(QStringLiteral("ЗОНА "));
+            QCOMPARE(oneLineTexts, ZoneCount);
+            const QStringList broken = brokenCellTexts(*document);
+            QVERIFY2(broken.isEmpty(), qPrintable(broken.join(QStringLiteral(" | "))));
+        }
     }
 
     // The file that was there stays whole when the new one cannot be

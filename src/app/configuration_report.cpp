@@ -1,5 +1,6 @@
 #include "app/configuration_report.h"
 
+#include "common/visible_text.h"
 #include "editors/validation.h"
 #include "model/image_encoder.h"
 
@@ -9,23 +10,7 @@ namespace {
 // nothing or as a box, so it is shown as \xHH, as the command line shows it.
 QString escaped(const QString &text)
 {
-    QString shown;
-    shown.reserve(text.size());
-    for (const QChar c : text) {
-        switch (c.category()) {
-        case QChar::Other_Control:
-        case QChar::Other_Format:
-        case QChar::Separator_Line:
-        case QChar::Separator_Paragraph:
-            shown += c.unicode() < 0x100
-                ? QStringLiteral("\\x") + QString::number(c.unicode(), 16).toUpper().rightJustified(2, u'0')
-                : QStringLiteral("\\u{") + QString::number(c.unicode(), 16).toUpper().rightJustified(4, u'0') + u'}';
-            break;
-        default:
-            shown += c;
-        }
-    }
-    return shown.toHtmlEscaped();
+    return visibleText(text).toHtmlEscaped();
 }
 
 // A cell keeps at least a blank, so an empty one still draws its borders.

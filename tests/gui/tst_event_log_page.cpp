@@ -9,6 +9,7 @@
 #include "eventlog/log_view_rules.h"
 #include "pages/event_log_page.h"
 #include "pages/page_factory.h"
+#include "support/event_records.h"
 
 #include <QComboBox>
 #include <QDateEdit>
@@ -22,20 +23,6 @@
 
 namespace {
 
-EventRecord record(int p, int z, int code, int day, int month, int year)
-{
-    EventRecord r;
-    r.p = quint8(p);
-    r.z = quint8(z);
-    r.code = quint8(code);
-    r.minute = 30;
-    r.hour = 12;
-    r.day = quint8(day);
-    r.month = quint8(month);
-    r.year = quint8(year - 2000);
-    return r;
-}
-
 // A log with zone, partition, programming, device and panel events over
 // several years, then erased memory.
 EventLogBuffer sampleLog()
@@ -43,16 +30,16 @@ EventLogBuffer sampleLog()
     EventLogBuffer buffer;
     buffer.fill(0xFF);
     const QList<EventRecord> records = {
-        record(3, 12, 1, 5, 3, 2007),   // alarm, partition 3, zone 12
-        record(3, 12, 13, 6, 3, 2007),  // "Нарушена зона": no text
-        record(3, 0, 32, 7, 3, 2007),   // arming partition 3
-        record(3, 5, 64, 8, 3, 2007),   // programming: never by partition
-        record(1, 12, 1, 1, 1, 2003),   // before 26.10.2004
-        record(2, 12, 2, 9, 3, 2007),   // sabotage, zone 12 of partition 2
-        record(0, 1, 97, 10, 3, 2007),  // device event
-        record(0, 0, 103, 11, 3, 2008), // panel on
-        record(32, 80, 1, 12, 3, 2009), // partition 32, zone 80
-        record(3, 7, 4, 1, 1, 2099),    // after today
+        eventRecord(3, 12, 1, 5, 3, 2007),   // alarm, partition 3, zone 12
+        eventRecord(3, 12, 13, 6, 3, 2007),  // "Нарушена зона": no text
+        eventRecord(3, 0, 32, 7, 3, 2007),   // arming partition 3
+        eventRecord(3, 5, 64, 8, 3, 2007),   // programming: never by partition
+        eventRecord(1, 12, 1, 1, 1, 2003),   // before 26.10.2004
+        eventRecord(2, 12, 2, 9, 3, 2007),   // sabotage, zone 12 of partition 2
+        eventRecord(0, 1, 97, 10, 3, 2007),  // device event
+        eventRecord(0, 0, 103, 11, 3, 2008), // panel on
+        eventRecord(32, 80, 1, 12, 3, 2009), // partition 32, zone 80
+        eventRecord(3, 7, 4, 1, 1, 2099),    // after today
     };
     for (int i = 0; i < records.size(); ++i)
         buffer.setRecord(i, records[i]);
@@ -297,7 +284,7 @@ void TestEventLogPage::replacedLogKeepsMode()
     f.page.modeBox()->setCurrentIndex(1);
     EventLogBuffer other;
     other.fill(0xFF);
-    other.setRecord(0, record(1, 1, 1, 1, 1, 2010));
+    other.setRecord(0, eventRecord(1, 1, 1, 1, 1, 2010));
     f.workspace.eventLog() = other;
     f.page.logReplaced();
     QCOMPARE(f.page.modeBox()->currentIndex(), 1);

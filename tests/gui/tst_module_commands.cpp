@@ -28,19 +28,6 @@ Q_DECLARE_METATYPE(OperationOutcome)
 
 namespace {
 
-// One virtual clock shared by the channel and the operation, both made on
-// the operation thread, so timeouts cost no real time.
-class SharedClock : public LinkClock
-{
-public:
-    explicit SharedClock(std::shared_ptr<VirtualClock> clock) : m_clock(std::move(clock)) {}
-    qint64 nowMs() const override { return m_clock->nowMs(); }
-    void sleepMs(int ms) override { m_clock->sleepMs(ms); }
-
-private:
-    std::shared_ptr<VirtualClock> m_clock;
-};
-
 enum class Line { Module, NoPorts, SilentPort, SilentRealTime };
 
 struct Fixture {

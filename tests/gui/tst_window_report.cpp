@@ -11,6 +11,7 @@
 #include "main_window_fixture.h"
 #include "model/image_encoder.h"
 #include "pages/event_log_page.h"
+#include "support/event_records.h"
 
 #include <QComboBox>
 #include <QDir>
@@ -24,31 +25,17 @@
 
 namespace {
 
-EventRecord record(int p, int z, int code, int day, int month, int year)
-{
-    EventRecord r;
-    r.p = quint8(p);
-    r.z = quint8(z);
-    r.code = quint8(code);
-    r.minute = 30;
-    r.hour = 12;
-    r.day = quint8(day);
-    r.month = quint8(month);
-    r.year = quint8(year - 2000);
-    return r;
-}
-
 // Events of partitions 3 and 2, one without a text, then erased memory.
 EventLogBuffer sampleLog()
 {
     EventLogBuffer buffer;
     buffer.fill(0xFF);
     const QList<EventRecord> records = {
-        record(3, 12, 1, 5, 3, 2007),  // alarm, partition 3, zone 12
-        record(3, 12, 13, 6, 3, 2007), // no text: no row
-        record(3, 0, 32, 7, 3, 2007),  // arming partition 3
-        record(2, 12, 2, 9, 3, 2007),  // sabotage, partition 2
-        record(0, 0, 103, 11, 3, 2008), // panel on
+        eventRecord(3, 12, 1, 5, 3, 2007),  // alarm, partition 3, zone 12
+        eventRecord(3, 12, 13, 6, 3, 2007), // no text: no row
+        eventRecord(3, 0, 32, 7, 3, 2007),  // arming partition 3
+        eventRecord(2, 12, 2, 9, 3, 2007),  // sabotage, partition 2
+        eventRecord(0, 0, 103, 11, 3, 2008), // panel on
     };
     for (int i = 0; i < records.size(); ++i)
         buffer.setRecord(i, records[i]);

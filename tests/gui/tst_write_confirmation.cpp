@@ -13,19 +13,6 @@
 
 namespace {
 
-// One virtual clock shared by the channel and the operation, both made on
-// the operation thread, so timeouts cost no real time.
-class SharedClock : public LinkClock
-{
-public:
-    explicit SharedClock(std::shared_ptr<VirtualClock> clock) : m_clock(std::move(clock)) {}
-    qint64 nowMs() const override { return m_clock->nowMs(); }
-    void sleepMs(int ms) override { m_clock->sleepMs(ms); }
-
-private:
-    std::shared_ptr<VirtualClock> m_clock;
-};
-
 // The window over the in-process module on port 1. The controller outlives
 // the window, which borrows it.
 struct ModuleWindow {

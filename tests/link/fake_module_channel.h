@@ -29,6 +29,19 @@ private:
     qint64 m_now = 0;
 };
 
+// One virtual clock shared by a channel and an operation that are made on
+// the operation thread, so timeouts cost no real time there either.
+class SharedClock : public LinkClock
+{
+public:
+    explicit SharedClock(std::shared_ptr<VirtualClock> clock) : m_clock(std::move(clock)) {}
+    qint64 nowMs() const override { return m_clock->nowMs(); }
+    void sleepMs(int ms) override { m_clock->sleepMs(ms); }
+
+private:
+    std::shared_ptr<VirtualClock> m_clock;
+};
+
 class FakeModuleChannel : public SerialChannel
 {
 public:

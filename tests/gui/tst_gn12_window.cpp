@@ -11,6 +11,7 @@
 #include "network_unit_simulator.h"
 #include "pages/network_unit_client_view.h"
 
+#include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -173,7 +174,7 @@ private slots:
         QVERIFY(w.setStation(1, 0, QStringLiteral("10,0,0,3:5002")));
         w.f.script.textInputs = {QStringLiteral("1234")};
         QTest::mouseClick(w.page->loadButton(), Qt::LeftButton);
-        QCOMPARE(w.f.script.messages.size(), 1);
+        QTRY_COMPARE(w.f.script.messages.size(), 1); // queued from the client
         QCOMPARE(w.f.script.messages.first(),
                  infoMessage(QStringLiteral("IP2, Основной IP-адрес: \"10,0,0,3:5002\" не является адресом станции "
                                             "вида A.B.C.D:PORT."),

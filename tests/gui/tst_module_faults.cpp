@@ -149,7 +149,7 @@ private slots:
         for (const QString &f : faults)
             QVERIFY(moduleFaults.add(f));
         ModuleWindow w(moduleFaults);
-        const QByteArray before = writableImage(QStringLiteral("ПРЕЖНИЙ"));
+        const QByteArray before = patternBytes(8192, 9); // differs from the image in every block
         w.module->memory().replace(0, before.size(), before);
         const QByteArray image = writableImage();
         QVERIFY(openImage(w, image));

@@ -269,6 +269,8 @@ void NetworkUnitClient::finishWithAnswer(bool succeeded, const UserMessage &mess
     m_pending = Pending::None;
     if (closeAfter)
         close();
+    else
+        emit pageUpdated(); // no longer waiting
     emit exchangeEnded(succeeded, message.text);
     emit this->message(message);
 }

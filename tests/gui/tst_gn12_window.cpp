@@ -209,6 +209,9 @@ private slots:
         if (changed) {
             QCOMPARE(w.f.script.messages.first().text, T::passwordChanged());
             QCOMPARE(w.unit.passwordField(), Gn12::passwordField(QStringLiteral("5678")));
+            // The connection stays, and the page no longer waits.
+            QTRY_VERIFY(!w.page->waitingLabel()->isVisible());
+            QCOMPARE(w.page->loadButton()->text(), T::storeCaption());
         } else {
             QCOMPARE(w.f.script.messages.first(), infoMessage(T::passwordsDiffer(), T::inputErrorTitle()));
             QTest::qWait(50);

@@ -1,7 +1,9 @@
 // Runs every memory-module operation against the paced simulator and
 // compares its duration with its wire schedule: the time at 57600 baud of
-// every request and reply plus the pauses the operation makes. Also times
-// the search of a port that never answers (three 200 ms probes).
+// every request and reply plus the pauses the operation makes. A configuration
+// write followed by its read-back must stay within 1.05 of the write's and
+// the read's schedules together. Also times the search of a port that never
+// answers (three 200 ms probes).
 //
 //   link_schedule --sim PATH/velnar-module-sim [--skip-program]
 
@@ -71,10 +73,12 @@ private:
     SerialChannel &m_inner;
 };
 
-double timeOperation(const QString &device, OperationCode code, OperationOutcome *outcome, double *portMs)
+double timeOperation(const QString &device, OperationCode code, OperationOutcome *outcome, double *portMs,
+                     bool verify = false)
 {
     OperationRequest request;
     request.code = code;
+    request.verify = verify;
     request.image = QByteArray(8192, '\x5A');
     request.programCode = QByteArray(131072, '\x3C');
     SerialPortChannel port({device});
@@ -112,9 +116,12 @@ int main(int argc, char *argv[])
     struct Case {
         const char *name;
         OperationCode code;
+        bool verify = false;
+        double limit = 1.10;
     };
     QList<Case> cases{{"read-config", OperationCode::ReadConfiguration},
                       {"write-config", OperationCode::WriteConfiguration},
+                      {"write+verify", OperationCode::WriteConfiguration, true, 1.05},
                       {"read-log", OperationCode::ReadEventLog},
                       {"write-id", OperationCode::WriteIdentificationCode}};
     if (!skipProgram)
@@ -126,14 +133,15 @@ int main(int argc, char *argv[])
     for (const Case &c : cases) {
         OperationOutcome outcome;
         double portMs = 0;
-        const double measured = timeOperation(paced.device, c.code, &outcome, &portMs);
-        const double schedule = operationScheduleMs(c.code);
+        const double measured = timeOperation(paced.device, c.code, &outcome, &portMs, c.verify);
+        const double schedule = c.verify ? verifiedWriteScheduleMs() : operationScheduleMs(c.code);
         const double ratio = measured / schedule;
         const double wireRatio = (measured - portMs) / schedule;
-        const bool ok = outcome == OperationOutcome::Completed && ratio <= 1.10;
+        const bool ok = outcome == OperationOutcome::Completed && ratio <= c.limit;
         failures += ok ? 0 : 1;
         std::printf("%-16s %12.1f %12.1f %7.3f %9.3f%s\n", c.name, schedule, measured, ratio, wireRatio,
-                    outcome == OperationOutcome::Completed ? (ok ? "" : "  over 1.10") : "  FAILED");
+                    outcome == OperationOutcome::Completed ? (ok ? "" : c.limit < 1.1 ? "  over 1.05" : "  over 1.10")
+                                                           : "  FAILED");
     }
 
     Sim silent;

@@ -1,6 +1,9 @@
 // velnar gn12: load and store the ГН-12 network unit's settings over TCP with
-// the page's client. Unlike the page, the command line gives every reply a
-// few seconds and then fails, so that a silent unit never hangs a script.
+// the page's client and its time limit for every reply (15 s unless
+// --timeout), so that a silent unit never hangs a script. Every failure the
+// page reports (no connection, the unit closing it, an undecodable reply, a
+// store taken only in part, a refused password) ends the command with that
+// message and exit code 1.
 
 #include "cli_common.h"
 
@@ -17,7 +20,7 @@
 
 namespace {
 
-constexpr int DefaultReplyTimeoutSeconds = 5;
+constexpr int DefaultReplyTimeoutSeconds = NetworkUnitClient::DefaultReplyTimeoutMs / 1000;
 
 struct Target {
     QString host;
@@ -68,7 +71,10 @@ std::optional<StationChange> parseStationOption(const QString &text, QString *er
 {
     static const QRegularExpression re(QStringLiteral("^([1-4])\\.([1-3])=(.*)$"));
     const auto m = re.match(text);
-    if (!m.hasMatch() || !parseStationCell(m.captured(3), error))
+    if (!m.hasMatch())
+        return std::nullopt;
+    // An empty cell is a station not used; anything else must be one.
+    if (!m.captured(3).trimmed().isEmpty() && !parseStationCell(m.captured(3).trimmed(), error))
         return std::nullopt;
     return StationChange{m.captured(1).toInt(), m.captured(2).toInt(), m.captured(3)};
 }
@@ -91,101 +97,88 @@ std::optional<RouteChange> parseRouteOption(const QString &text)
     return RouteChange{kind, {m.captured(2).toInt(), m.captured(3).toInt()}};
 }
 
-// Runs the page's client with a time limit per reply and prints the unit's messages.
+// Runs the page's client with its time limit per reply and prints the unit's messages.
 class Session {
 public:
     explicit Session(int replyTimeoutMs)
         : m_timeoutMs(replyTimeoutMs)
     {
-        QObject::connect(&m_client, &NetworkUnitClient::message, &m_client, [this](const UserMessage &m) {
-            m_messages.append(m);
-            if (m.title == NetworkUnitTexts::messageTitle())
-                cliOut() << m.text << Qt::endl;
+        m_client.setReplyTimeoutMs(replyTimeoutMs);
+        QObject::connect(&m_client, &NetworkUnitClient::message, &m_client,
+                         [this](const UserMessage &m) { m_messages.append(m); });
+        QObject::connect(&m_client, &NetworkUnitClient::exchangeFailed, &m_client,
+                         [this](const QString &text) { m_failure = text; });
+        QObject::connect(&m_client, &NetworkUnitClient::exchangeEnded, &m_client, [this](bool ok, const QString &text) {
+            m_ended = true;
+            if (ok)
+                cliOut() << text << Qt::endl;
+            else
+                m_failure = text;
         });
     }
 
     NetworkUnitClient &client() { return m_client; }
-    const QList<UserMessage> &messages() const { return m_messages; }
 
     // Connects and loads; false with *error set when that fails.
     bool load(const Target &target, QString *error)
     {
         m_client.setAddressText(target.host);
         m_client.setPortText(target.port);
-        m_client.load();
-        return waitUntil([this] { return m_client.state() == NetworkUnitClient::State::Loaded; }, error);
+        return run([this] { m_client.load(); },
+                   [this] { return m_client.state() == NetworkUnitClient::State::Loaded; }, error);
     }
 
-    // Waits until the unit answers with a message box (the first after `from`).
-    bool waitForUnitMessage(qsizetype from, QString *error)
+    // Runs an action of the loaded page until the unit's answer ends it;
+    // false with *error set when the answer is a refusal or a failure.
+    bool exchange(const std::function<void()> &action, QString *error)
     {
-        return waitUntil(
-            [this, from] {
-                for (qsizetype i = from; i < m_messages.size(); ++i)
-                    if (m_messages.at(i).title == NetworkUnitTexts::messageTitle())
-                        return true;
-                return false;
-            },
-            error);
-    }
-
-    QString unitMessageAfter(qsizetype from) const
-    {
-        for (qsizetype i = from; i < m_messages.size(); ++i)
-            if (m_messages.at(i).title == NetworkUnitTexts::messageTitle())
-                return m_messages.at(i).text;
-        return {};
+        m_ended = false;
+        return run(action, [this] { return m_ended; }, error);
     }
 
 private:
-    bool waitUntil(const std::function<bool()> &done, QString *error)
+    bool run(const std::function<void()> &action, const std::function<bool()> &done, QString *error)
     {
-        QString failure;
+        m_failure.clear();
+        const qsizetype messagesBefore = m_messages.size();
         QEventLoop loop;
-        QTimer timer;
-        timer.setSingleShot(true);
-        timer.setInterval(m_timeoutMs);
-        auto check = [&] {
-            if (done())
+        // The client's own time limit ends every wait; this one only guards
+        // against a wait that would have no end at all.
+        QTimer backstop;
+        backstop.setSingleShot(true);
+        backstop.setInterval(m_timeoutMs + 5000);
+        QList<QMetaObject::Connection> links;
+        const auto check = [&] {
+            if (done() || !m_failure.isEmpty())
                 loop.quit();
         };
-        const qsizetype messagesBefore = m_messages.size();
-        QList<QMetaObject::Connection> links;
-        links << QObject::connect(&timer, &QTimer::timeout, &loop, [&] {
-            failure = QStringLiteral("ГН-12 не ответил за %1 с").arg(m_timeoutMs / 1000.0);
+        links << QObject::connect(&backstop, &QTimer::timeout, &loop, [&] {
+            m_failure = QStringLiteral("ГН-12 не ответил за %1 с").arg(m_timeoutMs / 1000.0);
             loop.quit();
         });
         links << QObject::connect(&m_client, &NetworkUnitClient::replyAccepted, &loop, [&] {
-            timer.start();
+            backstop.start();
             check();
         });
-        links << QObject::connect(&m_client, &NetworkUnitClient::message, &loop, [&] { check(); });
-        links << QObject::connect(&m_client, &NetworkUnitClient::socketFailed, &loop, [&](const QString &text) {
-            failure = QStringLiteral("нет соединения с ГН-12: %1").arg(text);
-            loop.quit();
-        });
-        links << QObject::connect(&m_client, &NetworkUnitClient::pageUpdated, &loop, [&] {
-            check();
-            if (loop.isRunning() && failure.isEmpty() && !done() && m_client.state() == NetworkUnitClient::State::Idle) {
-                failure = QStringLiteral("ГН-12 закрыл соединение");
-                loop.quit();
-            }
-        });
+        links << QObject::connect(&m_client, &NetworkUnitClient::pageUpdated, &loop, check);
+        links << QObject::connect(&m_client, &NetworkUnitClient::exchangeFailed, &loop, check);
+        links << QObject::connect(&m_client, &NetworkUnitClient::exchangeEnded, &loop, check);
+        action();
         // Input errors are reported before anything is sent.
         for (qsizetype i = messagesBefore; i < m_messages.size(); ++i)
             if (m_messages.at(i).title == NetworkUnitTexts::inputErrorTitle())
-                failure = m_messages.at(i).text;
-        if (failure.isEmpty() && !done()) {
-            timer.start();
+                m_failure = m_messages.at(i).text;
+        if (m_failure.isEmpty() && !done()) {
+            backstop.start();
             loop.exec();
         }
         for (const auto &link : links)
             QObject::disconnect(link);
-        if (failure.isEmpty() && !done())
-            failure = QStringLiteral("ГН-12 закрыл соединение");
-        if (!failure.isEmpty()) {
+        if (m_failure.isEmpty() && !done())
+            m_failure = NetworkUnitTexts::unitClosedConnection();
+        if (!m_failure.isEmpty()) {
             if (error)
-                *error = failure;
+                *error = QString(m_failure).replace(QLatin1Char('\n'), QLatin1Char(' '));
             return false;
         }
         return true;
@@ -193,6 +186,8 @@ private:
 
     NetworkUnitClient m_client;
     QList<UserMessage> m_messages;
+    QString m_failure;
+    bool m_ended = false;
     int m_timeoutMs;
 };
 
@@ -243,10 +238,11 @@ CliSyntax gn12Syntax()
              option("mask", "A.B.C.D", "маска подсети (set-params)"),
              option("gateway", "A.B.C.D", "шлюз (set-params)"),
              option("unit-port", "N", "порт ГН-12 (set-params)"),
-             option("station", "ROW.COL=A.B.C.D:PORT", "адрес станции, ROW 1..4, COL 1..3 (store, можно несколько)"),
+             option("station", "ROW.COL=A.B.C.D:PORT",
+                    "адрес станции, ROW 1..4, COL 1..3; пустое значение - станция не используется (store, можно несколько)"),
              option("route", "KIND=IPn:PRIORITY",
                     "направление извещения, KIND 1..31 или название, n и PRIORITY 1..4 (store, можно несколько)"),
-             option("timeout", "SECONDS", "время ожидания ответа, 1..60 с (по умолчанию 5)")}};
+             option("timeout", "SECONDS", "время ожидания ответа, 1..60 с (по умолчанию 15)")}};
 }
 
 int runGn12(const QStringList &arguments)
@@ -343,36 +339,31 @@ int runGn12(const QStringList &arguments)
     if (!session.load(target, &error))
         return cliFail(error, ExitFailure);
     NetworkUnitClient &client = session.client();
-    const qsizetype before = session.messages().size();
 
     if (action == QLatin1String("load")) {
         printUnit(client);
         client.close();
         return ExitOk;
     }
-    QString expected;
+    std::function<void()> request;
     if (storing) {
         for (const StationChange &s : stations)
             client.setStationCell(s.row, s.column, s.cell);
         for (const RouteChange &r : routes)
             client.setRoute(r.kind, r.route);
-        client.store(password);
-        expected = NetworkUnitTexts::configurationStored();
+        request = [&] { client.store(password); };
     } else if (settingParams) {
         client.setAddressText(ip);
         client.setMaskText(mask);
         client.setGatewayText(gateway);
         client.setPortText(unitPort);
-        client.changeParameters(password);
-        expected = NetworkUnitTexts::parametersStored();
+        request = [&] { client.changeParameters(password); };
     } else {
-        client.changePassword(password, newPassword);
-        expected = NetworkUnitTexts::passwordChanged();
+        request = [&] { client.changePassword(password, newPassword); };
     }
-    const bool answered = session.waitForUnitMessage(before, &error);
+    const bool answered = session.exchange(request, &error);
     client.close();
     if (!answered)
         return cliFail(error, ExitFailure);
-    const QString answer = session.unitMessageAfter(before);
-    return answer == expected ? ExitOk : ExitFailure;
+    return ExitOk;
 }

@@ -5,6 +5,7 @@
 #include "cli_common.h"
 
 #include "app/configuration_procedures.h"
+#include "app/module_image_content.h"
 #include "app/scripted_prompter.h"
 #include "app/workspace.h"
 #include "link/operation_texts.h"
@@ -16,8 +17,11 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QSerialPort>
+#include <QTimer>
 
+#include <csignal>
 #include <cstdio>
+#include <signal.h>
 #include <unistd.h>
 
 namespace {
@@ -26,6 +30,38 @@ struct Options {
     QString port;
     bool yes = false;
     bool force = false;
+    bool verify = true; // --no-verify turns the read-back of a configuration write off
+};
+
+// Ctrl+C during an operation stops it as "Отмена" does, so the port is
+// closed and what the module holds is reported; a second Ctrl+C ends the
+// program at once.
+volatile std::sig_atomic_t interruptRequested = 0;
+
+void onInterrupt(int)
+{
+    interruptRequested = 1;
+    std::signal(SIGINT, SIG_DFL);
+}
+
+// Installs the handler for its lifetime. Without SA_RESTART a terminal
+// question waiting in fgets() returns at once and counts as "no".
+class InterruptGuard
+{
+public:
+    InterruptGuard()
+    {
+        interruptRequested = 0;
+        struct sigaction action = {};
+        action.sa_handler = onInterrupt;
+        sigemptyset(&action.sa_mask);
+        action.sa_flags = 0;
+        sigaction(SIGINT, &action, &m_previous);
+    }
+    ~InterruptGuard() { sigaction(SIGINT, &m_previous, nullptr); }
+
+private:
+    struct sigaction m_previous = {};
 };
 
 bool stderrIsTerminal()
@@ -110,11 +146,24 @@ OperationResult runOperation(const OperationRequest &request, const Options &opt
                          result = r;
                          loop.quit();
                      });
+    InterruptGuard interrupts;
+    QTimer interruptWatch;
+    interruptWatch.setInterval(50);
+    QObject::connect(&interruptWatch, &QTimer::timeout, &loop, [&]() {
+        if (!interruptRequested)
+            return;
+        interruptWatch.stop();
+        endBar();
+        cliErr() << "Прервано (Ctrl+C)\n";
+        cliErr().flush();
+        controller.cancel();
+    });
     cliErr() << operationCaption(request.code) << '\n';
     if (!controller.start(request)) {
         result.outcome = OperationOutcome::Cancelled;
         return result;
     }
+    interruptWatch.start();
     loop.exec();
     return result;
 }
@@ -138,18 +187,26 @@ int moduleNotFound(const Options &options)
     return cliFail(QStringLiteral("МППЗУ не найдено."), ExitFailure);
 }
 
+// One line for a message box of several lines.
+QString oneLine(const UserMessage &m)
+{
+    return m.title + QLatin1Char(' ') + QString(m.text).replace(QLatin1Char('\n'), QLatin1Char(' '));
+}
+
 int reportFailure(const OperationResult &result, OperationCode code, const Options &options)
 {
     switch (result.outcome) {
     case OperationOutcome::Completed:
         return ExitOk;
     case OperationOutcome::ModuleNotFound:
+        if (!result.otherDevicePort.isEmpty())
+            return cliFail(oneLine(*operationOutcomeMessage(code, result)), ExitFailure);
         return moduleNotFound(options);
-    case OperationOutcome::TransferFailed: {
-        const UserMessage m = transferFailedMessage(code);
-        return cliFail(m.title + QStringLiteral(" ") + m.text, ExitFailure);
-    }
+    case OperationOutcome::TransferFailed:
     case OperationOutcome::Cancelled:
+        // A write broken off part-way says what the module holds now.
+        if (const std::optional<UserMessage> m = operationOutcomeMessage(code, result))
+            return cliFail(oneLine(*m), ExitFailure);
         return cliFail(QStringLiteral("операция отменена"), ExitFailure);
     }
     return ExitFailure;
@@ -166,6 +223,12 @@ int readInto(OperationCode code, const QString &out, const Options &options)
     const OperationResult result = runOperation(request, options);
     if (!result.succeeded())
         return reportFailure(result, code, options);
+    if (code == OperationCode::ReadConfiguration) {
+        // A module without a configuration is saved only when asked to.
+        const ModuleImageContent content = moduleImageContent(ConfigurationImage::fromByteArray(result.data));
+        if (const std::optional<UserMessage> q = noConfigurationQuestion(content, true); q && !ask(*q, options))
+            return cliFail(QStringLiteral("МППЗУ не содержит конфигурации; файл не записан"), ExitFailure);
+    }
     QString reason;
     if (!writeWholeFile(out, result.data, &reason))
         return cliFileFail(out,
@@ -208,6 +271,7 @@ int writeConfiguration(const QString &in, const Options &options)
     OperationRequest request;
     request.code = OperationCode::WriteConfiguration;
     request.image = workspace.image().toByteArray();
+    request.verify = options.verify;
     return reportFailure(runOperation(request, options), request.code, options);
 }
 
@@ -241,12 +305,14 @@ int writeProgram(const QString &in, const Options &options)
 
 CliSyntax moduleSyntax()
 {
-    return {QStringLiteral("module read-config OUT.cnf | write-config IN.cnf | read-log OUT.mag | write-id"
+    return {QStringLiteral("module read-config OUT.cnf | write-config IN.cnf [--no-verify] | read-log OUT.mag | write-id"
                            " | write-program IN.hex [--port DEVICE] [--yes] [--force]"),
             QStringLiteral("Операции с МППЗУ. Вопросы задаются в терминале; конец ввода означает \"нет\"."),
             {{{QStringLiteral("port")}, QStringLiteral("DEVICE"),
               QStringLiteral("последовательный порт МППЗУ (без него порты перебираются)")},
              {{QStringLiteral("yes")}, QString(), QStringLiteral("ответить \"да\" на вопросы и запросы смены диска")},
+             {{QStringLiteral("no-verify")}, QString(),
+              QStringLiteral("не считывать записанную конфигурацию для проверки (write-config)")},
              {{QStringLiteral("force")}, QString(), QStringLiteral("переписать существующий OUT.cnf или OUT.mag")}}};
 }
 
@@ -260,6 +326,7 @@ int runModule(const QStringList &arguments)
     options.port = parser.value(QStringLiteral("port"));
     options.yes = parser.isSet(QStringLiteral("yes"));
     options.force = parser.isSet(QStringLiteral("force"));
+    options.verify = !parser.isSet(QStringLiteral("no-verify"));
     if (parser.isSet(QStringLiteral("port")) && options.port.isEmpty())
         return usageFail(syntax, QStringLiteral("у параметра --port пустое значение"));
     QStringList args = parser.positionalArguments();

@@ -19,6 +19,7 @@
 #include "dialogs/help_window.h"
 #include "application_icon.h"
 #include "module_commands.h"
+#include "app/program_settings.h"
 
 #include <QAction>
 #include <QActionGroup>
@@ -195,6 +196,16 @@ void MainWindow::buildMenus()
                 || info.command == Command::Exit || info.command == Command::ConfigurationView)
                 menu->addSeparator();
             menu->addAction(action(info.command));
+        }
+        if (ids.at(m) == QLatin1String("menuModule")) {
+            // Kept in the program's settings, read by every configuration write.
+            menu->addSeparator();
+            QAction *verify = menu->addAction(QStringLiteral("Проверять запись"));
+            verify->setObjectName(QStringLiteral("verifyWriteAction"));
+            verify->setStatusTip(QStringLiteral("После записи конфигурации считать её из МППЗУ и сравнить"));
+            verify->setCheckable(true);
+            verify->setChecked(verifyAfterWrite());
+            connect(verify, &QAction::toggled, this, [](bool on) { setVerifyAfterWrite(on); });
         }
     }
 }

@@ -3,6 +3,8 @@
 #include "app/configuration_comparison.h"
 #include "app/configuration_procedures.h"
 #include "app/data_folder.h"
+#include "app/module_image_content.h"
+#include "app/program_settings.h"
 #include "app/object_description.h"
 #include "dialogs/operation_dialog.h"
 #include "link/operation_texts.h"
@@ -67,6 +69,7 @@ OperationResult ModuleCommands::run(OperationCode code)
     std::optional<int> changedSettings;
     if (code == OperationCode::WriteConfiguration) {
         request.image = workspace_.image().toByteArray();
+        request.verify = verifyAfterWrite();
         changedSettings = settingsChangedByWrite(workspace_, request.image);
     }
     return runRequest(request, changedSettings);
@@ -128,6 +131,13 @@ void ModuleCommands::rememberModuleImage(const OperationRequest &request, const 
 
 void ModuleCommands::afterConfigurationRead(const OperationResult &result)
 {
+    // An erased module, or one holding something other than a configuration,
+    // replaces the window's data only when the installer says so.
+    if (result.succeeded()) {
+        const ModuleImageContent content = moduleImageContent(ConfigurationImage::fromByteArray(result.data));
+        if (const std::optional<UserMessage> ask = noConfigurationQuestion(content); ask && !prompter_.confirm(*ask))
+            return;
+    }
     // Whatever the loop's end, a read that reached the module no longer
     // stands for the file last opened or saved.
     if (result.transferRan)

@@ -1,6 +1,7 @@
 #include "ipunit/network_unit_client.h"
 
 #include "ipunit/network_unit_texts.h"
+#include "ipunit/socket_error_text.h"
 
 namespace {
 
@@ -69,6 +70,12 @@ void NetworkUnitClient::load()
             refuseInput(error);
             return;
         }
+        // What an earlier unit filled in is not this unit's: a load that
+        // fails leaves the fields empty rather than showing stale settings.
+        clearUnitData();
+        m_target = (m_address.contains(QLatin1Char(':')) ? QLatin1Char('[') + m_address + QLatin1Char(']') : m_address)
+            + QLatin1Char(':') + QString::number(*port);
+        m_pending = Pending::Connection;
         setState(State::Connecting, NetworkUnitTexts::stateConnecting());
         m_replyTimer.start(m_replyTimeoutMs);
         m_socket->connectToHost(m_address, *port);
@@ -76,6 +83,8 @@ void NetworkUnitClient::load()
     }
     // Nothing to connect to; the page still says it is connecting, until the
     // time limit brings it back with a message.
+    m_target.clear();
+    m_pending = Pending::Connection;
     setState(State::Connecting, NetworkUnitTexts::stateConnecting());
     m_replyTimer.start(m_replyTimeoutMs);
 }
@@ -93,15 +102,19 @@ void NetworkUnitClient::store(const QString &password)
     // Every cell is read before anything is sent.
     for (int row = 1; row <= StationChannelCount; ++row) {
         for (int column = 1; column <= StationAddressCount; ++column) {
-            const StationCellReading cell = readStationCell(stationCell(row, column));
-            if (!cell.error.isEmpty()) {
+            const QString text = stationCell(row, column).trimmed();
+            if (text.isEmpty())
+                continue; // not used: sent as zeros
+            QString error;
+            if (!parseStationCell(text, &error)) {
                 refuseInput(NetworkUnitTexts::stationCellRefused(stationRowTitles().at(row - 1),
-                                                                 stationColumnTitles().at(column - 1), cell.error));
+                                                                 stationColumnTitles().at(column - 1), error));
                 return;
             }
         }
     }
     m_rememberedPassword = *field;
+    m_pending = Pending::StoreStations;
     setState(State::Storing, m_stateText);
     send(Gn12::buildStationsRequest(m_sequence, m_rememberedPassword, stationsForSending()));
 }
@@ -142,6 +155,7 @@ void NetworkUnitClient::changeParameters(const QString &password)
     }
     parameters.port = *port;
     m_rememberedPassword = *passwordBytes;
+    m_pending = Pending::Parameters;
     send(Gn12::buildParametersRequest(m_sequence, m_rememberedPassword, parameters));
 }
 
@@ -158,15 +172,121 @@ void NetworkUnitClient::changePassword(const QString &current, const QString &re
         refuseInput(error);
         return;
     }
+    m_pending = Pending::Password;
     send(Gn12::buildPasswordRequest(m_sequence, *currentField, *newField));
+}
+
+void NetworkUnitClient::changePassword(const QString &current, const QString &replacement, const QString &repeated)
+{
+    if (m_state != State::Loaded)
+        return;
+    if (replacement != repeated) {
+        refuseInput(NetworkUnitTexts::passwordsDiffer());
+        return;
+    }
+    changePassword(current, replacement);
 }
 
 void NetworkUnitClient::close()
 {
     m_replyTimer.stop();
+    m_pending = Pending::None;
     resetPage();
     m_socket->abort();
     m_assembler.clear();
+}
+
+void NetworkUnitClient::cancel()
+{
+    if (m_state == State::Idle)
+        return;
+    if (m_pending == Pending::None || m_pending == Pending::Connection || m_pending == Pending::Load) {
+        // Nothing under way, or a load the installer gave up: nothing to
+        // report, and a load cut short leaves no half-filled fields.
+        const bool loading = m_pending != Pending::None;
+        close();
+        if (loading)
+            clearUnitData();
+        return;
+    }
+    fail(NetworkUnitTexts::cancelled());
+}
+
+QString NetworkUnitClient::waitingText() const
+{
+    const double seconds = m_replyTimeoutMs / 1000.0;
+    switch (m_pending) {
+    case Pending::None:
+        return {};
+    case Pending::Connection:
+        return NetworkUnitTexts::waitingForConnection(seconds);
+    default:
+        return NetworkUnitTexts::waitingForAnswer(seconds);
+    }
+}
+
+QString NetworkUnitClient::interruptedConsequence() const
+{
+    switch (m_pending) {
+    case Pending::None:
+        return {};
+    case Pending::Connection:
+    case Pending::Load:
+        return NetworkUnitTexts::loadIncomplete();
+    case Pending::StoreStations:
+        return NetworkUnitTexts::storeNotConfirmed();
+    case Pending::StoreRoutes:
+        return NetworkUnitTexts::storePartial();
+    case Pending::Parameters:
+        return NetworkUnitTexts::parametersNotConfirmed();
+    case Pending::Password:
+        return NetworkUnitTexts::passwordNotConfirmed();
+    }
+    return {};
+}
+
+void NetworkUnitClient::fail(const QString &what)
+{
+    const bool loading = m_pending == Pending::Connection || m_pending == Pending::Load;
+    QString text = what;
+    if (const QString consequence = interruptedConsequence(); !consequence.isEmpty())
+        text += QLatin1Char('\n') + consequence;
+    m_replyTimer.stop();
+    m_pending = Pending::None;
+    // Idle first: the abort's own disconnection then reports nothing.
+    resetPage();
+    m_socket->abort();
+    m_assembler.clear();
+    if (loading)
+        clearUnitData();
+    emit exchangeFailed(text);
+    emit message(infoMessage(text, NetworkUnitTexts::socketErrorTitle()));
+}
+
+void NetworkUnitClient::finishWithAnswer(bool succeeded, const UserMessage &message, bool closeAfter)
+{
+    m_replyTimer.stop();
+    m_pending = Pending::None;
+    if (closeAfter)
+        close();
+    else
+        emit pageUpdated(); // no longer waiting
+    emit exchangeEnded(succeeded, message.text);
+    emit this->message(message);
+}
+
+void NetworkUnitClient::clearUnitData()
+{
+    m_mask = QString::fromLatin1(DefaultMask);
+    m_gateway = QString::fromLatin1(FactoryGateway);
+    m_stations.fill(QString());
+    m_routes = Gn12::RouteTable{};
+    emit pageUpdated();
+}
+
+QString NetworkUnitClient::targetText() const
+{
+    return m_target.isEmpty() ? m_address : m_target;
 }
 
 void NetworkUnitClient::visiblePageChanged()
@@ -181,14 +301,17 @@ void NetworkUnitClient::onConnected()
 {
     m_replyTimer.stop();
     m_assembler.clear();
+    m_pending = Pending::Load;
     setState(State::Loading, NetworkUnitTexts::stateConnected());
     send(Gn12::buildSimpleRequest(m_sequence, Gn12::ReadParameters));
 }
 
 void NetworkUnitClient::onDisconnected()
 {
-    m_replyTimer.stop();
-    resetPage();
+    // Our own close() has reset the page before the socket went down.
+    if (m_state == State::Idle)
+        return;
+    fail(NetworkUnitTexts::unitClosedConnection());
 }
 
 void NetworkUnitClient::onReadyRead()
@@ -211,20 +334,19 @@ void NetworkUnitClient::onReadyRead()
 
 void NetworkUnitClient::onSocketError(QAbstractSocket::SocketError error)
 {
-    // The peer closing is a disconnection, not an error for the installer.
+    // The peer closing is a disconnection, reported there.
     if (error == QAbstractSocket::RemoteHostClosedError)
         return;
-    const QString text = m_socket->errorString();
+    if (m_state == State::Idle)
+        return;
+    const QString text = NetworkUnitTexts::socketFailure(targetText(), socketErrorText(error, m_socket->errorString()));
     emit socketFailed(text);
-    emit message(infoMessage(text, NetworkUnitTexts::socketErrorTitle()));
     // A connection that could not be made, or one the error ended, leaves
     // nothing to wait for: the page goes back to its start.
-    if (m_state == State::Connecting || m_socket->state() == QAbstractSocket::UnconnectedState) {
-        m_replyTimer.stop();
-        m_socket->abort();
-        m_assembler.clear();
-        resetPage();
-    }
+    if (m_state == State::Connecting || m_socket->state() != QAbstractSocket::ConnectedState)
+        fail(text);
+    else
+        emit message(infoMessage(text, NetworkUnitTexts::socketErrorTitle()));
 }
 
 void NetworkUnitClient::onReplyTimeout()
@@ -233,8 +355,7 @@ void NetworkUnitClient::onReplyTimeout()
     const QString text = m_state == State::Connecting ? NetworkUnitTexts::noConnection(seconds)
                                                       : NetworkUnitTexts::noAnswer(seconds);
     emit requestTimedOut(text);
-    emit message(infoMessage(text, NetworkUnitTexts::socketErrorTitle()));
-    close();
+    fail(text);
 }
 
 void NetworkUnitClient::handleReply(const QByteArray &frame)
@@ -244,9 +365,11 @@ void NetworkUnitClient::handleReply(const QByteArray &frame)
         emit replyDropped(check);
         return;
     }
-    m_replyTimer.stop(); // answered; a request that follows starts it again
     const int code = Gn12::replyCode(frame);
     emit replyAccepted(code);
+    // A reply the chain needs but cannot read ends the exchange: waiting on
+    // would leave the page "ЕСТЬ" with nothing to come.
+    const auto undecodable = [&] { fail(NetworkUnitTexts::undecodableReply(code, int(frame.size()))); };
     switch (code) {
     case Gn12::ReadParameters:
         if (const auto p = Gn12::decodeParametersReply(frame)) {
@@ -256,6 +379,8 @@ void NetworkUnitClient::handleReply(const QByteArray &frame)
             m_port = QString::number(p->port);
             emit pageUpdated();
             send(Gn12::buildSimpleRequest(m_sequence, Gn12::ReadStations));
+        } else {
+            undecodable();
         }
         break;
     case Gn12::ReadStations:
@@ -264,35 +389,50 @@ void NetworkUnitClient::handleReply(const QByteArray &frame)
                 m_stations[i] = formatStationCell((*table)[i]);
             emit pageUpdated();
             send(Gn12::buildSimpleRequest(m_sequence, Gn12::ReadRoutes));
+        } else {
+            undecodable();
         }
         break;
     case Gn12::ReadRoutes:
         if (const auto table = Gn12::decodeRoutesReply(frame)) {
+            m_replyTimer.stop();
+            m_pending = Pending::None;
             m_routes = *table;
             m_loadCaption = NetworkUnitTexts::storeCaption();
             setState(State::Loaded, m_stateText);
+        } else {
+            undecodable();
         }
         break;
     case Gn12::WriteStations:
+        // The unit has taken the stations; the routes follow.
+        m_pending = Pending::StoreRoutes;
         send(Gn12::buildRoutesRequest(m_sequence, m_rememberedPassword, routesForSending()));
         break;
     case Gn12::WriteRoutes:
-        emit message(unitMessage(NetworkUnitTexts::configurationStored()));
-        close();
+        finishWithAnswer(true, unitMessage(NetworkUnitTexts::configurationStored()), true);
         break;
     case Gn12::ChangePassword:
-        emit message(unitMessage(NetworkUnitTexts::passwordChanged()));
+        finishWithAnswer(true, unitMessage(NetworkUnitTexts::passwordChanged()), false);
         break;
     case Gn12::ChangeParameters:
-        emit message(unitMessage(NetworkUnitTexts::parametersStored()));
-        close();
+        finishWithAnswer(true, unitMessage(NetworkUnitTexts::parametersStored()), true);
         break;
-    case Gn12::AccessDeniedReply:
-        emit message(unitMessage(NetworkUnitTexts::accessDenied()));
-        close();
+    case Gn12::AccessDeniedReply: {
+        // The text fits what was refused; a store cut after its stations
+        // request says what the unit kept.
+        QString text = NetworkUnitTexts::storeDenied();
+        if (m_pending == Pending::Password)
+            text = NetworkUnitTexts::passwordNotChanged();
+        else if (m_pending == Pending::Parameters)
+            text = NetworkUnitTexts::parametersNotStored();
+        else if (m_pending == Pending::StoreRoutes)
+            text = NetworkUnitTexts::storePartial();
+        finishWithAnswer(false, infoMessage(text, NetworkUnitTexts::accessErrorTitle()), true);
         break;
+    }
     default:
-        break; // other codes are ignored
+        break; // other codes are ignored; the time limit still runs
     }
 }
 
@@ -321,7 +461,7 @@ Gn12::StationTable NetworkUnitClient::stationsForSending() const
 {
     Gn12::StationTable table;
     for (size_t i = 0; i < table.size(); ++i)
-        table[i] = parseStationCell(m_stations[i]).value_or(IpEndpoint{});
+        table[i] = parseStationCell(m_stations[i].trimmed()).value_or(IpEndpoint{}); // checked by store()
     return table;
 }
 

@@ -4,9 +4,13 @@
 // table and routing, stores them back and changes the unit's parameters and
 // access password. Event driven on the thread that owns it (no worker, no
 // retry). A connection attempt or a request left unanswered for the time
-// limit (5 s, as the command line) ends with a message and the page back at
-// its start, so a silent unit never leaves it "УСТ" or waiting for good; a
-// refused or failed connection does the same at once.
+// limit (15 s, generous for a slow cellular link) ends with a message and
+// the page back at its start, so a silent unit never leaves it "УСТ" or
+// waiting for good. A refused or failed connection, the unit closing the
+// connection and a reply that does not decode do the same at once. Every
+// such message says what the interrupted exchange leaves behind: a failed
+// load clears what an earlier unit had filled in, and a store cut between
+// its two requests says that the stations were taken and the routes not.
 //
 // A store is one exchange of two requests (stations, then routes): leaving
 // the page while it runs lets it finish (the unit's answer closes the
@@ -66,7 +70,7 @@ public:
     NotificationRoute route(int kind) const { return m_routes[size_t(kind - 1)]; }
     void setRoute(int kind, const NotificationRoute &route) { m_routes[size_t(kind - 1)] = route; }
 
-    static constexpr int DefaultReplyTimeoutMs = 5000;
+    static constexpr int DefaultReplyTimeoutMs = 15000;
     // How long a connection attempt or a request may stay unanswered.
     int replyTimeoutMs() const { return m_replyTimeoutMs; }
     void setReplyTimeoutMs(int ms) { m_replyTimeoutMs = ms; }
@@ -74,6 +78,13 @@ public:
     // Kept for the whole run, across connections.
     quint8 sequenceNumber() const { return m_sequence; }
     void setSequenceNumber(quint8 sequence) { m_sequence = sequence; }
+
+    // A request or the connection attempt is waiting for the unit; the page
+    // says so (waitingText()) and keeps "Отмена" available.
+    bool waitingForUnit() const { return m_pending != Pending::None; }
+    QString waitingText() const;
+    // "Отмена" is available whenever a connection is made or being made.
+    bool cancelAvailable() const { return m_state != State::Idle; }
 
     // --- actions ---
     // Load button in the load role: drops any connection and connects to
@@ -88,8 +99,15 @@ public:
     void changeParameters(const QString &password);
     // "Изменить пароль доступа" after both prompts; an empty answer sends zeros.
     void changePassword(const QString &current, const QString &replacement);
+    // The same with the new password typed twice: entries that differ are
+    // refused with a message and nothing is sent.
+    void changePassword(const QString &current, const QString &replacement, const QString &repeated);
     // Ends the connection and returns the page to its start.
     void close();
+    // "Отмена": close(); a store or a change cut short says what it leaves
+    // behind (a store between its two requests is stored only in part), a
+    // load cut short clears what it had filled in.
+    void cancel();
     // The window's visible page changed: loaded settings are closed and the
     // page reset; a load still in progress goes on, and so does a store
     // (its end closes the connection).
@@ -109,8 +127,25 @@ signals:
     // The connection attempt or a request got no answer within the time
     // limit; the page is back at its start.
     void requestTimedOut(const QString &text);
+    // An exchange ended without its result (socket error, the unit closing
+    // the connection, no answer, an undecodable reply, a cancel): the text
+    // of the message shown, naming what was left undone.
+    void exchangeFailed(const QString &text);
+    // The exchange ended with the unit's answer: stored, changed, or refused.
+    void exchangeEnded(bool succeeded, const QString &text);
 
 private:
+    // What the client waits for, so a failure can say what it interrupted.
+    enum class Pending {
+        None,
+        Connection,     // load pressed, the connection not yet made
+        Load,           // requests 1, 5, 6
+        StoreStations,  // request 7 sent
+        StoreRoutes,    // reply 7 taken: the unit holds the new stations
+        Parameters,     // request 4 sent
+        Password,       // request 3 sent
+    };
+
     void onConnected();
     void onDisconnected();
     void onReadyRead();
@@ -119,6 +154,13 @@ private:
     // An input error found before anything is sent.
     void refuseInput(const QString &text);
     void handleReply(const QByteArray &frame);
+    // Ends the exchange with a message: what happened, then what it leaves.
+    void fail(const QString &what);
+    QString interruptedConsequence() const;
+    void finishWithAnswer(bool succeeded, const UserMessage &message, bool closeAfter);
+    // The fields a load fills, back to the page's start.
+    void clearUnitData();
+    QString targetText() const;
     void send(const QByteArray &frame);
     void resetPage();
     void setState(State state, const QString &text);
@@ -140,4 +182,6 @@ private:
     Gn12::RouteTable m_routes;
     quint8 m_sequence = 0;
     Gn12::PasswordField m_rememberedPassword;
+    Pending m_pending = Pending::None;
+    QString m_target; // "host:port" of the connection being made or made
 };

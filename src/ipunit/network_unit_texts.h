@@ -107,6 +107,64 @@ inline QString ipv6NeedsBrackets(const QString &text)
         .arg(text);
 }
 
+// The unit refused the password; the text fits the operation. Titled as an
+// error, so the window shows the error icon.
+inline QString accessErrorTitle() { return QStringLiteral("Ошибка доступа"); }
+inline QString passwordNotChanged() { return QStringLiteral("Пароль доступа не изменен. Нет доступа (неверный пароль)."); }
+inline QString parametersNotStored()
+{
+    return QStringLiteral("Параметры соединения не сохранены. Нет доступа (неверный пароль).");
+}
+inline QString storeDenied() { return QStringLiteral("Конфигурация не сохранена. Нет доступа (неверный пароль)."); }
+
+// The new password is asked twice.
+inline QString repeatPasswordPrompt() { return QStringLiteral("Повторите новый пароль доступа:"); }
+inline QString passwordsDiffer()
+{
+    return QStringLiteral("Новый пароль и его повтор не совпадают. Пароль доступа не изменен.");
+}
+
+// Shown beside the connection state while the unit is waited for.
+inline QString waitingForConnection(double seconds)
+{
+    return QStringLiteral("Соединение с ГН-12... (ожидание до %1 с)").arg(seconds);
+}
+inline QString waitingForAnswer(double seconds)
+{
+    return QStringLiteral("Ожидание ответа ГН-12... (до %1 с)").arg(seconds);
+}
+
+// What went wrong with the exchange...
+inline QString unitClosedConnection() { return QStringLiteral("ГН-12 закрыл соединение."); }
+inline QString undecodableReply(int code, int length)
+{
+    return QStringLiteral("Ответ ГН-12 не распознан (код %1, длина %2 байт). Соединение закрыто.").arg(code).arg(length);
+}
+inline QString cancelled() { return QStringLiteral("Обмен с ГН-12 прерван (Отмена)."); }
+inline QString socketFailure(const QString &target, const QString &reason)
+{
+    return QStringLiteral("ГН-12 %1: %2.").arg(target, reason);
+}
+// ...and what it leaves behind.
+inline QString loadIncomplete() { return QStringLiteral("Настройки ГН-12 не загружены."); }
+inline QString storeNotConfirmed()
+{
+    return QStringLiteral("Конфигурация не сохранена: ГН-12 не подтвердил запись адресов станций.");
+}
+inline QString storePartial()
+{
+    return QStringLiteral("Конфигурация сохранена не полностью: адреса станций записаны в ГН-12, запись "
+                          "маршрутизации извещений не подтверждена. Загрузите конфигурацию и сохраните её снова.");
+}
+inline QString parametersNotConfirmed()
+{
+    return QStringLiteral("Параметры соединения не сохранены: ГН-12 не подтвердил изменение.");
+}
+inline QString passwordNotConfirmed()
+{
+    return QStringLiteral("Пароль доступа не изменен: ГН-12 не подтвердил изменение.");
+}
+
 // The unit left a request unanswered for the time limit.
 inline QString noAnswer(double seconds)
 {

@@ -75,7 +75,7 @@ void ModuleOperation::setState(OperationResult &result, const QString &text)
 void ModuleOperation::setProgress(int position, const QString &percent)
 {
     if (m_observer)
-        m_observer->progressChanged(position, percent);
+        m_observer->progressChanged(position, m_percentPrefix + percent);
 }
 
 bool ModuleOperation::sleep(int ms)
@@ -142,6 +142,8 @@ OperationResult ModuleOperation::run(const OperationRequest &request)
         break;
     case OperationCode::WriteConfiguration:
         outcome = writeConfiguration(exchange, request.image);
+        if (outcome == OperationOutcome::Completed && request.verify)
+            outcome = verifyConfiguration(exchange, request.image, result);
         break;
     case OperationCode::WriteIdentificationCode:
         outcome = writeIdentification(exchange);
@@ -152,6 +154,7 @@ OperationResult ModuleOperation::run(const OperationRequest &request)
     }
     m_channel.close();
 
+    m_percentPrefix.clear();
     result.outcome = outcome;
     result.blocksDone = m_blocksDone;
     if (outcome == OperationOutcome::TransferFailed)
@@ -162,6 +165,8 @@ OperationResult ModuleOperation::run(const OperationRequest &request)
         setState(result, OperationText::Cancelled);
     else if (reading)
         setState(result, outcome == OperationOutcome::Completed ? OperationText::LoadDone : OperationText::LoadFailed);
+    else if (result.failure == TransferFailure::VerifyMismatch)
+        setState(result, OperationText::VerifyFailed);
     else
         setState(result, outcome == OperationOutcome::Completed ? OperationText::WriteDone : OperationText::WriteFailed);
     return result;
@@ -204,6 +209,8 @@ ModuleOperation::Search ModuleOperation::searchModule(OperationCode code, Module
                 // make such a module known, so that operation takes it.
                 otherReply = true;
                 found = code == OperationCode::WriteIdentificationCode;
+                if (!found)
+                    result.otherDevicePort = m_channel.portName(n);
             }
         }
         if (!found) {
@@ -275,6 +282,31 @@ OperationOutcome ModuleOperation::writeConfiguration(ModuleExchange &exchange, c
             setProgress(c, percentText(c, imageBlocks));
     }
     return c == imageBlocks + 1 ? OperationOutcome::Completed : giveUp(budget);
+}
+
+OperationOutcome ModuleOperation::verifyConfiguration(ModuleExchange &exchange, const QByteArray &image,
+                                                      OperationResult &result)
+{
+    // The module acknowledges a block when it arrives, not when it is
+    // stored: only reading it back shows what the panel will load.
+    result.verifyRan = true;
+    setState(result, OperationText::Verifying);
+    m_percentPrefix = OperationText::VerifyPercentPrefix;
+    setProgress(0, percentText(0, 1));
+    QByteArray readBack(ImageSize, '\0');
+    const OperationOutcome outcome = readBlocks(exchange, ModuleMap::ConfigurationAddress,
+                                                ModuleMap::ConfigurationBlocks, ConfigurationTimeoutBudget, false,
+                                                readBack);
+    if (outcome != OperationOutcome::Completed)
+        return outcome;
+    for (int block = 0; block < ModuleMap::ConfigurationBlocks; ++block) {
+        if (blockOf(readBack, qsizetype(block) * Block) != blockOf(image, qsizetype(block) * Block)) {
+            result.mismatchBlock = block;
+            m_failure = TransferFailure::VerifyMismatch;
+            return OperationOutcome::TransferFailed;
+        }
+    }
+    return OperationOutcome::Completed;
 }
 
 OperationOutcome ModuleOperation::writeIdentification(ModuleExchange &exchange)
@@ -352,4 +384,13 @@ double operationScheduleMs(OperationCode code)
         return probe + ModuleOperation::ProgramPartBlocks * ModuleOperation::ProgramParts * block;
     }
     return 0;
+}
+
+double verifiedWriteScheduleMs()
+{
+    // The read-back needs no second probe: it runs on the port already found.
+    constexpr double byteMs = 10.0 * 1000.0 / 57600.0;
+    constexpr double probe = 2 * Frame::ShortSize * byteMs;
+    return operationScheduleMs(OperationCode::WriteConfiguration) + operationScheduleMs(OperationCode::ReadConfiguration)
+        - probe;
 }

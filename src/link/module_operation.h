@@ -48,12 +48,16 @@ enum class TransferFailure {
     NoReply,         // its run of consecutive reply timeouts
     FaultyReplies,   // a run of complete but faulty replies with no good one between
     PortWriteFailed, // the port refused the requests (adapter unplugged)
+    VerifyMismatch,  // the read-back of a written configuration differs from what was sent
 };
 
 struct OperationRequest {
     OperationCode code = OperationCode::ReadConfiguration;
     QByteArray image;       // WriteConfiguration: the 8192-byte image
     QByteArray programCode; // WriteProgramCode: the 131072-byte program buffer
+    // WriteConfiguration: read the configuration blocks back after the write
+    // and compare them with what was sent.
+    bool verify = false;
 };
 
 struct OperationResult {
@@ -70,6 +74,14 @@ struct OperationResult {
     // Blocks acknowledged or received before the loop ended (the
     // identification block counts as one); a failed transfer names it.
     int blocksDone = 0;
+    // The search ended because something other than a module answered the
+    // probe on this port (its name); empty otherwise.
+    QString otherDevicePort;
+    // A configuration write reached its read-back: every block was
+    // acknowledged, and a failure or cancel from here on is the check's.
+    bool verifyRan = false;
+    // VerifyMismatch: the first configuration block (0..127) that differs.
+    int mismatchBlock = -1;
 
     bool succeeded() const { return outcome == OperationOutcome::Completed; }
 };
@@ -110,6 +122,7 @@ private:
     OperationOutcome readBlocks(ModuleExchange &exchange, quint16 firstAddress, int blocks, int timeoutBudget,
                                 bool anyReplyResetsFailures, QByteArray &scratch);
     OperationOutcome writeConfiguration(ModuleExchange &exchange, const QByteArray &image);
+    OperationOutcome verifyConfiguration(ModuleExchange &exchange, const QByteArray &image, OperationResult &result);
     OperationOutcome writeIdentification(ModuleExchange &exchange);
     OperationOutcome writeProgramCode(ModuleExchange &exchange, const QByteArray &program);
     bool sleep(int ms); // false when cancelled
@@ -124,8 +137,11 @@ private:
     OperationObserver *m_observer;
     TransferFailure m_failure = TransferFailure::None;
     int m_blocksDone = 0;
+    QString m_percentPrefix; // "Проверка: " while a write is read back
 };
 
 // Wire time at 57600 baud (10 bits a byte) of every request and reply of an
 // operation that runs without a fault on the first port, plus its sleeps.
 double operationScheduleMs(OperationCode code);
+// The same for a configuration write followed by its read-back.
+double verifiedWriteScheduleMs();

@@ -27,6 +27,10 @@ inline const QString Writing = QStringLiteral("Состояние: Запись 
 inline const QString WriteDone = QStringLiteral("Состояние: Запись завершена.");
 inline const QString WriteFailed = QStringLiteral("Состояние: Запись не завершена.");
 inline const QString Cancelled = QStringLiteral("Состояние: Операция отменена.");
+// The read-back after a configuration write.
+inline const QString Verifying = QStringLiteral("Состояние: Проверка записи...");
+inline const QString VerifyFailed = QStringLiteral("Состояние: Проверка записи не пройдена.");
+inline const QString VerifyPercentPrefix = QStringLiteral("Проверка: ");
 } // namespace OperationText
 
 // After "МППЗУ не найдено." the dialog closes itself this much later.
@@ -59,8 +63,12 @@ UserMessage transferFailedMessage(OperationCode code, TransferFailure failure = 
 int operationBlockCount(OperationCode code);
 
 // What the window says after the dialog closed: why the module was not found
-// (no port opened at all: ports busy or missing; or no port answered), or
-// where a transfer gave up and why. Nothing for success or a cancel.
+// (no port opened at all: ports busy or missing; no port answered; another
+// device answered), or where a transfer gave up and why, and for a write
+// what the module holds now. A write cancelled after its first block is
+// said to leave the module with an incomplete configuration (or program);
+// a read-back that found a differing block names it. Nothing for success,
+// nor for a cancel before anything was sent.
 std::optional<UserMessage> operationOutcomeMessage(OperationCode code, const OperationResult &result);
 
 // Before the program code is written: the file it comes from, then the

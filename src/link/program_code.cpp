@@ -114,7 +114,8 @@ HexLoadResult loadIntelHex(const QByteArray &text, QByteArray &buffer)
             continue;
         case 4:
             base = qint64(value16) * 65536;
-            // Pages 2 and up lie beyond the panel's program and are skipped.
+            // Pages 2 and up lie beyond the panel's program: a data record
+            // there is refused below, never dropped unseen.
             linearPage2OrUp = value16 >= 2;
             continue;
         case 3:
@@ -123,11 +124,10 @@ HexLoadResult loadIntelHex(const QByteArray &text, QByteArray &buffer)
         default:
             break;
         }
-        if (linearPage2OrUp)
-            continue;
         const qint64 start = base + record.address;
-        if (start + record.count > ProgramCode::Size)
-            return refuse(i, QStringLiteral("адрес данных за пределами кода программы"));
+        if (record.count > 0 && (linearPage2OrUp || start + record.count > ProgramCode::Size))
+            return refuse(i, QStringLiteral("данные по адресу 0x%1 за пределами области кода программы (128 КБ)")
+                                 .arg(QString::number(qMax<qint64>(start, ProgramCode::Size), 16).toUpper()));
         for (int j = 0; j < record.count; ++j)
             scratch[start + j] = record.bytes[4 + j];
         ++result.dataRecords;

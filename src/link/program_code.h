@@ -7,7 +7,8 @@
 //
 // The file is checked whole before anything is stored: a record with a
 // non-hex character, a wrong length, a wrong checksum, an unknown type or
-// data outside the buffer, a file cut off before its end record (type 01)
+// data outside the buffer (above the 128 KiB program area, a linear page of 2
+// or more included), a file cut off before its end record (type 01)
 // and any record after that end record refuse the file with its line number,
 // so a damaged or truncated program never reaches the module. Extended
 // segment (02) and linear (04) addresses move the data that follows; start

@@ -243,7 +243,8 @@ void TestNetworkUnitPages::wrongPassword()
     f.prompter.textInputs = {QStringLiteral("guess")};
     QTest::mouseClick(f.page.loadButton(), Qt::LeftButton);
     QTRY_COMPARE_WITH_TIMEOUT(f.prompter.messages.size(), 1, WaitMs);
-    QCOMPARE(f.prompter.messages.first(), infoMessage(T::accessDenied(), T::messageTitle()));
+    // Under an error title: the window shows the error icon.
+    QCOMPARE(f.prompter.messages.first(), infoMessage(T::storeDenied(), T::accessErrorTitle()));
     QCOMPARE(f.unit.stations(), before);
     QTRY_COMPARE(f.page.loadButton()->text(), T::loadCaption());
     QVERIFY(!f.page.changePasswordButton()->isEnabled());
@@ -258,6 +259,9 @@ void TestNetworkUnitPages::cancelledPasswordSendsNothing_data()
     QTest::newRow("parameters, cancelled") << "changeParametersButton" << QList<std::optional<QString>>{std::nullopt};
     QTest::newRow("password, second cancelled")
         << "changePasswordButton" << QList<std::optional<QString>>{QStringLiteral("1234"), std::nullopt};
+    QTest::newRow("password, repeat cancelled")
+        << "changePasswordButton"
+        << QList<std::optional<QString>>{QStringLiteral("1234"), QStringLiteral("5678"), std::nullopt};
 }
 
 void TestNetworkUnitPages::cancelledPasswordSendsNothing()

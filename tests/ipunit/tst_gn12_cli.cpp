@@ -48,13 +48,25 @@ void TestGn12Cli::commands_data()
     QTest::newRow("store") << QStringList{"store", "TARGET", "--password", "1234"} << Fault::None << 0 << 0
                            << "Конфигурация сохранена." << "";
     QTest::newRow("store with a wrong password")
-        << QStringList{"store", "TARGET", "--password", "4321"} << Fault::None << 0 << 1
-        << "Конфигурация не сохранена. Нет доступа." << "";
+        << QStringList{"store", "TARGET", "--password", "4321"} << Fault::None << 0 << 1 << ""
+        << "velnar: Конфигурация не сохранена. Нет доступа (неверный пароль).";
     QTest::newRow("store unanswered") << QStringList{"store", "TARGET", "--password", "1234", "--timeout", "1"}
-                                      << Fault::Silence << 8 << 1 << "" << "не ответил";
+                                      << Fault::Silence << 8 << 1 << ""
+                                      << "не ответил за 1 с. Соединение закрыто. Конфигурация сохранена не полностью";
     QTest::newRow("set-password with a wrong password")
         << QStringList{"set-password", "TARGET", "--password", "0000", "--new-password", "5"} << Fault::None << 0 << 1
-        << "Конфигурация не сохранена. Нет доступа." << "";
+        << "" << "velnar: Пароль доступа не изменен. Нет доступа (неверный пароль).";
+    QTest::newRow("reply one byte short") << QStringList{"load", "TARGET"} << Fault::Truncated << 5 << 1 << ""
+                                          << "velnar: Ответ ГН-12 не распознан (код 5, длина 78 байт).";
+    QTest::newRow("dropped between the two store requests")
+        << QStringList{"store", "TARGET", "--password", "1234"} << Fault::Disconnect << 8 << 1 << ""
+        << "ГН-12 закрыл соединение. Конфигурация сохранена не полностью: адреса станций записаны в ГН-12";
+    QTest::newRow("an empty station cell is a station not used")
+        << QStringList{"store", "TARGET", "--password", "1234", "--station", "1.1="} << Fault::None << 0 << 0
+        << "Конфигурация сохранена." << "";
+    QTest::newRow("refused connection names host and port")
+        << QStringList{"load", "127.0.0.1:1"} << Fault::None << 0 << 1 << ""
+        << "velnar: ГН-12 127.0.0.1:1: Соединение отклонено";
 }
 
 void TestGn12Cli::commands()
@@ -130,6 +142,9 @@ void TestGn12Cli::badArgumentsContactNothing_data()
     QTest::newRow("bad port") << QStringList{"load", "127.0.0.1:99999"} << "HOST[:PORT]";
     QTest::newRow("unknown action") << QStringList{"erase", "TARGET"} << "erase";
     QTest::newRow("store without password") << QStringList{"store", "TARGET"} << "--password";
+    QTest::newRow("malformed station cell")
+        << QStringList{"store", "TARGET", "--password", "1", "--station", "2.3=10,0,0,3:5002"}
+        << "--station 2.3: \"10,0,0,3:5002\" не является адресом станции вида A.B.C.D:PORT.";
     QTest::newRow("bad station cell") << QStringList{"store", "TARGET", "--password", "1", "--station", "1.1=10.0.0.1"}
                                       << "--station";
     QTest::newRow("station row out of range")

@@ -2,10 +2,12 @@
 
 #include "ipunit/network_unit_client.h"
 #include "ipunit/network_unit_texts.h"
+#include "ipunit/socket_error_text.h"
 #include "network_unit_simulator.h"
 
 #include <QSignalSpy>
 #include <QTcpServer>
+#include <QTimer>
 #include <QTest>
 
 #include <memory>
@@ -66,9 +68,15 @@ private slots:
     void droppedRepliesLeaveThePageWaiting();
     void repliesSurviveTheStream_data();
     void repliesSurviveTheStream();
-    void shortReplyIsIgnored_data();
-    void shortReplyIsIgnored();
-    void disconnectMidLoadResetsThePage();
+    void faultsEndTheExchange_data();
+    void faultsEndTheExchange();
+    void failedLoadClearsTheEarlierUnit();
+    void cancelSaysWhatWasLeft();
+    void newPasswordTypedTwice();
+    void malformedStationCellsAreRefused_data();
+    void malformedStationCellsAreRefused();
+    void socketErrorTexts_data();
+    void socketErrorTexts();
     void loadWhileLoadingConnectsAnew();
     void sequenceNumberKeptAcrossConnections();
     void leavingThePage_data();
@@ -153,7 +161,7 @@ void TestGn12Client::storeChainWritesTheUnit()
     QVERIFY(b.start());
     QVERIFY(loadFully(b));
     b.client.setStationCell(1, 2, QStringLiteral("10.0.0.9:6000"));
-    b.client.setStationCell(2, 1, QStringLiteral("10.0.0.2")); // no port: sent as zeros
+    b.client.setStationCell(2, 1, QStringLiteral("")); // not used: sent as zeros
     b.client.setRoute(31, {2, 3});
 
     b.client.store(QStringLiteral("1234"));
@@ -187,7 +195,9 @@ void TestGn12Client::wrongPasswordIsRefused()
     b.client.setStationCell(1, 1, QStringLiteral("1.1.1.1:1"));
     b.client.store(QStringLiteral("9999"));
     QTRY_COMPARE_WITH_TIMEOUT(b.messages.size(), 1, WaitMs);
-    QCOMPARE(b.messages.first(), unitMessage(QStringLiteral("Конфигурация не сохранена. Нет доступа.")));
+    // Under an error title, so the window shows the error icon.
+    QCOMPARE(b.messages.first(), infoMessage(QStringLiteral("Конфигурация не сохранена. Нет доступа (неверный пароль)."),
+                                             QStringLiteral("Ошибка доступа")));
     QCOMPARE(b.client.state(), State::Idle);
     QCOMPARE(b.client.stateText(), QStringLiteral("----"));
     QCOMPARE(b.unit.requestCodes(), (QList<int>{1, 5, 6, 7}));
@@ -274,48 +284,6 @@ void TestGn12Client::repliesSurviveTheStream()
     QCOMPARE(accepted.size(), 3);
     QCOMPARE(b.unit.requestCodes(), (QList<int>{1, 5, 6}));
     QCOMPARE(b.client.stationCell(1, 1), formatStationCell(b.unit.stations()[0]));
-}
-
-void TestGn12Client::shortReplyIsIgnored_data()
-{
-    QTest::addColumn<int>("code");
-    QTest::newRow("reply 1") << 1;
-    QTest::newRow("reply 5") << 5;
-    QTest::newRow("reply 6") << 6;
-}
-
-void TestGn12Client::shortReplyIsIgnored()
-{
-    // A reply that passes every test but lacks the data of its code: accepted
-    // (the sequence number moves on), nothing read from it, the chain stops.
-    QFETCH(int, code);
-    Bench b;
-    QVERIFY(b.start());
-    b.unit.injectFault(Fault::Truncated, code);
-    const QString cellBefore = b.client.stationCell(1, 1);
-    QSignalSpy accepted(&b.client, &NetworkUnitClient::replyAccepted);
-    b.client.load();
-    QTRY_COMPARE_WITH_TIMEOUT(accepted.size(), code == 1 ? 1 : code == 5 ? 2 : 3, WaitMs);
-    QTest::qWait(50);
-    QCOMPARE(b.client.state(), State::Loading);
-    QCOMPARE(b.unit.requestCodes().last(), code);
-    if (code == 5)
-        QCOMPARE(b.client.stationCell(1, 1), cellBefore);
-    QVERIFY(b.messages.isEmpty());
-}
-
-void TestGn12Client::disconnectMidLoadResetsThePage()
-{
-    Bench b;
-    QVERIFY(b.start());
-    b.unit.injectFault(Fault::Disconnect, 5);
-    b.client.load();
-    QTRY_COMPARE_WITH_TIMEOUT(b.client.stateText(), QStringLiteral("----"), WaitMs);
-    QCOMPARE(b.client.state(), State::Idle);
-    QCOMPARE(b.client.loadButtonCaption(), QStringLiteral("Загрузить конфигурацию ГН-12"));
-    QVERIFY(!b.client.changeControlsEnabled());
-    QVERIFY(b.messages.isEmpty()); // the peer closing is no error
-    QVERIFY(loadFully(b));
 }
 
 void TestGn12Client::loadWhileLoadingConnectsAnew()
@@ -484,7 +452,8 @@ void TestGn12Client::passwordChange()
     QVERIFY(loadFully(b));
     b.client.changePassword(QStringLiteral("1234"), QStringLiteral("5678"));
     QTRY_COMPARE_WITH_TIMEOUT(b.messages.size(), 3, WaitMs);
-    QCOMPARE(b.messages.last().text, QStringLiteral("Конфигурация не сохранена. Нет доступа."));
+    QCOMPARE(b.messages.last(), infoMessage(QStringLiteral("Пароль доступа не изменен. Нет доступа (неверный пароль)."),
+                                            QStringLiteral("Ошибка доступа")));
     QCOMPARE(b.client.state(), State::Idle);
     QCOMPARE(b.unit.passwordField(), QByteArray("abcabcbcbcbcbcbc"));
 }
@@ -527,9 +496,18 @@ void TestGn12Client::refusedConnectionIsReported()
     client.setAddressText(QStringLiteral("127.0.0.1"));
     client.setPortText(QString::number(port));
     QSignalSpy failed(&client, &NetworkUnitClient::socketFailed);
+    QList<UserMessage> messages;
+    connect(&client, &NetworkUnitClient::message, &client, [&](const UserMessage &m) { messages.append(m); });
     client.load();
     QVERIFY(failed.wait(WaitMs));
-    QVERIFY(!failed.first().first().toString().isEmpty());
+    // In Russian, naming where the unit was looked for.
+    const QString reason = QStringLiteral("ГН-12 127.0.0.1:%1: Соединение отклонено (на этом порту ГН-12 не принимает "
+                                          "соединения).")
+                               .arg(port);
+    QCOMPARE(failed.first().first().toString(), reason);
+    QCOMPARE(messages.size(), 1);
+    QCOMPARE(messages.first(), infoMessage(reason + QStringLiteral("\nНастройки ГН-12 не загружены."),
+                                           QStringLiteral("Ошибка ...")));
     // Nothing is left to wait for: the page does not say "УСТ" any longer.
     QCOMPARE(client.state(), State::Idle);
     QCOMPARE(client.stateText(), QStringLiteral("----"));
@@ -541,10 +519,20 @@ void TestGn12Client::unansweredRequestsEndWithAMessage_data()
     QTest::addColumn<int>("silentOn");  // request code the unit leaves unanswered; 0 = empty address
     QTest::addColumn<bool>("storing");  // the request of a store
     QTest::addColumn<QString>("text");
-    QTest::newRow("request 1") << 1 << false << QStringLiteral("ГН-12 не ответил за 0.3 с. Соединение закрыто.");
-    QTest::newRow("request 6") << 6 << false << QStringLiteral("ГН-12 не ответил за 0.3 с. Соединение закрыто.");
-    QTest::newRow("request 8 of a store") << 8 << true << QStringLiteral("ГН-12 не ответил за 0.3 с. Соединение закрыто.");
-    QTest::newRow("no address to connect to") << 0 << false << QStringLiteral("Нет соединения с ГН-12 за 0.3 с.");
+    QTest::addColumn<QString>("consequence");
+    const QString noAnswer = QStringLiteral("ГН-12 не ответил за 0.3 с. Соединение закрыто.");
+    const QString notLoaded = QStringLiteral("Настройки ГН-12 не загружены.");
+    QTest::newRow("request 1") << 1 << false << noAnswer << notLoaded;
+    QTest::newRow("request 6") << 6 << false << noAnswer << notLoaded;
+    QTest::newRow("request 7 of a store")
+        << 7 << true << noAnswer
+        << QStringLiteral("Конфигурация не сохранена: ГН-12 не подтвердил запись адресов станций.");
+    QTest::newRow("request 8 of a store")
+        << 8 << true << noAnswer
+        << QStringLiteral("Конфигурация сохранена не полностью: адреса станций записаны в ГН-12, запись "
+                          "маршрутизации извещений не подтверждена. Загрузите конфигурацию и сохраните её снова.");
+    QTest::newRow("no address to connect to")
+        << 0 << false << QStringLiteral("Нет соединения с ГН-12 за 0.3 с.") << notLoaded;
 }
 
 void TestGn12Client::unansweredRequestsEndWithAMessage()
@@ -552,9 +540,10 @@ void TestGn12Client::unansweredRequestsEndWithAMessage()
     QFETCH(int, silentOn);
     QFETCH(bool, storing);
     QFETCH(QString, text);
+    QFETCH(QString, consequence);
     Bench b;
     QVERIFY(b.start());
-    QCOMPARE(b.client.replyTimeoutMs(), 5000); // as the command line
+    QCOMPARE(b.client.replyTimeoutMs(), 15000); // generous for a slow cellular link
     b.client.setReplyTimeoutMs(300);
     QSignalSpy timedOut(&b.client, &NetworkUnitClient::requestTimedOut);
     if (silentOn == 0)
@@ -570,9 +559,10 @@ void TestGn12Client::unansweredRequestsEndWithAMessage()
     QVERIFY(timedOut.wait(WaitMs));
     QCOMPARE(timedOut.first().first().toString(), text);
     QCOMPARE(b.messages.size(), 1);
-    QCOMPARE(b.messages.first(), infoMessage(text, QStringLiteral("Ошибка ...")));
+    QCOMPARE(b.messages.first(), infoMessage(text + u'\n' + consequence, QStringLiteral("Ошибка ...")));
     QCOMPARE(b.client.state(), State::Idle);
     QCOMPARE(b.client.stateText(), QStringLiteral("----"));
+    QVERIFY(!b.client.waitingForUnit());
     QTRY_COMPARE_WITH_TIMEOUT(b.unit.openConnections(), 0, WaitMs);
 
     // An answered exchange stops the clock: nothing more is reported.
@@ -643,6 +633,239 @@ void TestGn12Client::inputRefusedBeforeSending()
     QTest::qWait(50);
     QCOMPARE(b.unit.requestCodes(), (QList<int>{1, 5, 6}));
     QCOMPARE(b.unit.stations(), before);
+}
+
+// One table of fault x message x state for the unit: every exchange that
+// ends without its result says what happened and what it leaves behind, and
+// the page returns to its start instead of waiting for ever.
+void TestGn12Client::faultsEndTheExchange_data()
+{
+    QTest::addColumn<QString>("action"); // load, store, params, password
+    QTest::addColumn<Fault>("fault");
+    QTest::addColumn<int>("code");          // the request whose answer fails
+    QTest::addColumn<QString>("textStart"); // what happened
+    QTest::addColumn<QString>("consequence");
+    QTest::addColumn<bool>("stationsTaken"); // the unit holds the page's new stations
+
+    const QString closed = QStringLiteral("ГН-12 закрыл соединение.");
+    const QString notLoaded = QStringLiteral("Настройки ГН-12 не загружены.");
+    const QString partial = QStringLiteral("Конфигурация сохранена не полностью: адреса станций записаны в ГН-12, запись "
+                                           "маршрутизации извещений не подтверждена. Загрузите конфигурацию и "
+                                           "сохраните её снова.");
+    QTest::newRow("reply 1 one byte short")
+        << "load" << Fault::Truncated << 1 << QStringLiteral("Ответ ГН-12 не распознан (код 1, длина 26 байт).")
+        << notLoaded << false;
+    QTest::newRow("reply 5 one byte short")
+        << "load" << Fault::Truncated << 5 << QStringLiteral("Ответ ГН-12 не распознан (код 5, длина 78 байт).")
+        << notLoaded << false;
+    QTest::newRow("reply 6 one byte short")
+        << "load" << Fault::Truncated << 6 << QStringLiteral("Ответ ГН-12 не распознан (код 6, длина 37 байт).")
+        << notLoaded << false;
+    QTest::newRow("dropped during the load") << "load" << Fault::Disconnect << 5 << closed << notLoaded << false;
+    QTest::newRow("dropped before the stations were taken")
+        << "store" << Fault::Disconnect << 7 << closed
+        << QStringLiteral("Конфигурация не сохранена: ГН-12 не подтвердил запись адресов станций.") << false;
+    QTest::newRow("dropped between the two store requests")
+        << "store" << Fault::Disconnect << 8 << closed << partial << true;
+    QTest::newRow("no answer between the two store requests")
+        << "store" << Fault::Silence << 8 << QStringLiteral("ГН-12 не ответил за 0.3 с.") << partial << true;
+    QTest::newRow("dropped during the parameter change")
+        << "params" << Fault::Disconnect << 4 << closed
+        << QStringLiteral("Параметры соединения не сохранены: ГН-12 не подтвердил изменение.") << false;
+    QTest::newRow("dropped during the password change")
+        << "password" << Fault::Disconnect << 3 << closed
+        << QStringLiteral("Пароль доступа не изменен: ГН-12 не подтвердил изменение.") << false;
+}
+
+void TestGn12Client::faultsEndTheExchange()
+{
+    QFETCH(QString, action);
+    QFETCH(Fault, fault);
+    QFETCH(int, code);
+    QFETCH(QString, textStart);
+    QFETCH(QString, consequence);
+    QFETCH(bool, stationsTaken);
+    Bench b;
+    QVERIFY(b.start());
+    b.client.setReplyTimeoutMs(300);
+    QSignalSpy failed(&b.client, &NetworkUnitClient::exchangeFailed);
+    const QString newCell = QStringLiteral("10.7.7.7:7007");
+    if (action == QLatin1String("load")) {
+        b.unit.injectFault(fault, code);
+        b.client.load();
+    } else {
+        QVERIFY(loadFully(b));
+        b.unit.injectFault(fault, code);
+        b.client.setStationCell(1, 1, newCell);
+        b.client.setRoute(1, {4, 4});
+        if (action == QLatin1String("store"))
+            b.client.store(QStringLiteral("1234"));
+        else if (action == QLatin1String("params"))
+            b.client.changeParameters(QStringLiteral("1234"));
+        else
+            b.client.changePassword(QStringLiteral("1234"), QStringLiteral("5678"), QStringLiteral("5678"));
+        QVERIFY(b.client.waitingForUnit());
+        QVERIFY(b.client.cancelAvailable());
+    }
+    QVERIFY(failed.wait(WaitMs));
+    QTRY_COMPARE_WITH_TIMEOUT(b.messages.size(), 1, WaitMs);
+    const UserMessage &m = b.messages.first();
+    QCOMPARE(m.title, QStringLiteral("Ошибка ..."));
+    QVERIFY2(m.text.startsWith(textStart), qPrintable(m.text));
+    QVERIFY2(m.text.endsWith(u'\n' + consequence), qPrintable(m.text));
+    QCOMPARE(failed.first().first().toString(), m.text);
+    // Back at the start, nothing more to wait for.
+    QCOMPARE(b.client.state(), State::Idle);
+    QCOMPARE(b.client.stateText(), QStringLiteral("----"));
+    QCOMPARE(b.client.loadButtonCaption(), QStringLiteral("Загрузить конфигурацию ГН-12"));
+    QVERIFY(!b.client.changeControlsEnabled());
+    QVERIFY(!b.client.waitingForUnit());
+    QVERIFY(!b.client.cancelAvailable());
+    QCOMPARE(formatStationCell(b.unit.stations()[0]) == newCell, stationsTaken);
+    if (fault == Fault::Disconnect) // the line dropped as the request arrived
+        QCOMPARE(b.unit.routes()[0] == (NotificationRoute{4, 4}), false);
+    if (action == QLatin1String("load"))
+        QCOMPARE(b.client.stationCell(1, 1), QString());
+    QTest::qWait(400); // the time limit, had it been left running
+    QCOMPARE(b.messages.size(), 1);
+}
+
+void TestGn12Client::failedLoadClearsTheEarlierUnit()
+{
+    Bench b;
+    QVERIFY(b.start());
+    Gn12::StationTable stations{};
+    stations[0] = {{10, 0, 0, 1}, 5000};
+    b.unit.setStations(stations);
+    Gn12::UnitParameters p = b.unit.parameters();
+    p.gateway = {10, 20, 30, 40};
+    b.unit.setParameters(p);
+    QVERIFY(loadFully(b));
+    QCOMPARE(b.client.stationCell(1, 1), QStringLiteral("10.0.0.1:5000"));
+    b.client.close();
+
+    // Another unit, one that cannot be reached: nothing of the first stays.
+    quint16 deadPort = 0;
+    {
+        QTcpServer probe;
+        QVERIFY(probe.listen(QHostAddress::LocalHost));
+        deadPort = probe.serverPort();
+    }
+    b.client.setPortText(QString::number(deadPort));
+    QSignalSpy failed(&b.client, &NetworkUnitClient::exchangeFailed);
+    b.client.load();
+    QVERIFY(failed.wait(WaitMs));
+    QCOMPARE(b.client.stationCell(1, 1), QString());
+    QCOMPARE(b.client.gatewayText(), NetworkUnitClient().gatewayText());
+    QCOMPARE(b.client.route(1), NotificationRoute{});
+    QCOMPARE(b.client.addressText(), QStringLiteral("127.0.0.1")); // the target stays
+    QCOMPARE(b.client.portText(), QString::number(deadPort));
+}
+
+void TestGn12Client::cancelSaysWhatWasLeft()
+{
+    Bench b;
+    QVERIFY(b.start());
+    QVERIFY(loadFully(b));
+    // "Отмена" while the unit works on the routes: the stations are taken.
+    b.unit.injectFault(Fault::Silence, 8);
+    connect(&b.unit, &NetworkUnitSimulator::requestReceived, &b.client, [&](int code) {
+        if (code == Gn12::WriteRoutes)
+            QTimer::singleShot(20, &b.client, [&] { b.client.cancel(); });
+    });
+    b.client.setStationCell(2, 2, QStringLiteral("10.2.2.2:2002"));
+    b.client.store(QStringLiteral("1234"));
+    QTRY_COMPARE_WITH_TIMEOUT(b.messages.size(), 1, WaitMs);
+    QVERIFY(b.messages.first().text.startsWith(QStringLiteral("Обмен с ГН-12 прерван (Отмена).\nКонфигурация сохранена "
+                                                             "не полностью")));
+    QCOMPARE(b.client.state(), State::Idle);
+
+    // With nothing under way "Отмена" only closes, without a word.
+    QVERIFY(loadFully(b));
+    b.client.cancel();
+    QCOMPARE(b.client.state(), State::Idle);
+    QTest::qWait(50);
+    QCOMPARE(b.messages.size(), 1);
+}
+
+void TestGn12Client::newPasswordTypedTwice()
+{
+    Bench b;
+    QVERIFY(b.start());
+    QVERIFY(loadFully(b));
+    b.client.changePassword(QStringLiteral("1234"), QStringLiteral("5678"), QStringLiteral("5687"));
+    QCOMPARE(b.messages.size(), 1);
+    QCOMPARE(b.messages.first(), infoMessage(QStringLiteral("Новый пароль и его повтор не совпадают. Пароль доступа "
+                                                            "не изменен."),
+                                             QStringLiteral("Ошибка ввода...")));
+    QTest::qWait(50);
+    QCOMPARE(b.unit.requestCodes(), (QList<int>{1, 5, 6}));
+    QCOMPARE(b.client.state(), State::Loaded);
+
+    b.client.changePassword(QStringLiteral("1234"), QStringLiteral("5678"), QStringLiteral("5678"));
+    QTRY_COMPARE_WITH_TIMEOUT(b.messages.size(), 2, WaitMs);
+    QCOMPARE(b.messages.last().text, QStringLiteral("Пароль доступа изменен."));
+    QCOMPARE(b.unit.passwordField(), Gn12::passwordField(QStringLiteral("5678")));
+}
+
+void TestGn12Client::malformedStationCellsAreRefused_data()
+{
+    QTest::addColumn<QString>("cell");
+    QTest::addColumn<QString>("error"); // empty: stored
+    const auto malformed = [](const QString &cell) {
+        return QStringLiteral("IP3, Основной IP-адрес: \"%1\" не является адресом станции вида A.B.C.D:PORT.").arg(cell);
+    };
+    for (const char *cell : {"10,0,0,3:5002", "10.0.0.3", "10.0.0:5000", "10.0.0.3:", "abc", ":5000",
+                             "10.0.0.3:50 00", "1.2.3.4.5:6"})
+        QTest::newRow(cell) << QString::fromLatin1(cell) << malformed(QString::fromLatin1(cell));
+    QTest::newRow("empty: not used") << QString() << QString();
+    QTest::newRow("blanks only: not used") << QStringLiteral("   ") << QString();
+    QTest::newRow("surrounding blanks") << QStringLiteral(" 10.0.0.3:5002 ") << QString();
+}
+
+void TestGn12Client::malformedStationCellsAreRefused()
+{
+    QFETCH(QString, cell);
+    QFETCH(QString, error);
+    Bench b;
+    QVERIFY(b.start());
+    QVERIFY(loadFully(b));
+    b.client.setStationCell(3, 1, cell);
+    b.client.store(QStringLiteral("1234"));
+    if (error.isEmpty()) {
+        QTRY_COMPARE_WITH_TIMEOUT(b.messages.size(), 1, WaitMs);
+        QCOMPARE(b.messages.first().text, QStringLiteral("Конфигурация сохранена."));
+        QCOMPARE(formatStationCell(b.unit.stations()[6]),
+                 cell.trimmed().isEmpty() ? QStringLiteral("0.0.0.0:0") : cell.trimmed());
+        return;
+    }
+    QCOMPARE(b.messages.size(), 1);
+    QCOMPARE(b.messages.first(), infoMessage(error, QStringLiteral("Ошибка ввода...")));
+    QCOMPARE(b.client.state(), State::Loaded);
+    QTest::qWait(50);
+    QCOMPARE(b.unit.requestCodes(), (QList<int>{1, 5, 6}));
+}
+
+void TestGn12Client::socketErrorTexts_data()
+{
+    QTest::addColumn<QAbstractSocket::SocketError>("error");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("refused") << QAbstractSocket::ConnectionRefusedError
+                             << "Соединение отклонено (на этом порту ГН-12 не принимает соединения)";
+    QTest::newRow("host not found") << QAbstractSocket::HostNotFoundError << "Узел не найден";
+    QTest::newRow("timeout") << QAbstractSocket::SocketTimeoutError << "Истекло время ожидания соединения";
+    QTest::newRow("network") << QAbstractSocket::NetworkError << "Сеть недоступна или соединение разорвано";
+    QTest::newRow("unknown, with the toolkit's text")
+        << QAbstractSocket::UnknownSocketError << "Ошибка сети (Unknown error)";
+}
+
+void TestGn12Client::socketErrorTexts()
+{
+    QFETCH(QAbstractSocket::SocketError, error);
+    QFETCH(QString, text);
+    QCOMPARE(socketErrorText(error, QStringLiteral("Unknown error")), text);
+    QCOMPARE(NetworkUnitTexts::socketFailure(QStringLiteral("10.0.0.5:40000"), socketErrorText(error)),
+             QStringLiteral("ГН-12 10.0.0.5:40000: %1.").arg(socketErrorText(error)));
 }
 
 QTEST_GUILESS_MAIN(TestGn12Client)

@@ -12,13 +12,17 @@
 #include "support/velnar_process.h"
 
 #include <QFile>
+#include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
+
+#include <csignal>
+#include <sys/types.h>
 
 namespace {
 
 // A configuration that passes validation, optionally with an object description.
-QByteArray soundImage(bool described)
+QByteArray soundImage(bool described, const QString &name = QStringLiteral("СКЛАД"))
 {
     Configuration config;
     config.user(1).Password = QStringLiteral("1234");
@@ -29,7 +33,7 @@ QByteArray soundImage(bool described)
         return {};
     if (described) {
         QStringList values(ConfigurationImage::descriptionKeys().size());
-        values[0] = QStringLiteral("СКЛАД");
+        values[0] = name;
         image.writeDescription(values);
     }
     return image.toByteArray();
@@ -44,6 +48,7 @@ private slots:
     void initTestCase();
     void commands_data();
     void commands();
+    void interruptedWriteSaysSo();
 
 private:
     QTemporaryDir m_home;
@@ -57,13 +62,15 @@ void TestCliModule::initTestCase()
 void TestCliModule::commands_data()
 {
     // {dir} is the work folder; the simulator's port is added unless --port is
-    // given; a leading {limit} runs velnar with a file-size limit of 4 KiB.
+    // given; a leading {limit} runs velnar with a file-size limit of 4 KiB, a
+    // leading {erased} starts the module erased. The module holds another
+    // configuration than sound.cnf otherwise.
     QTest::addColumn<QStringList>("command");
     QTest::addColumn<QStringList>("faults");
     QTest::addColumn<int>("exitCode");
     QTest::addColumn<QString>("stderrHas");
     // What the module must hold afterwards: "same", "config", "id", "program",
-    // "unmarked" (some blocks written, the identification block not).
+    // "unmarked" (some blocks written, the identification block not), "any".
     QTest::addColumn<QString>("module");
     // The output file: "absent", "old" (the earlier content), "config", "log".
     QTest::addColumn<QString>("output");
@@ -101,7 +108,28 @@ void TestCliModule::commands_data()
                                   << "Состояние: Запись завершена." << "config" << "absent";
     QTest::newRow("write-config ending by timeouts fails")
         << QStringList{"write-config", "{dir}/sound.cnf", "--yes"} << QStringList{"drop@20-24"} << 1
-        << "Запись не завершена" << "unmarked" << "absent";
+        << "Запись не завершена!!! МППЗУ содержит неполную конфигурацию" << "unmarked" << "absent";
+    QTest::newRow("write-config reads the module back")
+        << QStringList{"write-config", "{dir}/sound.cnf", "--yes"} << QStringList{} << 0
+        << "Состояние: Проверка записи...\nСостояние: Запись завершена." << "config" << "absent";
+    QTest::newRow("write-config catches a block kept wrong")
+        << QStringList{"write-config", "{dir}/sound.cnf", "--yes"} << QStringList{"corrupt@5"} << 1
+        << "velnar: Ошибка записи... Проверка записи: блок 5 из 128 (адрес 0x0100) в МППЗУ отличается от записанного."
+        << "any" << "absent";
+    QTest::newRow("write-config --no-verify trusts the acknowledgements")
+        << QStringList{"write-config", "{dir}/sound.cnf", "--yes", "--no-verify"} << QStringList{"corrupt@5"} << 0
+        << "Состояние: Запись данных...\nСостояние: Запись завершена." << "any" << "absent";
+    QTest::newRow("read-config of an erased module asks first")
+        << QStringList{"{erased}", "read-config", "{dir}/out.cnf", "--force"} << QStringList{} << 1
+        << "Предупреждение: МППЗУ стёрто (все байты 0xFF): МППЗУ не содержит конфигурации. Всё равно сохранить "
+           "считанные данные в файл? [д/н] velnar: МППЗУ не содержит конфигурации; файл не записан"
+        << "same" << "old";
+    QTest::newRow("read-config of an erased module with --yes")
+        << QStringList{"{erased}", "read-config", "{dir}/out.cnf", "--force", "--yes"} << QStringList{} << 0
+        << "МППЗУ не содержит конфигурации. Всё равно сохранить считанные данные в файл? [да]" << "same" << "config";
+    QTest::newRow("read-config from another device")
+        << QStringList{"read-config", "{dir}/out.cnf", "--force"} << QStringList{"probe-reply@49"} << 1
+        << "ответило другое устройство, а не МППЗУ" << "same" << "old";
     QTest::newRow("write-id to a module of another kind")
         << QStringList{"write-id"} << QStringList{"probe-reply@49"} << 0 << "Запись кода идентификации" << "id"
         << "absent";
@@ -134,7 +162,11 @@ void TestCliModule::commands()
 
     QTemporaryDir dir;
     QVERIFY(dir.isValid());
-    const QByteArray memory = patternBytes(65536, 3);
+    QByteArray memory = patternBytes(65536, 3);
+    const bool erased = command.first() == "{erased}";
+    if (erased)
+        command.removeFirst();
+    memory.replace(0, 8192, erased ? QByteArray(8192, char(0xFF)) : soundImage(true, QStringLiteral("ПРЕЖНИЙ")));
     QVERIFY(writeFileBytes(dir.filePath("memory.bin"), memory));
     const QByteArray sound = soundImage(true);
     QVERIFY(!sound.isEmpty());
@@ -196,6 +228,8 @@ void TestCliModule::commands()
     } else if (module == "unmarked") {
         QCOMPARE(dump.mid(0x3FC0, 64), memory.mid(0x3FC0, 64));
         QCOMPARE(dump.mid(0x2000), memory.mid(0x2000));
+    } else if (module == "any") {
+        // what the fault left
     } else if (module == "program") {
         // The module holds the last two parts: page 1 of the program.
         QCOMPARE(dump.mid(0x100, 16), QByteArray(16, char(0x11)));
@@ -211,6 +245,52 @@ void TestCliModule::commands()
         QCOMPARE(readFileBytes(outPath), old);
     else if (command.value(1).endsWith(".mag"))
         QVERIFY(!QFile::exists(outPath));
+}
+
+// Ctrl+C during a write stops it as "Отмена" does: the port is closed, the
+// module is said to hold an incomplete configuration, the exit is 1.
+void TestCliModule::interruptedWriteSaysSo()
+{
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QByteArray memory = patternBytes(65536, 5);
+    QVERIFY(writeFileBytes(dir.filePath("memory.bin"), memory));
+    const QByteArray sound = soundImage(true);
+    QVERIFY(writeFileBytes(dir.filePath("sound.cnf"), sound));
+    SimProcess sim;
+    const QString device = sim.start({"--paced", "--memory", dir.filePath("memory.bin"), "--dump", dir.filePath("dump.bin")});
+    QVERIFY(!device.isEmpty());
+
+    QProcess velnar;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert("VELNAR_HOME", m_home.path());
+    velnar.setProcessEnvironment(env);
+    velnar.start(builtBinary("velnar"), {"module", "write-config", dir.filePath("sound.cnf"), "--yes", "--port", device});
+    QVERIFY(velnar.waitForStarted(5000));
+    QByteArray err;
+    QVERIFY(QTest::qWaitFor(
+        [&] {
+            velnar.waitForReadyRead(20);
+            err += velnar.readAllStandardError();
+            return err.contains("Состояние: Запись данных...") || velnar.state() == QProcess::NotRunning;
+        },
+        10000));
+    QVERIFY(velnar.state() == QProcess::Running);
+    QTest::qWait(300); // some blocks on the way
+    ::kill(pid_t(velnar.processId()), SIGINT);
+    QVERIFY(velnar.waitForFinished(10000));
+    err += velnar.readAllStandardError();
+    const QString text = QString::fromUtf8(err);
+    QCOMPARE(velnar.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(velnar.exitCode(), 1);
+    QVERIFY2(text.contains(QStringLiteral("Прервано (Ctrl+C)")), qPrintable(text));
+    QVERIFY2(text.contains(QStringLiteral("velnar: Предупреждение Запись конфигурации отменена. Запись не завершена!!! "
+                                          "МППЗУ содержит неполную конфигурацию")),
+             qPrintable(text));
+    QVERIFY(sim.stop());
+    const QByteArray dump = readFileBytes(dir.filePath("dump.bin"));
+    QVERIFY(dump.left(64) == sound.left(64));           // begun
+    QCOMPARE(dump.mid(8192 - 64, 64), memory.mid(8192 - 64, 64)); // not ended: a blend
 }
 
 QTEST_GUILESS_MAIN(TestCliModule)

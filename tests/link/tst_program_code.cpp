@@ -62,12 +62,19 @@ void TestProgramCode::refused_data()
         << good + record(1, 0, "\x01") << 2 << QString("неверная длина записи конца файла");
     QTest::newRow("unknown record type")
         << good + record(0x0A, 0, "\x01") + eof << 2 << QString("неизвестный тип записи 0A");
+    // Data above the 128 KiB program area is refused at its first line,
+    // never dropped: the module would get a program missing those bytes.
+    const QString beyond = QStringLiteral("данные по адресу 0x%1 за пределами области кода программы (128 КБ)");
     QTest::newRow("data past the end of the buffer")
-        << upper(1) + record(0, 0xFFF8, QByteArray(16, 'x')) + eof << 2 << QString("адрес данных за пределами кода программы");
+        << upper(1) + record(0, 0xFFF8, QByteArray(16, 'x')) + eof << 2 << beyond.arg("20000");
     QTest::newRow("segment data past the end of the buffer")
-        << record(2, 0, QByteArray("\x20\x00", 2)) + good + eof << 2 << QString("адрес данных за пределами кода программы");
+        << record(2, 0, QByteArray("\x20\x00", 2)) + good + eof << 2 << beyond.arg("20000");
     QTest::newRow("no data at all") << QByteArray("just text\n") + eof << 0 << QString("нет записей данных");
-    QTest::newRow("only data beyond page 1") << upper(2) + good + eof << 0 << QString("нет записей данных");
+    QTest::newRow("only data beyond page 1") << upper(2) + good + eof << 2 << beyond.arg("20000");
+    QTest::newRow("data after an extended address of 2, after good data")
+        << record(0, 0, "\x01") + upper(2) + record(0, 0, "\x02") + eof << 3 << beyond.arg("20000");
+    QTest::newRow("the first line beyond is named, not a later one")
+        << good + upper(3) + record(0, 0x10, "\x02") + record(0, 0x20, "\x03") + eof << 3 << beyond.arg("30010");
     // Cut off: the last line that arrived is named.
     QTest::newRow("cut off before the end record")
         << good + good + QByteArray("\n") << 2 << QString("нет записи конца файла (тип 01), файл оборван");
@@ -122,10 +129,10 @@ void TestProgramCode::loads_data()
     QTest::newRow("a linear address after a segment address replaces it")
         << record(2, 0, QByteArray("\x10\x00", 2)) + upper(0) + record(0, 8, "\x77") + eof << 8
         << QByteArray("\x77\xFF", 2);
-    QTest::newRow("data after an extended address of 2 is ignored")
-        << record(0, 0, "\x01") + upper(2) + record(0, 0, "\x02") + eof << 0 << QByteArray("\x01\xFF", 2);
+    QTest::newRow("an extended address of 2 without data is harmless")
+        << record(0, 0, "\x01") + upper(2) + eof << 0 << QByteArray("\x01\xFF", 2);
     QTest::newRow("a segment address after page 2 brings the data back")
-        << upper(2) + record(0, 0, "\x02") + record(2, 0, QByteArray("\x00\x10", 2)) + record(0, 0, "\x03") + eof
+        << upper(2) + record(2, 0, QByteArray("\x00\x10", 2)) + record(0, 0, "\x03") + eof
         << 0x100 << QByteArray("\x03\xFF", 2);
     QTest::newRow("a record ending exactly at the buffer end")
         << upper(1) + record(0, 0xFFB0, QByteArray(16, 'z')) + eof << 0x1FFB0 << QByteArray(16, 'z');

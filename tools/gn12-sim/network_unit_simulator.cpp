@@ -144,10 +144,16 @@ void NetworkUnitSimulator::handleRequest(QTcpSocket *socket, const QByteArray &f
     m_requests.append(frame);
     const int code = requestCodeOf(frame);
     emit requestReceived(code);
+    const Fault fault = takeFault(code);
+    if (fault == Fault::Disconnect) {
+        // The line drops as the request arrives: the unit takes nothing of it.
+        socket->disconnectFromHost();
+        return;
+    }
     const QByteArray reply = answer(code, frame);
     if (reply.isEmpty())
         return;
-    sendReply(socket, reply, takeFault(code));
+    sendReply(socket, reply, fault);
 }
 
 QByteArray NetworkUnitSimulator::answer(int code, const QByteArray &frame)
@@ -195,15 +201,15 @@ QByteArray NetworkUnitSimulator::answer(int code, const QByteArray &frame)
             return {};
         if (password != m_password)
             return denied;
+        // The stations are taken as soon as they are acknowledged.
         for (int i = 0; i < Gn12::StationEntryCount; ++i)
-            m_pendingStations[size_t(i)] = decodeEndpoint(frame.constData() + 21 + i * 6);
+            m_stations[size_t(i)] = decodeEndpoint(frame.constData() + 21 + i * 6);
         return Gn12::buildReply(sequence, m_status, quint8(code));
     case Gn12::WriteRoutes:
         if (l != Gn12::routesRequestLength)
             return {};
         if (password != m_password)
             return denied;
-        m_stations = m_pendingStations;
         for (int k = 0; k < NotificationKindCount; ++k)
             m_routes[size_t(k)] = NotificationRoute::fromByte(quint8(frame.at(21 + k)));
         return Gn12::buildReply(sequence, m_status, quint8(code));

@@ -28,7 +28,7 @@ public:
         GarbageBefore,           // noise bytes, then the reply, in one write
         Split,                   // the reply in two writes some milliseconds apart
         Silence,                 // no reply at all
-        Disconnect,              // the connection is closed instead of a reply
+        Disconnect,              // the connection is closed as the request arrives, nothing of it taken
         Truncated,               // a well-formed reply one data byte short
     };
     Q_ENUM(Fault)
@@ -88,7 +88,6 @@ private:
     QHash<QTcpSocket *, QByteArray> m_buffers;
     Gn12::UnitParameters m_parameters;
     Gn12::StationTable m_stations;
-    Gn12::StationTable m_pendingStations;
     Gn12::RouteTable m_routes;
     Gn12::PasswordField m_password;
     quint8 m_status = 0x07;

@@ -7,7 +7,7 @@
 // requests until SIGTERM or SIGINT, and writes the memory to the dump file on
 // the way out. --paced delivers every reply no earlier than a real 57600-baud
 // line would (10 bits a byte, request and reply). Faults: silent, noise,
-// drop@N, badcrc@N, start39@N, probe-reply@TYPE, disconnect@N (N counts the
+// drop@N, badcrc@N, start39@N, probe-reply@TYPE, disconnect@N, corrupt@N (N counts the
 // requests from 0, probes included; N-M gives a range).
 
 #include "module_responder.h"

@@ -38,6 +38,8 @@ bool ModuleFaults::add(const QString &fault)
         set = &badCheck;
     else if (kind == QLatin1String("start39"))
         set = &errorStart;
+    else if (kind == QLatin1String("corrupt"))
+        set = &corruptWrites;
     else if (kind == QLatin1String("probe-reply"))
         probeReplyType = from;
     else if (kind == QLatin1String("disconnect"))
@@ -121,6 +123,9 @@ QByteArray ModuleResponder::answer(const QByteArray &request)
     case Frame::TypeWrite:
         for (int i = 0; i < Frame::DataSize; ++i)
             m_memory[(address + i) % MemorySize] = request[4 + i];
+        // A worn cell keeps a wrong value; the module acknowledges anyway.
+        if (m_faults.corruptWrites.contains(index))
+            m_memory[address % MemorySize] = char(~quint8(request[4]));
         reply = shortFrame(Frame::Start, Frame::TypeWrite, address);
         break;
     }

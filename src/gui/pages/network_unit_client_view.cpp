@@ -68,6 +68,8 @@ NetworkUnitClientView::NetworkUnitClientView(PageContext &context, QWidget *pare
     }
     fields->addWidget(connectionLabel, rows.size(), 0);
     fields->addWidget(state_, int(rows.size()), 1);
+    waiting_ = named(new QLabel, QStringLiteral("unitWaitingLabel"), QStringLiteral("Ожидание ГН-12"));
+    fields->addWidget(waiting_, int(rows.size()) + 1, 0, 1, 2);
     connect(address_, &QLineEdit::textEdited, this, [this](const QString &t) { client().setAddressText(t); });
     connect(mask_, &QLineEdit::textEdited, this, [this](const QString &t) { client().setMaskText(t); });
     connect(gateway_, &QLineEdit::textEdited, this, [this](const QString &t) { client().setGatewayText(t); });
@@ -81,7 +83,7 @@ NetworkUnitClientView::NetworkUnitClientView(PageContext &context, QWidget *pare
     changePassword_ = named(new QPushButton(T::changePasswordCaption()), QStringLiteral("changePasswordButton"),
                             T::changePasswordCaption());
     connect(load_, &QPushButton::clicked, this, &NetworkUnitClientView::onLoadClicked);
-    connect(cancel_, &QPushButton::clicked, this, [this]() { client().close(); });
+    connect(cancel_, &QPushButton::clicked, this, [this]() { client().cancel(); });
     connect(changeParameters_, &QPushButton::clicked, this, &NetworkUnitClientView::onChangeParameters);
     connect(changePassword_, &QPushButton::clicked, this, &NetworkUnitClientView::onChangePassword);
     auto *buttons = new QVBoxLayout;
@@ -226,9 +228,9 @@ void NetworkUnitClientView::refresh()
     routingGroup_->setEnabled(loaded);
     if (!loaded)
         routes_->hideEditors();
-    const NetworkUnitClient::State state = unit.state();
-    cancel_->setEnabled(state == NetworkUnitClient::State::Connecting || state == NetworkUnitClient::State::Loading
-                        || state == NetworkUnitClient::State::Storing);
+    cancel_->setEnabled(unit.cancelAvailable());
+    waiting_->setText(unit.waitingText());
+    waiting_->setVisible(unit.waitingForUnit());
     stations_->refresh();
     routes_->refresh();
 }
@@ -277,6 +279,11 @@ void NetworkUnitClientView::onChangePassword()
         prompter().inputText(T::passwordChangePromptTitle(), T::newPasswordPrompt(), true);
     if (!replacement)
         return;
-    client().changePassword(*current, *replacement);
+    // A typing error would lock the installer out of the unit.
+    const std::optional<QString> repeated =
+        prompter().inputText(T::passwordChangePromptTitle(), T::repeatPasswordPrompt(), true);
+    if (!repeated)
+        return;
+    client().changePassword(*current, *replacement, *repeated);
     refresh();
 }

@@ -3,8 +3,10 @@
 // Page 29, "гн-12 ip-дозвон": the ГН-12 unit's own settings over TCP. The
 // page shows the workspace's NetworkUnitClient and calls its actions; the
 // client's messages arrive queued, so a message box never opens inside the
-// client's own socket handling. A unit that does not answer ends with the
-// client's time limit; "Отмена" drops the connection at once.
+// client's own socket handling. While the unit is waited for, the page says
+// so under the connection state and "Отмена" stays available; a unit that
+// does not answer ends with the client's time limit, "Отмена" at once. The
+// new access password is typed twice.
 
 #include "pages/page_widget.h"
 
@@ -30,6 +32,7 @@ public:
     QLineEdit *gatewayEdit() const { return gateway_; }
     QLineEdit *portEdit() const { return port_; }
     QLabel *stateLabel() const { return state_; }
+    QLabel *waitingLabel() const { return waiting_; }
     QPushButton *loadButton() const { return load_; }
     QPushButton *cancelButton() const { return cancel_; }
     QPushButton *changeParametersButton() const { return changeParameters_; }
@@ -49,6 +52,7 @@ private:
     QLineEdit *gateway_;
     QLineEdit *port_;
     QLabel *state_;
+    QLabel *waiting_;
     QPushButton *load_;
     QPushButton *cancel_;
     QPushButton *changeParameters_;

@@ -92,6 +92,28 @@ QByteArray factoryBytes()
     return QByteArray(reinterpret_cast<const char *>(defaultImageData), DefaultImageDataSize);
 }
 
+// The factory configuration with an administrator, a zone in service and a
+// module of each kind the typed fields need: it passes the check, so the
+// window writes it to the module.
+QByteArray checkedBytes()
+{
+    ConfigurationImage image = asThePagesLeaveIt(ConfigurationImage::fromByteArray(factoryBytes()),
+                                                 [](Configuration &c, NavigationTree &t) {
+                                                     commitUserPassword(c, t, 1, QStringLiteral("1234"));
+                                                     c.user(1).Rights.Administrator = true;
+                                                     c.user(1).Rights.ClearFaults = true;
+                                                     changeZoneType(c, 1, ZoneType::Immediate);
+                                                     setModulePresent(c, t, ModuleKind::Dialler, 1, true);
+                                                     setModulePresent(c, t, ModuleKind::RadioExpander, 1, true);
+                                                     setModulePresent(c, t, ModuleKind::Keypad, 1, true);
+                                                     c.NetworkUnit.Enabled = true;
+                                                 });
+    QStringList values(ConfigurationImage::DescriptionLineCount);
+    values[0] = SiteName;
+    image.writeDescription(values);
+    return image.toByteArray();
+}
+
 QString json(const Configuration &config)
 {
     return QString::fromUtf8(QJsonDocument(configurationToJson(config)).toJson(QJsonDocument::Compact));
@@ -257,6 +279,13 @@ void visitEverywhere(MainWindowFixture &f, bool touch)
     }
 }
 
+// Keys, focus and shortcuts reach the window only once it is active.
+bool activated(MainWindowFixture &f)
+{
+    f.window->activateWindow();
+    return QTest::qWaitForWindowActive(f.window.get());
+}
+
 bool pressCtrlS(MainWindowFixture &f)
 {
     QWidget *target = QApplication::focusWidget() ? QApplication::focusWidget() : f.window.get();
@@ -383,6 +412,7 @@ private slots:
         QFETCH(QStringList, controls);
         QFETCH(QStringList, expected);
         MainWindowFixture f;
+        QVERIFY(activated(f));
         // The factory configuration, every page visited, fills the widgets
         // with values other than the site's.
         const QString factory = f.configurationPath(QStringLiteral("склад.cnf"));
@@ -418,15 +448,19 @@ private slots:
     void idleRoundTrip_data()
     {
         QTest::addColumn<QByteArray>("bytes");
-        QTest::newRow("full site") << siteBytes();
+        QTest::addColumn<bool>("toModule"); // only a configuration that passes the check is written
+        QTest::newRow("full site") << siteBytes() << false;
         for (quint32 seed : {3u, 17u, 2024u})
-            QTest::addRow("random %u", seed) << randomBytes(seed);
+            QTest::addRow("random %u", seed) << randomBytes(seed) << false;
+        QTest::newRow("checked, to the module too") << checkedBytes() << true;
     }
     void idleRoundTrip()
     {
         QFETCH(QByteArray, bytes);
+        QFETCH(bool, toModule);
         ModuleWindow w;
         MainWindowFixture &f = w.f;
+        QVERIFY(activated(f));
         const QString path = f.configurationPath(QStringLiteral("объект.cnf"));
         QVERIFY(writeFileBytes(path, bytes));
         QVERIFY(f.window->openPath(path));
@@ -437,9 +471,9 @@ private slots:
         QCOMPARE(shownMessages(w.prompter).value(0), QStringLiteral("Информация: Файл конфигурации сохранен."));
         QCOMPARE(readFileBytes(path), bytes);
 
-        // The check before a write must pass for the write to go out.
-        if (!validationPassed(f.workspace().validate()))
-            QSKIP("this configuration does not pass the check; the file side was verified");
+        if (!toModule)
+            return;
+        QVERIFY(validationPassed(f.workspace().validate()));
         QVERIFY(w.writeByToolButton());
         QCOMPARE(w.moduleConfiguration(), bytes);
     }
@@ -466,27 +500,9 @@ private slots:
         QFETCH(bool, toModule);
         ModuleWindow w;
         MainWindowFixture &f = w.f;
+        QVERIFY(activated(f));
         const QString path = f.configurationPath(QStringLiteral("объект.cnf"));
-        // The factory configuration with an administrator passes the check.
-        QVERIFY(writeFileBytes(path, asThePagesLeaveIt(ConfigurationImage::fromByteArray(factoryBytes()),
-                                                       [](Configuration &c, NavigationTree &t) {
-                                                           commitUserPassword(c, t, 1, QStringLiteral("1234"));
-                                                           c.user(1).Rights.Administrator = true;
-                                                           c.user(1).Rights.ClearFaults = true;
-                                                           changeZoneType(c, 1, ZoneType::Immediate);
-                                                           setModulePresent(c, t, ModuleKind::Dialler, 1, true);
-                                                           setModulePresent(c, t, ModuleKind::RadioExpander, 1, true);
-                                                           setModulePresent(c, t, ModuleKind::Keypad, 1, true);
-                                                           c.NetworkUnit.Enabled = true;
-                                                       })
-                                             .toByteArray()));
-        {
-            ConfigurationImage described = ConfigurationImage::fromByteArray(readFileBytes(path));
-            QStringList values(ConfigurationImage::DescriptionLineCount);
-            values[0] = SiteName;
-            described.writeDescription(values);
-            QVERIFY(writeFileBytes(path, described.toByteArray()));
-        }
+        QVERIFY(writeFileBytes(path, checkedBytes()));
         QVERIFY(f.window->openPath(path));
 
         std::function<bool(const Configuration &)> holdsTyped;
@@ -549,7 +565,8 @@ private slots:
             QTest::mouseClick(field, Qt::LeftButton);
             field->selectAll();
             QTest::keyClicks(field, "12");
-            holdsTyped = [](const Configuration &c) { return c.NetworkUnit.Account == QStringLiteral("0012"); };
+            // Padded with ones, as the unit takes a short identifier.
+            holdsTyped = [](const Configuration &c) { return c.NetworkUnit.Account == QStringLiteral("1211"); };
             break;
         }
         }
@@ -570,6 +587,7 @@ private slots:
     void typedThenClosed()
     {
         MainWindowFixture f;
+        QVERIFY(activated(f));
         const QString path = f.writeFullSample();
         QVERIFY(f.window->openPath(path));
         QVERIFY(reach(f, Route::Tree, Page::General));
@@ -592,6 +610,7 @@ private slots:
     void monkey()
     {
         MainWindowFixture f;
+        QVERIFY(activated(f));
         const QByteArray original = randomBytes(77);
         const QString path = f.configurationPath(QStringLiteral("обезьяна.cnf"));
         QVERIFY(writeFileBytes(path, original));
@@ -697,6 +716,7 @@ private slots:
         QFETCH(bool, edited);
         ModuleWindow w;
         MainWindowFixture &f = w.f;
+        QVERIFY(activated(f));
         const QString path = f.writeFullSample();
         QVERIFY(f.window->openPath(path));
         if (edited)
@@ -788,6 +808,7 @@ private slots:
         QFETCH(View, opensIn);
         QFETCH(QStringList, shown);
         MainWindowFixture f;
+        QVERIFY(activated(f));
         // A full log shown before: none of its records may survive a shorter file.
         const QString before = f.home.filePath(QStringLiteral("прежний.mag"));
         QVERIFY(writeFileBytes(before, QByteArray(EventLogBuffer::Size, char(0x11))));
@@ -836,6 +857,7 @@ private slots:
     {
         QFETCH(QString, name);
         MainWindowFixture f;
+        QVERIFY(activated(f));
         QVERIFY(f.openFullSample());
         const QByteArray factory = readFileBytes(defaultImagePath());
         QVERIFY(!factory.isEmpty());
@@ -855,6 +877,7 @@ private slots:
     void newConfigurationCountsAsUnsaved()
     {
         MainWindowFixture f;
+        QVERIFY(activated(f));
         QStringList values(ConfigurationImage::DescriptionLineCount);
         values[0] = QStringLiteral("НОВЫЙ ОБЪЕКТ");
         f.script.descriptions = {values};

@@ -2,8 +2,9 @@
 
 // The zone table "Конфигурация зон" as a grid (texts and what each cell lets
 // the installer do) and the single-zone page "Конф Зоны" as data, with the
-// setters both views share: type, loop type, delay and the options of one
-// zone. Either view leaves the zone record in the same state.
+// setters of type, loop type, delay and the options of one zone. The table
+// sets a type with the type change alone; the page adds its per-type option
+// rules (on a choice and whenever it shows a zone).
 
 #include "editors/cell_traits.h"
 #include "editors/grid_view.h"

@@ -8,6 +8,7 @@
 #include "common/input_file.h"
 #include "editors/validation.h"
 
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 
@@ -99,6 +100,31 @@ std::pair<QString, QString> objectNameAndFile(const ConfigurationImage &image, c
 
 } // namespace
 
+UserMessage configurationSizeWarning(const QString &path, qint64 size)
+{
+    const QString rest = size < ConfigurationImage::Size
+                             ? QStringLiteral("Недостающее взято из заводских установок.")
+                             : QStringLiteral("Прочитаны только первые %1 байт.").arg(ConfigurationImage::Size);
+    return infoMessage(fileSizeWarning(path, size, ConfigurationImage::Size) + u' ' + rest,
+                       QStringLiteral("Предупреждение..."));
+}
+
+bool isDefaultImagePath(const QString &path)
+{
+    const QFileInfo chosen(path);
+    const QFileInfo templateFile(defaultImagePath());
+    if (chosen.exists() && templateFile.exists())
+        return chosen.canonicalFilePath() == templateFile.canonicalFilePath();
+    return QDir::cleanPath(chosen.absoluteFilePath()) == QDir::cleanPath(templateFile.absoluteFilePath());
+}
+
+UserMessage defaultImageRefusedMessage()
+{
+    return infoMessage(QStringLiteral("Файл default.cnf - заводской шаблон, из которого создается каждая новая "
+                                      "конфигурация. Сохраните конфигурацию под другим именем."),
+                       QStringLiteral("Ошибка записи..."));
+}
+
 bool loadObjectList(ObjectList &list, Prompter &prompter)
 {
     ensureDataFolder(); // a missing list is created empty
@@ -155,7 +181,11 @@ bool newConfiguration(Workspace &workspace, Prompter &prompter)
     // caption as they were.
     ConfigurationImage image = defaults.image;
     image.writeDescription(*values);
-    return takeOver(workspace, image, values->first(), QString(), prompter.decodeProgress());
+    if (!takeOver(workspace, image, values->first(), QString(), prompter.decodeProgress()))
+        return false;
+    // Never saved anywhere: leaving it asks "Сохранить изменения?".
+    workspace.setEdited(true);
+    return true;
 }
 
 bool chooseObject(Workspace &workspace, Prompter &prompter)
@@ -215,6 +245,8 @@ bool openConfigurationFile(Workspace &workspace, Prompter &prompter, const QStri
     informAll(prompter, loaded.messages);
     if (!loaded.ok)
         return false;
+    if (loaded.wrongSize())
+        prompter.inform(configurationSizeWarning(path, loaded.input.size));
     const auto [name, fileName] = objectNameAndFile(image, path);
     return takeOver(workspace, image, name, fileName, {}); // on the window's own thread, without progress
 }
@@ -253,11 +285,16 @@ bool saveConfiguration(Workspace &workspace, Prompter &prompter, SaveKind kind)
         if (!chosen)
             return false;
         path = *chosen;
-        if (QFileInfo::exists(path)
-            && !prompter.confirm(question(QStringLiteral("Файл с таким именем существует. Переписать ?"),
-                                          QStringLiteral("Предупреждение..."))))
-            return false;
     }
+    // The template is refused before any question about overwriting it.
+    if (isDefaultImagePath(path)) {
+        prompter.inform(defaultImageRefusedMessage());
+        return false;
+    }
+    if (!current && QFileInfo::exists(path)
+        && !prompter.confirm(question(QStringLiteral("Файл с таким именем существует. Переписать ?"),
+                                      QStringLiteral("Предупреждение..."))))
+        return false;
 
     // Written beside the old file and renamed over it, so a failed save
     // leaves the old file whole.

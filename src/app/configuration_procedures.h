@@ -15,12 +15,23 @@ class ObjectList;
 // first; false, after telling the installer, when it can't be read.
 bool loadObjectList(ObjectList &list, Prompter &prompter);
 
+// A .cnf file of another size than 8192 bytes opens laid over the factory
+// image, and the installer is told so, with its size.
+UserMessage configurationSizeWarning(const QString &path, qint64 size);
+
+// "Конфигурация/default.cnf", the template of every new configuration: no
+// save ever replaces it (the next new configuration would inherit the site's
+// users and passwords).
+bool isDefaultImagePath(const QString &path);
+UserMessage defaultImageRefusedMessage();
+
 // The file dialogs of the configuration view.
 FileDialogRequest openConfigurationDialog();
 FileDialogRequest saveConfigurationDialog();
 
 // Each returns true when the command went through to its end. A load and a
-// save leave the configuration unedited.
+// save leave the configuration unedited; a new configuration, saved nowhere
+// yet, counts as edited.
 bool newConfiguration(Workspace &workspace, Prompter &prompter);
 bool chooseObject(Workspace &workspace, Prompter &prompter);
 bool openConfiguration(Workspace &workspace, Prompter &prompter);

@@ -9,6 +9,8 @@ UserMessage saveChangesQuestion()
 
 bool settleUnsavedChanges(Workspace &workspace, Prompter &prompter)
 {
+    // A value still being typed is an unsaved change too.
+    workspace.commitPendingEdits();
     if (!workspace.isLoaded() || !workspace.isEdited())
         return true;
     switch (prompter.askSaveChanges(saveChangesQuestion())) {

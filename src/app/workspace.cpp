@@ -45,8 +45,19 @@ void Workspace::enterLoadedState(const QString &objectName)
     setCaption(windowCaption(objectName));
 }
 
+void Workspace::commitPendingEdits()
+{
+    // A commit refreshes pages, which must not start another one.
+    if (committingEdits_ || !pendingEditCommitter_)
+        return;
+    committingEdits_ = true;
+    pendingEditCommitter_();
+    committingEdits_ = false;
+}
+
 bool Workspace::encode(QString *error)
 {
+    commitPendingEdits();
     emit aboutToEncode();
     // The image keeps a text only when it has exactly 16 characters; a text
     // still being typed, or decoded shorter, must not turn into blanks.

@@ -57,7 +57,14 @@ public:
     // Enters the loaded state with the caption of this object name.
     void enterLoadedState(const QString &objectName);
 
-    // Encodes the model into the image in place. False with the conversion
+    // Whatever the installer is still typing (an open cell editor, a field
+    // or a spin box not yet left) reaches the model through this hook; every
+    // command that reads the model asks it first. The window sets it; the
+    // command line has nothing open and leaves it empty.
+    void setPendingEditCommitter(std::function<void()> commit) { pendingEditCommitter_ = std::move(commit); }
+    void commitPendingEdits();
+
+    // Encodes the model into the image in place (open edits committed first). False with the conversion
     // error when a field can't be converted; the image is then unchanged.
     bool encode(QString *error = nullptr);
     // Rebuilds the model and the tree from the image.
@@ -123,4 +130,6 @@ private:
     QString caption_;
     QStringList errorLines_;
     std::optional<ConfigurationImage> moduleImage_;
+    std::function<void()> pendingEditCommitter_;
+    bool committingEdits_ = false;
 };

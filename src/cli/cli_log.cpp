@@ -132,6 +132,12 @@ int runLog(const QStringList &arguments)
     const EventLogLoadResult loaded = loadEventLogFile(path, buffer);
     if (!loaded.ok)
         return cliFileFail(path, loaded.messages.value(0).text);
+    if (loaded.wrongSize())
+        cliWarn(path + (loaded.input.size < EventLogBuffer::Size
+                            ? QStringLiteral(": размер файла %1 байт вместо %2: записи за концом файла пусты")
+                            : QStringLiteral(": размер файла %1 байт вместо %2: прочитаны только первые %2 байт"))
+                           .arg(loaded.input.size)
+                           .arg(EventLogBuffer::Size));
 
     const DecodedLog log = decodeEventLog(buffer, selection);
     if (hasOut) {

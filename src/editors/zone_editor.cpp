@@ -156,7 +156,18 @@ void chooseZoneTypeOnPage(Configuration &config, int z, ZoneType type)
     if (z < 1 || z > ZoneCount)
         return;
     changeZoneType(config, z, type);
-    Zone &zone = config.zone(z);
+    applyZonePageRules(config, z);
+}
+
+bool applyZonePageRules(Configuration &config, int z)
+{
+    return z >= 1 && z <= ZoneCount && applyZonePageRules(config.zone(z));
+}
+
+bool applyZonePageRules(Zone &zone)
+{
+    const Zone before = zone;
+    const ZoneType type = zone.Type;
     if (isDependentGroup(type)) {
         zone.CrossZone = false;
         zone.DoubleViolation = false;
@@ -168,6 +179,10 @@ void chooseZoneTypeOnPage(Configuration &config, int z, ZoneType type)
         zone.ExcludableAtPartialArming = false;
         zone.NotExcludable = true;
     }
+    for (int o = 0; o < ZoneOptionCount; ++o)
+        if (zoneOption(before, ZoneOption(o)) != zoneOption(zone, ZoneOption(o)))
+            return true;
+    return false;
 }
 
 QList<int> partitionsOfZone(const Configuration &config, int z)

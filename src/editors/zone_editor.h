@@ -48,6 +48,12 @@ ZonePageEnabling zonePageEnabling(ZoneType type);
 // Choosing a type on the single-zone page: the type change, then the page's
 // forced checks and unchecks written into the record like clicks.
 void chooseZoneTypeOnPage(Configuration &config, int zone, ZoneType type);
+// The page's forced checks and unchecks for the zone's type as it stands,
+// written like clicks; the page applies them whenever it shows a zone (a
+// fire zone set in the table gets "Не исключаемая из охраны"). True when
+// the record changed.
+bool applyZonePageRules(Configuration &config, int zone);
+bool applyZonePageRules(Zone &zone);
 // Partitions containing the zone, ascending ("Зона пренадлежит" "разделам:").
 QList<int> partitionsOfZone(const Configuration &config, int zone);
 // "Конфигурация зоны N".

@@ -98,7 +98,7 @@ bool chooseZoneTableEntry(Configuration &config, int z, ZoneColumn column, int c
     if (traits.kind != CellKind::Choice || choice < 0 || choice >= traits.choices.size())
         return false;
     switch (column) {
-    case ZoneColumn::Type: return selectZoneType(config, z, ZoneType(choice));
+    case ZoneColumn::Type: return setZoneTableType(config, z, ZoneType(choice));
     case ZoneColumn::Loop: return setZoneLoopType(config, z, LoopType(choice + 1));
     case ZoneColumn::Delay: return setZoneDelay(config, z, delayChoices(config.zone(z).Type).at(choice));
     default: return false;
@@ -110,6 +110,14 @@ bool selectZoneType(Configuration &config, int z, ZoneType type)
     if (!validZone(z) || config.zone(z).Type == type)
         return false;
     chooseZoneTypeOnPage(config, z, type);
+    return true;
+}
+
+bool setZoneTableType(Configuration &config, int z, ZoneType type)
+{
+    if (!validZone(z) || config.zone(z).Type == type)
+        return false;
+    changeZoneType(config, z, type);
     return true;
 }
 

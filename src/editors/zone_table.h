@@ -2,8 +2,9 @@
 
 // The zone table "Конфигурация зон" as a grid (texts and what each cell lets
 // the installer do) and the single-zone page "Конф Зоны" as data, with the
-// setters both views share: type, loop type, delay and the options of one
-// zone. Either view leaves the zone record in the same state.
+// setters of type, loop type, delay and the options of one zone. The table
+// sets a type with the type change alone; the page adds its per-type option
+// rules (on a choice and whenever it shows a zone).
 
 #include "editors/cell_traits.h"
 #include "editors/grid_view.h"
@@ -28,10 +29,13 @@ std::optional<ZoneOption> zoneColumnOption(ZoneColumn column);
 // be edited, an entry out of range).
 bool chooseZoneTableEntry(Configuration &config, int zone, ZoneColumn column, int choice);
 
-// Setting the type from the table or the single-zone page: the type change
-// and the page's forced checks (chooseZoneTypeOnPage), so both views leave
-// the same record. Choosing the type the zone already has changes nothing.
+// Setting the type on the single-zone page: the type change and the page's
+// forced checks (chooseZoneTypeOnPage). Choosing the type the zone already
+// has changes nothing.
 bool selectZoneType(Configuration &config, int zone, ZoneType type);
+// Setting the type in the table: the type change alone; the table applies
+// no per-type option rule.
+bool setZoneTableType(Configuration &config, int zone, ZoneType type);
 // Loop type of a zone in service; refused (false) for a zone that is off or
 // for LoopType::None.
 bool setZoneLoopType(Configuration &config, int zone, LoopType loop);
@@ -49,7 +53,8 @@ const QStringList &zoneDelayCaptions();
 QStringList zoneLoopChoices();
 
 // The single-zone page "Конф Зоны" for one zone: the record as it stands
-// (showing a zone never writes to it) with the page's enabling rules.
+// with the page's enabling rules (the page applies applyZonePageRules
+// before it shows a zone, so the boxes it disables show the forced state).
 struct ZoneSettingsPage {
     QString caption; // "Конфигурация зоны N"
     ZoneType type = ZoneType::Off;

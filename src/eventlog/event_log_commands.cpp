@@ -1,5 +1,7 @@
 #include "event_log_commands.h"
 
+#include "common/input_file.h"
+
 #include <QFileInfo>
 
 namespace {
@@ -18,12 +20,24 @@ void informAll(const UserMessages &messages, const EventLogPrompts &prompts)
 
 } // namespace
 
+UserMessage eventLogSizeWarning(const QString &path, qint64 size)
+{
+    const QString rest = size < EventLogBuffer::Size
+                             ? QStringLiteral("Записи за концом файла показаны пустыми.")
+                             : QStringLiteral("Прочитаны только первые %1 байт.").arg(EventLogBuffer::Size);
+    return infoMessage(fileSizeWarning(path, size, EventLogBuffer::Size) + u' ' + rest,
+                       QStringLiteral("Предупреждение..."));
+}
+
 bool openEventLog(EventLogBuffer &buffer, const EventLogPrompts &prompts, const QString &folder)
 {
     const std::optional<QString> path = prompts.openFileName(openEventLogDialog(folder));
     if (!path)
         return false;
-    informAll(loadEventLogFile(*path, buffer).messages, prompts);
+    const EventLogLoadResult loaded = loadEventLogFile(*path, buffer);
+    informAll(loaded.messages, prompts);
+    if (loaded.ok && loaded.wrongSize())
+        prompts.inform(eventLogSizeWarning(*path, loaded.input.size));
     return true;
 }
 

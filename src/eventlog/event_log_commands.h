@@ -19,9 +19,13 @@ struct EventLogPrompts {
     std::function<std::optional<QString>(const FileDialogRequest &)> saveFileName;
 };
 
-// Reads a .mag file over the buffer. True when a file was chosen: the log is
-// then decoded with mode 1 whether the read succeeded or not.
+// Reads a .mag file into the buffer, cleared first; a file of another size
+// than 16384 bytes is read and warned about. True when a file was chosen:
+// the log is then decoded with mode 1 whether the read succeeded or not.
 bool openEventLog(EventLogBuffer &buffer, const EventLogPrompts &prompts, const QString &folder = QString());
+
+// "Размер файла "X": N байт вместо 16384." and what became of the rest.
+UserMessage eventLogSizeWarning(const QString &path, qint64 size);
 
 // Saves the buffer as a .mag file, asking before an existing file is
 // replaced. The caller loads the object list first and does not call this

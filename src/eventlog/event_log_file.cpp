@@ -58,7 +58,11 @@ EventLogLoadResult loadEventLogFile(const QString &path, EventLogBuffer &buffer)
         result.messages.append(infoMessage(QStringLiteral("Неудалось прочитать файл !!!"), readErrorTitle));
         return result;
     }
-    buffer.overwriteFrom(bytes);
+    // A fresh buffer, as at program start: a shorter file never leaves the
+    // records of the log shown before it behind its end.
+    EventLogBuffer fresh;
+    fresh.overwriteFrom(bytes);
+    buffer = fresh;
     result.ok = true;
     return result;
 }

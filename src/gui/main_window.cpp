@@ -3,7 +3,9 @@
 #include "app/configuration_comparison.h"
 #include "app/configuration_printout.h"
 #include "app/configuration_procedures.h"
+#include "app/data_folder.h"
 #include "app/event_log_procedures.h"
+#include "app/file_kind.h"
 #include "app/recent_files.h"
 #include "app/unsaved_changes.h"
 #include "eventlog/decoded_log.h"
@@ -110,6 +112,12 @@ MainWindow::MainWindow(Prompter *prompter, QWidget *parent)
         prompter_ = ownPrompter_.get();
     }
     context_ = std::make_unique<PageContext>(PageContext{*workspace_, *prompter_, [this](Page p) { showPage(p); }});
+    // Every command that reads the model first takes in what the visible
+    // page still holds in an open editor.
+    workspace_->setPendingEditCommitter([this] {
+        if (PageWidget *w = visiblePageWidget())
+            w->commitEdits();
+    });
     // Copy, paste and cut stay with the focused field; one guard per application.
     if (!qApp->findChild<ShortcutGuard *>(QString(), Qt::FindDirectChildrenOnly))
         qApp->installEventFilter(new ShortcutGuard(qApp));
@@ -137,6 +145,7 @@ MainWindow::MainWindow(Prompter *prompter, QWidget *parent)
 MainWindow::~MainWindow()
 {
     // The pages go before the workspace they show.
+    workspace_->setPendingEditCommitter({});
     delete splitter_;
     splitter_ = nullptr;
 }
@@ -373,17 +382,26 @@ void MainWindow::updateTreeVisibility()
     tree_->setVisible(workspace_->isLoaded() && view_ == View::Configuration);
 }
 
-void MainWindow::showPage(Page page)
+PageWidget *MainWindow::visiblePageWidget() const
+{
+    return stack_ ? static_cast<PageWidget *>(stack_->currentWidget()) : nullptr;
+}
+
+void MainWindow::showPage(Page page, const NavigationTree::Node *node)
 {
     PageWidget *target = pages_[size_t(page)];
-    PageWidget *current = static_cast<PageWidget *>(stack_->currentWidget());
-    if (current == target && workspace_->visiblePage() == page)
-        return;
-    if (current && current != target)
-        current->hideEditors();
+    if (PageWidget *current = visiblePageWidget()) {
+        current->commitEdits();
+        if (current != target)
+            current->hideEditors();
+    }
     stack_->setCurrentWidget(target);
     // Leaving page 29 with the ГН-12 settings loaded closes the connection.
     workspace_->setVisiblePage(page);
+    if (node)
+        target->showNode(node);
+    else
+        target->refresh();
 }
 
 void MainWindow::selectNode(const NavigationTree::Node *node)
@@ -402,8 +420,7 @@ void MainWindow::onCurrentNodeChanged(const QModelIndex &current)
     const NavigationTree::Node *node = treeModel_->node(current);
     if (!node || view_ != View::Configuration)
         return;
-    showPage(node->page);
-    page(node->page)->showNode(node);
+    showPage(node->page, node);
 }
 
 void MainWindow::onConfigurationReplaced()
@@ -421,7 +438,7 @@ void MainWindow::onConfigurationReplaced()
 
 void MainWindow::refreshVisiblePage()
 {
-    if (auto *w = static_cast<PageWidget *>(stack_->currentWidget()))
+    if (PageWidget *w = visiblePageWidget())
         w->refresh();
 }
 
@@ -439,8 +456,6 @@ void MainWindow::setView(View view)
         showPage(Page::EventLog);
         if (auto *hooks = dynamic_cast<EventLogPageHooks *>(page(Page::EventLog)))
             hooks->enterLogView();
-        else
-            page(Page::EventLog)->refresh();
         return;
     }
     if (workspace_->isLoaded()) {
@@ -457,6 +472,9 @@ void MainWindow::runCommand(Command command)
 {
     if (!commandEnabled(command, state()))
         return;
+    // A value still being typed belongs to the configuration every command
+    // reads, saves, writes, compares or replaces.
+    workspace_->commitPendingEdits();
     switch (command) {
     case Command::NewConfiguration: newConfiguration(); break;
     case Command::ChooseObject: chooseObject(); break;
@@ -495,19 +513,42 @@ void MainWindow::chooseObject()
 
 void MainWindow::openFile()
 {
+    std::optional<QString> path;
     if (view_ == View::EventLog) {
-        QString path;
-        if (openEventLogFile(*workspace_, *prompter_, &path)) {
-            remember(path);
-            logReplaced();
-        }
+        path = prompter_->openFileName(openEventLogDialog(eventLogFolder()));
+    } else {
+        if (!settleUnsavedChanges(*workspace_, *prompter_))
+            return;
+        path = prompter_->openFileName(openConfigurationDialog());
+    }
+    if (!path)
+        return;
+    // A file opens as what it is, whatever view is shown: a log is never
+    // decoded as a configuration, nor a configuration as a log.
+    if (fileKindOf(*path) == FileKind::EventLog) {
+        openEventLogInView(*path);
         return;
     }
-    if (!settleUnsavedChanges(*workspace_, *prompter_))
+    if (view_ == View::EventLog && !settleUnsavedChanges(*workspace_, *prompter_))
         return;
-    const std::optional<QString> path = prompter_->openFileName(openConfigurationDialog());
-    if (path && openConfigurationFile(*workspace_, *prompter_, *path))
+    if (view_ != View::Configuration)
+        setView(View::Configuration);
+    if (openConfigurationFile(*workspace_, *prompter_, *path))
         remember(*path);
+}
+
+bool MainWindow::openEventLogInView(const QString &path)
+{
+    if (view_ != View::EventLog)
+        setView(View::EventLog);
+    // The procedure reports a file it can't read and decodes the log as it
+    // stands, as after any confirmed open dialog.
+    const bool readable = QFileInfo(path).isReadable();
+    openEventLogPath(*workspace_, *prompter_, path);
+    logReplaced();
+    if (readable)
+        remember(path);
+    return readable;
 }
 
 void MainWindow::saveFile(bool saveAs)
@@ -584,10 +625,8 @@ void MainWindow::showSectionTarget(const SectionTarget &target)
     // A page only the page-chain buttons lead to: its chain's node is
     // selected, the page itself shown.
     if (target.kind == NodeKind::Fixed && target.page != node->page && target.page != Page::Nothing
-        && target.page != Page::EventLog) {
+        && target.page != Page::EventLog)
         showPage(target.page);
-        page(target.page)->refresh();
-    }
 }
 
 void MainWindow::moduleCommand(Command command)
@@ -682,22 +721,12 @@ void MainWindow::logReplaced()
 
 bool MainWindow::openPath(const QString &path)
 {
-    if (isEventLogPath(path)) {
-        if (view_ != View::EventLog)
-            setView(View::EventLog);
-        // The procedure reports a file it can't read and decodes the log as
-        // it stands, as after any confirmed open dialog.
-        const bool readable = QFileInfo(path).isReadable();
-        openEventLogPath(*workspace_, *prompter_, path);
-        logReplaced();
-        if (readable)
-            remember(path);
-        return readable;
-    }
-    if (view_ != View::Configuration)
-        setView(View::Configuration);
+    if (fileKindOf(path) == FileKind::EventLog)
+        return openEventLogInView(path);
     if (!settleUnsavedChanges(*workspace_, *prompter_))
         return false;
+    if (view_ != View::Configuration)
+        setView(View::Configuration);
     if (!openConfigurationFile(*workspace_, *prompter_, path))
         return false;
     remember(path);

@@ -58,9 +58,12 @@ public:
     bool isBusy() const { return busy_; }
     void setBusy(bool busy);
 
-    // Shows a page (the page-chain buttons, the tree): the page left hides
-    // its in-cell editors first.
-    void showPage(Page page);
+    // Shows a page and fills it from the model, by whatever route (the
+    // page-chain and link buttons, the tree, a difference, a module
+    // operation): the page left commits what was typed and hides its in-cell
+    // editors first. With a node the page shows that element (showNode),
+    // otherwise it refreshes.
+    void showPage(Page page, const NavigationTree::Node *node = nullptr);
     // Connects the МППЗУ menu and the About box's hidden program-code write
     // to the memory module through this controller. Until then the МППЗУ
     // commands only emit moduleCommandRequested (the window tests use that).
@@ -111,6 +114,7 @@ private:
     void onCurrentNodeChanged(const QModelIndex &current);
     void onConfigurationReplaced();
     void refreshVisiblePage();
+    PageWidget *visiblePageWidget() const;
     void rebuildRecentMenu();
     void remember(const QString &path);
     void openRecent(const QString &path);
@@ -118,6 +122,7 @@ private:
     void newConfiguration();
     void chooseObject();
     void openFile();
+    bool openEventLogInView(const QString &path);
     void saveFile(bool saveAs);
     void print();
     void printPreview();

@@ -138,20 +138,25 @@ void ModuleCommands::afterConfigurationRead(const OperationResult &result)
         if (const std::optional<UserMessage> ask = noConfigurationQuestion(content); ask && !prompter_.confirm(*ask))
             return;
     }
-    // Whatever the loop's end, a read that reached the module no longer
-    // stands for the file last opened or saved.
-    if (result.transferRan)
-        workspace_.setCurrentFileName(QString());
-    if (!result.succeeded())
+    // A read that reached the module and broke off no longer stands for the
+    // file last opened or saved.
+    if (!result.succeeded()) {
+        if (result.transferRan)
+            workspace_.setCurrentFileName(QString());
         return;
-    workspace_.image() = ConfigurationImage::fromByteArray(result.data);
-    const QString name = imageHasObjectName(workspace_.image()) ? workspace_.image().objectName()
-                                                                : QStringLiteral("Без имени");
+    }
+    // The image read is decoded aside; image, model, tree, caption, file
+    // name and edited state change only when the decode finished, so a
+    // cancelled one leaves the window's configuration whole.
+    const ConfigurationImage image = ConfigurationImage::fromByteArray(result.data);
+    const QString name = imageHasObjectName(image) ? image.objectName() : QStringLiteral("Без имени");
+    if (workspace_.takeOverImage(image, prompter_.decodeProgress()) == DecodeOutcome::Cancelled)
+        return;
+    workspace_.setCurrentFileName(QString());
     workspace_.enterLoadedState(name);
+    workspace_.setEdited(false);
     if (hooks_.showPage)
         hooks_.showPage(Page::General);
-    workspace_.decode(prompter_.decodeProgress());
-    workspace_.setEdited(false);
 }
 
 void ModuleCommands::watchAboutBox(QWidget *box)

@@ -153,6 +153,32 @@ private slots:
         }
     }
 
+    // A log of another size than 16384 bytes is read into an empty buffer,
+    // and the command line says so.
+    void logSizeWarning_data()
+    {
+        QTest::addColumn<int>("size");
+        QTest::addColumn<QString>("warning");
+        QTest::newRow("empty") << 0 << "размер файла 0 байт вместо 16384: записи за концом файла пусты";
+        QTest::newRow("100 bytes") << 100 << "размер файла 100 байт вместо 16384: записи за концом файла пусты";
+        QTest::newRow("one record over") << 16392
+                                         << "размер файла 16392 байт вместо 16384: прочитаны только первые 16384 байт";
+        QTest::newRow("exact") << 16384 << "";
+    }
+    void logSizeWarning()
+    {
+        QFETCH(int, size);
+        QFETCH(QString, warning);
+        const QString file = path(QStringLiteral("size%1.mag").arg(size));
+        QVERIFY(writeFileBytes(file, QByteArray(size, '\0')));
+        const CliRun r = velnar({QStringLiteral("log"), file});
+        QCOMPARE(r.code, 0);
+        if (warning.isEmpty())
+            QVERIFY2(r.err.isEmpty(), qPrintable(r.err));
+        else
+            QCOMPARE(r.err.trimmed(), QStringLiteral("velnar: предупреждение: ") + file + QStringLiteral(": ") + warning);
+    }
+
     // resave, like new, never overwrites an input nor, without --force, an
     // existing file; a folder or a device is never an output.
     void resaveOutput_data()

@@ -154,6 +154,8 @@ private slots:
         QCOMPARE(captions.size(), 1);
         QCOMPARE(ws.image().objectName(), QStringLiteral("Склад"));
         QVERIFY(ws.configuration().Description.Present);
+        // Saved nowhere yet: it counts as unsaved.
+        QVERIFY(ws.isEdited());
         // Beyond its description the image is the factory default.
         const QByteArray image = ws.image().toByteArray();
         const QByteArray factory = readFileBytes(defaultImagePath());
@@ -527,7 +529,11 @@ private slots:
         p.fileNames = {path};
         QVERIFY(openConfiguration(ws, p));
         QCOMPARE(p.fileDialogs, QList<FileDialogRequest>{openConfigurationDialog()});
-        QVERIFY(p.messages.isEmpty());
+        // Laid over the factory image, and the installer is told, with the size.
+        QCOMPARE(p.messages, (UserMessages{configurationSizeWarning(path, 4096)}));
+        QCOMPARE(p.messages.first().text,
+                 QStringLiteral("Размер файла \"%1\": 4096 байт вместо 8192. Недостающее взято из заводских установок.")
+                     .arg(path));
         const QByteArray image = ws.image().toByteArray();
         QCOMPARE(image.left(3470), QByteArray(3470, '\x33'));
         QCOMPARE(image.mid(4096), readFileBytes(defaultImagePath()).mid(4096));

@@ -6,6 +6,7 @@
 #include "app/event_log_procedures.h"
 #include "app/object_list.h"
 #include "app/scripted_prompter.h"
+#include "eventlog/event_log_commands.h"
 #include "support/test_support.h"
 
 #include <QDir>
@@ -51,7 +52,9 @@ private slots:
         QVERIFY(!QFile::exists(QDir(eventLogFolder()).filePath(QStringLiteral("x.mag"))));
     }
 
-    void openReadsOverTheBuffer()
+    // A short file is read into a cleared buffer: nothing of the log loaded
+    // before stays behind its end, and its size is told.
+    void openReadsIntoAClearedBuffer()
     {
         const QString path = QDir(eventLogFolder()).filePath(QStringLiteral("short.mag"));
         QVERIFY(writeFileBytes(path, QByteArray(100, '\x07')));
@@ -61,7 +64,8 @@ private slots:
         prompter.fileNames = {path};
         QVERIFY(openEventLogFile(workspace, prompter));
         QCOMPARE(prompter.fileDialogs.first().folder, eventLogFolder());
-        QCOMPARE(workspace.eventLog().toByteArray().left(101), QByteArray(100, '\x07') + '\x55');
+        QCOMPARE(workspace.eventLog().toByteArray().left(101), QByteArray(100, '\x07') + '\0');
+        QCOMPARE(prompter.messages, UserMessages{eventLogSizeWarning(path, 100)});
     }
 
 private:

@@ -129,7 +129,7 @@ private slots:
         ScriptedPrompter p;
         p.descriptions = {named(QStringLiteral("Новый дом"))};
         QVERIFY(newConfiguration(ws, p));
-        QVERIFY2(!ws.isEdited(), "a new configuration starts unedited");
+        QVERIFY2(ws.isEdited(), "a new configuration, saved nowhere yet, counts as unsaved");
 
         ws.edit([](Configuration &, NavigationTree &) {});
         QVERIFY(ws.isEdited());

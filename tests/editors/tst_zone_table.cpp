@@ -12,6 +12,7 @@ Q_DECLARE_METATYPE(ZoneColumn)
 Q_DECLARE_METATYPE(CellKind)
 Q_DECLARE_METATYPE(DelayTimer)
 Q_DECLARE_METATYPE(LoopType)
+Q_DECLARE_METATYPE(ZoneOption)
 
 class ZoneTableTest : public QObject
 {
@@ -74,32 +75,50 @@ private slots:
         QCOMPARE(zoneTableCellTraits(config, 81, column).kind, CellKind::ReadOnly);
     }
 
-    // The table's type drop-down leaves the record exactly as the page's
-    // radio button does.
-    void typeFromTableEqualsPage_data()
+    // The table's type drop-down makes the type change alone: the per-type
+    // option rules belong to the single-zone page, which also applies them
+    // to a zone it shows.
+    void typeFromTableAppliesNoOptionRule_data()
     {
         QTest::addColumn<ZoneType>("from");
         QTest::addColumn<ZoneType>("to");
-        QTest::newRow("to dependent") << ZoneType::Immediate << ZoneType::Dependent;
-        QTest::newRow("to arm/disarm") << ZoneType::Immediate << ZoneType::ArmDisarm;
-        QTest::newRow("to fire") << ZoneType::EntryExit << ZoneType::Fire;
-        QTest::newRow("to off") << ZoneType::PassThrough << ZoneType::Off;
-        QTest::newRow("from off") << ZoneType::Off << ZoneType::Sabotage;
+        QTest::addColumn<QList<ZoneOption>>("forcedByPage"); // options the page's rules change
+        QTest::newRow("to dependent") << ZoneType::Immediate << ZoneType::Dependent
+                                      << QList<ZoneOption>{ZoneOption::CrossZone, ZoneOption::DoubleViolation,
+                                                           ZoneOption::AutoReset};
+        QTest::newRow("to arm/disarm") << ZoneType::Immediate << ZoneType::ArmDisarm
+                                       << QList<ZoneOption>{ZoneOption::CrossZone, ZoneOption::DoubleViolation,
+                                                            ZoneOption::AutoReset};
+        QTest::newRow("to fire") << ZoneType::EntryExit << ZoneType::Fire
+                                 << QList<ZoneOption>{ZoneOption::ExcludableAtPartialArming};
+        QTest::newRow("to entry/exit") << ZoneType::Immediate << ZoneType::EntryExit << QList<ZoneOption>{};
+        QTest::newRow("to off") << ZoneType::PassThrough << ZoneType::Off << QList<ZoneOption>{};
     }
-    void typeFromTableEqualsPage()
+    void typeFromTableAppliesNoOptionRule()
     {
         QFETCH(ZoneType, from);
         QFETCH(ZoneType, to);
+        QFETCH(QList<ZoneOption>, forcedByPage);
         Configuration table;
         changeZoneType(table, 70, from);
-        if (from != ZoneType::Off)
-            for (int o = 0; o < ZoneOptionCount; ++o)
-                setZoneOption(table.zone(70), ZoneOption(o), true);
+        for (int o = 0; o < ZoneOptionCount; ++o)
+            setZoneOption(table.zone(70), ZoneOption(o), true);
+        Configuration typeChangeOnly = table;
         Configuration page = table;
         QVERIFY(chooseZoneTableEntry(table, 70, ZoneColumn::Type, int(to)));
-        chooseZoneTypeOnPage(page, 70, to);
-        QCOMPARE(table.zone(70), page.zone(70));
+        changeZoneType(typeChangeOnly, 70, to);
+        QCOMPARE(table.zone(70), typeChangeOnly.zone(70));
         QCOMPARE(table.zone(70).Type, to);
+
+        // The page's choice differs exactly in what its rules force, and
+        // showing the table's record on the page writes the same.
+        chooseZoneTypeOnPage(page, 70, to);
+        for (int o = 0; o < ZoneOptionCount; ++o)
+            QCOMPARE(zoneOption(page.zone(70), ZoneOption(o)) != zoneOption(table.zone(70), ZoneOption(o)),
+                     forcedByPage.contains(ZoneOption(o)));
+        QCOMPARE(applyZonePageRules(table, 70), !forcedByPage.isEmpty());
+        QCOMPARE(table.zone(70), page.zone(70));
+        QVERIFY(!applyZonePageRules(table, 70));
     }
 
     void choicesThatChangeNothing_data()

@@ -55,24 +55,40 @@ class EventLogCommandsTest : public QObject
 private slots:
     void open_data()
     {
-        QTest::addColumn<QString>("file"); // "" cancels, "old.mag" exists
+        QTest::addColumn<QString>("file"); // "" cancels; "old.mag" holds one record, "whole.mag" a full log
         QTest::addColumn<bool>("decode");
-        QTest::addColumn<QStringList>("shown");
+        QTest::addColumn<QStringList>("shown"); // %1: the file's path
         QTest::addColumn<bool>("replaced");
         QTest::newRow("cancelled") << "" << false << QStringList{"open: Открыть журнал событий"} << false;
         QTest::newRow("missing file still decodes")
             << "нет.mag" << true
             << QStringList{"open: Открыть журнал событий", "Ошибка чтения...: Файл журнала событий не найден !!!"}
             << false;
-        QTest::newRow("read") << "old.mag" << true << QStringList{"open: Открыть журнал событий"} << true;
+        // A short file is warned about, and the log shown before it is gone.
+        QTest::newRow("short file")
+            << "old.mag" << true
+            << QStringList{"open: Открыть журнал событий",
+                           "Предупреждение...: Размер файла \"%1\": 8 байт вместо 16384. Записи за концом файла "
+                           "показаны пустыми."}
+            << true;
+        QTest::newRow("longer file")
+            << "long.mag" << true
+            << QStringList{"open: Открыть журнал событий",
+                           "Предупреждение...: Размер файла \"%1\": 16392 байт вместо 16384. Прочитаны только "
+                           "первые 16384 байт."}
+            << true;
+        QTest::newRow("whole log") << "whole.mag" << true << QStringList{"open: Открыть журнал событий"} << true;
     }
     void open()
     {
         QFETCH(QString, file);
+        QFETCH(QStringList, shown);
         QFETCH(bool, replaced);
         QTemporaryDir dir;
         const QByteArray fileBytes = recordBytes({1, 5, 1, 30, 14, 7, 3, 9});
         writeAll(dir.filePath(QStringLiteral("old.mag")), fileBytes);
+        writeAll(dir.filePath(QStringLiteral("whole.mag")), fileBytes + QByteArray(EventLogBuffer::Size - 8, '\0'));
+        writeAll(dir.filePath(QStringLiteral("long.mag")), fileBytes + QByteArray(EventLogBuffer::Size, '\0'));
 
         EventLogBuffer buffer;
         buffer.fill(0xFF);
@@ -80,9 +96,11 @@ private slots:
         if (!file.isEmpty())
             script.file = dir.filePath(file);
         QTEST(openEventLog(buffer, script.prompts()), "decode");
-        QTEST(script.shown, "shown");
+        for (QString &line : shown)
+            line = line.arg(QDir::toNativeSeparators(script.file.value_or(QString())));
+        QCOMPARE(script.shown, shown);
         QCOMPARE(buffer.toByteArray().left(8), replaced ? fileBytes : QByteArray(8, char(0xFF)));
-        QCOMPARE(buffer.toByteArray().mid(8), QByteArray(EventLogBuffer::Size - 8, char(0xFF)));
+        QCOMPARE(buffer.toByteArray().mid(8), QByteArray(EventLogBuffer::Size - 8, replaced ? '\0' : char(0xFF)));
     }
 
     void saveAndPrint_data()

@@ -26,7 +26,7 @@ class EventLogFileTest : public QObject
     Q_OBJECT
 
 private slots:
-    void loadReplacesOnlyTheFileLength_data()
+    void loadClearsTheBufferBeforeTheFile_data()
     {
         QTest::addColumn<int>("fileSize");
         QTest::addColumn<int>("replaced");
@@ -35,7 +35,7 @@ private slots:
         QTest::newRow("exact size") << 16384 << 16384;
         QTest::newRow("longer file, first 16384 bytes") << 20000 << 16384;
     }
-    void loadReplacesOnlyTheFileLength()
+    void loadClearsTheBufferBeforeTheFile()
     {
         QFETCH(int, fileSize);
         QFETCH(int, replaced);
@@ -55,7 +55,8 @@ private slots:
         QCOMPARE(result.wrongSize(), fileSize != 16384);
         const QByteArray bytes = buffer.toByteArray();
         QCOMPARE(bytes.left(replaced), file.left(replaced));
-        QCOMPARE(bytes.mid(replaced), QByteArray(EventLogBuffer::Size - replaced, char(0xAA)));
+        // Nothing of the log loaded before stays behind a short file's end.
+        QCOMPARE(bytes.mid(replaced), QByteArray(EventLogBuffer::Size - replaced, '\0'));
     }
 
     void loadFailuresLeaveTheBuffer_data()

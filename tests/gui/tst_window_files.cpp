@@ -33,6 +33,8 @@ class WindowFilesTest : public QObject
     Q_OBJECT
 
 private slots:
+    // A new configuration is saved nowhere yet, so it counts as unsaved
+    // from the start.
     void newConfigurationWithoutEdits()
     {
         MainWindowFixture f;
@@ -40,10 +42,10 @@ private slots:
         f.window->action(Command::NewConfiguration)->trigger();
         QVERIFY(f.workspace().isLoaded());
         QCOMPARE(f.window->currentPage(), Page::General);
-        QCOMPARE(f.window->windowTitle(), QStringLiteral("Программа конфигурации ППКОП Велнар-А (Объект: Склад)"));
+        QCOMPARE(f.window->windowTitle(), QStringLiteral("Программа конфигурации ППКОП Велнар-А (Объект: Склад) *"));
         // Nothing loaded before: no question of any kind.
         QVERIFY(f.script.messages.isEmpty());
-        QVERIFY(!f.workspace().isEdited());
+        QVERIFY(f.workspace().isEdited());
     }
 
     // The commands that replace the configuration, each with the three
@@ -97,8 +99,9 @@ private slots:
         }
         ConfigurationImage saved = ConfigurationImage::fromByteArray(readFileBytes(first));
         QCOMPARE(saved == fullSampleImage(), answer != SaveChangesAnswer::Save);
+        // A new configuration counts as unsaved; a file opened does not.
         if (replaced)
-            QVERIFY(!f.workspace().isEdited());
+            QCOMPARE(f.workspace().isEdited(), command == int(Command::NewConfiguration));
     }
 
     void openWithoutEditsAsksNothing()

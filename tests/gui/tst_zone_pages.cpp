@@ -98,35 +98,44 @@ private slots:
             QCOMPARE(f.workspace.configuration().zone(column + 1).Type, ZoneType::Off);
     }
 
-    // The type chosen in the table's drop-down or on the single-zone page
-    // leaves one state, and both pages show it.
-    void typeChoiceSameOnBothPages_data()
+    // The type chosen in the table's drop-down is the type change alone; the
+    // single-zone page adds its per-type option rules, on a choice and when
+    // it shows a zone. Both pages show the record as it stands.
+    void typeChoiceOnBothPages_data()
     {
         QTest::addColumn<ZoneType>("from");
         QTest::addColumn<ZoneType>("to");
         QTest::addColumn<bool>("viaTable");
-        QTest::addColumn<QStringList>("row");
+        QTest::addColumn<QStringList>("row");     // after the choice
+        QTest::addColumn<QStringList>("pageRow"); // once the single-zone page showed the zone
         const QString on = QStringLiteral("Включено");
         const QString off = QStringLiteral("------------");
+        const QStringList allOn{on, on, on, on, on, on};
         const QStringList dependent{"Зависимая", "Адресный", "", off, off, on, on, off, on};
         const QStringList fire{"Пожарная", "Адресный", "", on, on, off, on, on, on};
         const QStringList zoneOff{"Выключена", "", "", "", "", "", "", "", ""};
         const QStringList entry{"С зад. на вход-выход", "Адресный", "Т1", off, off, off, off, off, off};
+        QTest::addRow("table: to dependent") << ZoneType::Immediate << ZoneType::Dependent << true
+                                             << QStringList{"Зависимая", "Адресный", ""} + allOn << dependent;
+        QTest::addRow("table: to fire") << ZoneType::Immediate << ZoneType::Fire << true
+                                        << QStringList{"Пожарная", "Адресный", ""} + allOn << fire;
+        QTest::addRow("page: to dependent") << ZoneType::Immediate << ZoneType::Dependent << false << dependent
+                                            << dependent;
+        QTest::addRow("page: to fire") << ZoneType::Immediate << ZoneType::Fire << false << fire << fire;
         for (bool viaTable : {true, false}) {
             const char *where = viaTable ? "table: " : "page: ";
-            QTest::addRow("%sto dependent", where) << ZoneType::Immediate << ZoneType::Dependent << viaTable << dependent;
-            QTest::addRow("%sto fire", where) << ZoneType::Immediate << ZoneType::Fire << viaTable << fire;
-            QTest::addRow("%sto off", where) << ZoneType::EntryExit << ZoneType::Off << viaTable << zoneOff;
+            QTest::addRow("%sto off", where) << ZoneType::EntryExit << ZoneType::Off << viaTable << zoneOff << zoneOff;
             QTest::addRow("%sfrom off to entry/exit", where) << ZoneType::Off << ZoneType::EntryExit << viaTable
-                                                             << entry;
+                                                             << entry << entry;
         }
     }
-    void typeChoiceSameOnBothPages()
+    void typeChoiceOnBothPages()
     {
         QFETCH(ZoneType, from);
         QFETCH(ZoneType, to);
         QFETCH(bool, viaTable);
         QFETCH(QStringList, row);
+        QFETCH(QStringList, pageRow);
         PageFixture f;
         prepareZone(f.workspace, 10, from);
         auto *table = f.open<ZoneTablePage>(Page::ZoneTable);
@@ -139,10 +148,13 @@ private slots:
         else
             single->typeButton(to)->click();
 
-        QStringList shown;
-        for (int c = 0; c < row.size(); ++c)
-            shown << cellText(grid, 9, c);
-        QCOMPARE(shown, row);
+        const auto tableRow = [&] {
+            QStringList shown;
+            for (int c = 0; c < row.size(); ++c)
+                shown << cellText(grid, 9, c);
+            return shown;
+        };
+        QCOMPARE(tableRow(), row);
         // The single-zone page shows the same record.
         QVERIFY(single->typeButton(to)->isChecked());
         for (int o = 0; o < ZoneOptionCount; ++o)
@@ -158,24 +170,57 @@ private slots:
         QCOMPARE(delay.kind, to == ZoneType::EntryExit ? CellKind::Choice : CellKind::ReadOnly);
         QCOMPARE(grid->gridModel()->traits(9, int(ZoneColumn::Loop)).editable(), to != ZoneType::Off);
         QVERIFY(f.workspace.isEdited());
+
+        // The single-zone page showing the zone writes what its rules force.
+        single->showZone(10);
+        QCOMPARE(tableRow(), pageRow);
+        for (int o = 0; o < ZoneOptionCount; ++o)
+            QCOMPARE(single->optionBox(o)->isChecked(), pageRow.at(3 + o) == QStringLiteral("Включено"));
     }
 
-    // Showing a zone never counts as an edit, even one whose options the
-    // page would force.
-    void showingAZoneIsNoEdit()
+    // Showing a zone whose record already follows the page's rules is no
+    // edit; one the table or a file left otherwise gets the forced options,
+    // which the page then shows checked (or unchecked) and disabled.
+    void showingAZoneAppliesThePageRules_data()
     {
+        QTest::addColumn<ZoneType>("type");
+        QTest::addColumn<bool>("viaPage"); // the record was made on the page, so it follows the rules
+        QTest::addColumn<int>("option");
+        QTest::addColumn<bool>("shownChecked");
+        QTest::newRow("dependent, cross zone from a file") << ZoneType::Dependent << false
+                                                           << int(ZoneOption::CrossZone) << false;
+        QTest::newRow("fire, not excludable from a file") << ZoneType::Fire << false
+                                                          << int(ZoneOption::NotExcludable) << true;
+        QTest::newRow("sabotage, excludable from a file") << ZoneType::Sabotage << false
+                                                          << int(ZoneOption::ExcludableAtPartialArming) << false;
+        QTest::newRow("fire made on the page") << ZoneType::Fire << true << int(ZoneOption::NotExcludable) << true;
+        QTest::newRow("dependent made on the page") << ZoneType::Dependent << true << int(ZoneOption::CrossZone)
+                                                    << false;
+    }
+    void showingAZoneAppliesThePageRules()
+    {
+        QFETCH(ZoneType, type);
+        QFETCH(bool, viaPage);
+        QFETCH(int, option);
+        QFETCH(bool, shownChecked);
         PageFixture f;
-        prepareZone(f.workspace, 12, ZoneType::Dependent); // cross zone on, as a file may hold it
-        const Configuration before = f.workspace.configuration();
+        Configuration &config = f.workspace.configuration();
+        if (viaPage) {
+            chooseZoneTypeOnPage(config, 12, type);
+        } else {
+            changeZoneType(config, 12, type);
+            setZoneOption(config.zone(12), ZoneOption(option), !shownChecked);
+        }
         auto *single = f.open<SingleZonePage>(Page::ZoneSettings);
         single->showZone(12);
-        QVERIFY(!f.workspace.isEdited());
-        QVERIFY(f.workspace.configuration() == before);
-        QVERIFY(single->optionBox(int(ZoneOption::CrossZone))->isChecked());
-        QVERIFY(!single->optionBox(int(ZoneOption::CrossZone))->isEnabled());
+        QCOMPARE(f.workspace.isEdited(), !viaPage);
+        QCOMPARE(zoneOption(config.zone(12), ZoneOption(option)), shownChecked);
+        QCOMPARE(single->optionBox(option)->isChecked(), shownChecked);
+        QVERIFY(!single->optionBox(option)->isEnabled());
         QCOMPARE(single->group()->title(), QStringLiteral("Конфигурация зоны 12"));
-        // Clicking the checked type again changes nothing.
-        single->typeButton(ZoneType::Dependent)->click();
+        // Clicking the checked type again changes nothing more.
+        f.workspace.setEdited(false);
+        single->typeButton(type)->click();
         QVERIFY(!f.workspace.isEdited());
     }
 

@@ -138,17 +138,31 @@ void CommitLineEdit::setNumericField(NumericField field)
         setMaxLength(maxLength);
 }
 
+void CommitLineEdit::commitTyped()
+{
+    if (isReadOnly() || !isModified())
+        return;
+    setModified(false);
+    emit committed(text());
+}
+
+void CommitLineEdit::showValue(const QString &text)
+{
+    if (this->text() == text || (hasFocus() && isModified()))
+        return;
+    setText(text);
+}
+
 void CommitLineEdit::focusOutEvent(QFocusEvent *event)
 {
     QLineEdit::focusOutEvent(event);
-    if (!isReadOnly())
-        emit committed(text());
+    commitTyped();
 }
 
 void CommitLineEdit::keyPressEvent(QKeyEvent *event)
 {
     if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
-        emit committed(text());
+        commitTyped();
         event->accept();
         return;
     }
@@ -159,6 +173,25 @@ OneWhenEmptySpinBox::OneWhenEmptySpinBox(int maximum, QWidget *parent) : QSpinBo
 {
     setRange(1, maximum);
     setKeyboardTracking(false);
+}
+
+void OneWhenEmptySpinBox::commitTyped()
+{
+    if (!lineEdit()->isModified())
+        return;
+    lineEdit()->setModified(false);
+    interpretText();
+}
+
+void OneWhenEmptySpinBox::showValue(int value)
+{
+    if (hasFocus() && lineEdit()->isModified())
+        return;
+    const QSignalBlocker blocker(this);
+    // Out of range in the model (0 from an odd file) the field shows the
+    // nearest value; only a change by the installer writes it.
+    setValue(value);
+    lineEdit()->setModified(false);
 }
 
 QValidator::State OneWhenEmptySpinBox::validate(QString &text, int &pos) const

@@ -88,7 +88,8 @@ private:
 
 // A line edit that reports its text when it loses focus or on Enter, even a
 // text its validator holds unfinished (an empty number field), so the page
-// can fix it up ("1", a padded identifier).
+// can fix it up ("1", a padded identifier); only a text the installer
+// changed is reported, never a mere visit.
 class CommitLineEdit : public QLineEdit
 {
     Q_OBJECT
@@ -97,6 +98,11 @@ public:
     using QLineEdit::QLineEdit;
     // Digits as the numeric field takes them, wherever typed or pasted.
     void setNumericField(NumericField field);
+    // Reports a text typed and not yet reported (the window saves or leaves
+    // the page while the field is still being typed in).
+    void commitTyped();
+    // Shows the model's value; a text being typed is kept until reported.
+    void showValue(const QString &text);
 
 signals:
     void committed(const QString &text);
@@ -114,6 +120,11 @@ class OneWhenEmptySpinBox : public QSpinBox
 
 public:
     OneWhenEmptySpinBox(int maximum, QWidget *parent = nullptr);
+    // Takes in a number typed and not yet left, as leaving the field would.
+    void commitTyped();
+    // Shows the model's value without reporting it; a number being typed is
+    // kept until taken in.
+    void showValue(int value);
 
 protected:
     QValidator::State validate(QString &text, int &pos) const override;

@@ -113,6 +113,14 @@ void DiallerCompositionPage::commitField(GeneralField field, CommitLineEdit *edi
         editor->setText(shown);
 }
 
+void DiallerCompositionPage::commitEdits()
+{
+    // The phone numbers went in as they were typed; committing them only
+    // marks their text as no longer being typed.
+    for (CommitLineEdit *field : {phones_[0], phones_[1], phones_[2], account_, attempts_, series_})
+        field->commitTyped();
+}
+
 void DiallerCompositionPage::editExclusions()
 {
     std::optional<EventListDialog> dialog =
@@ -131,18 +139,14 @@ void DiallerCompositionPage::refresh()
     const DiallerEnabling enabling = diallerEnabling(config);
     settings_->setEnabled(enabling.group);
     for (int n = 0; n < 3; ++n)
-        if (!phones_[size_t(n)]->hasFocus())
-            phones_[size_t(n)]->setText(view.phones[size_t(n)]);
+        phones_[size_t(n)]->showValue(view.phones[size_t(n)]);
     protocol_->setCurrentIndex(view.protocol);
-    if (!account_->hasFocus())
-        account_->setText(view.account);
+    account_->showValue(view.account);
     account_->setEnabled(enabling.account);
     accountLabel_->setEnabled(enabling.account);
     waitTone_->setChecked(view.waitTone);
-    if (!attempts_->hasFocus())
-        attempts_->setText(view.attempts);
-    if (!series_->hasFocus())
-        series_->setText(view.series);
+    attempts_->showValue(view.attempts);
+    series_->showValue(view.series);
     retryDelay_->setCurrentIndex(view.retryDelay);
     dialType_->setCurrentIndex(view.dialType);
 }

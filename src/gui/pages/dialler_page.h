@@ -23,6 +23,7 @@ public:
     DiallerCompositionPage(PageContext &context, QWidget *parent = nullptr);
 
     void refresh() override;
+    void commitEdits() override;
 
     ModuleBoxGroup *diallers() const { return diallers_; }
     QGroupBox *settingsGroup() const { return settings_; }

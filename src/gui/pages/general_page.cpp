@@ -186,16 +186,9 @@ void GeneralParametersPage::refresh()
     FillGuard guard(this);
     const GeneralPage view = generalPage(workspace().configuration());
     timers_->refresh();
-    const auto setSpin = [](OneWhenEmptySpinBox *spin, const QString &text) {
-        const QSignalBlocker blocker(spin);
-        spin->setValue(text.toInt());
-    };
-    if (!sirenDelay_->hasFocus())
-        setSpin(sirenDelay_, view.sirenDelay);
-    if (!sirenRunTime_->hasFocus())
-        setSpin(sirenRunTime_, view.sirenRunTime);
-    if (!soundTime_->hasFocus())
-        setSpin(soundTime_, view.keypadSoundTime);
+    sirenDelay_->showValue(view.sirenDelay.toInt());
+    sirenRunTime_->showValue(view.sirenRunTime.toInt());
+    soundTime_->showValue(view.keypadSoundTime.toInt());
     triggerLimit_->setCurrentIndex(view.sirenTriggerLimit);
     centralRelay_->setCurrentIndex(view.sirenCentralRelayMode);
     soundMode_->setCurrentIndex(view.keypadSoundMode);
@@ -207,5 +200,12 @@ void GeneralParametersPage::refresh()
 
 void GeneralParametersPage::hideEditors()
 {
+    timers_->hideEditors();
+}
+
+void GeneralParametersPage::commitEdits()
+{
+    for (OneWhenEmptySpinBox *spin : {sirenDelay_, sirenRunTime_, soundTime_})
+        spin->commitTyped();
     timers_->hideEditors();
 }

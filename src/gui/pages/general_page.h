@@ -21,6 +21,7 @@ public:
     GeneralParametersPage(PageContext &context, QWidget *parent = nullptr);
     void refresh() override;
     void hideEditors() override;
+    void commitEdits() override;
 
     GridTableView *timers() const { return timers_; }
     OneWhenEmptySpinBox *sirenDelay() const { return sirenDelay_; }

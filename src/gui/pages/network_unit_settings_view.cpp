@@ -233,6 +233,10 @@ void NetworkUnitSettingsView::onAddressEdited(const QString &text)
 
 void NetworkUnitSettingsView::leaveAccount()
 {
+    // Only a number the installer typed is padded: a visit writes nothing.
+    if (!account_->isModified())
+        return;
+    account_->setModified(false);
     const QString padded = NetworkUnitEntry::paddedAccount(account_->text());
     if (padded == account_->text())
         return;

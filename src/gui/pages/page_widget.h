@@ -34,11 +34,18 @@ public:
     // (partition, zone list, zone, keypad, ГН-8 device, user, algorithm).
     // Pages for one element override it; `node` is never null.
     virtual void showNode(const NavigationTree::Node *node);
-    // The model changed (an edit on any page, a decode): show it again.
+    // The page becomes visible, or the model changed (an edit on any page, a
+    // decode): show it again. The window calls it on every route that shows
+    // a page, so a page never shows values of an earlier configuration.
     virtual void refresh() {}
     // The page is being left or a grid scrolled: commit number fields and
     // hide every in-cell editor.
     virtual void hideEditors() {}
+    // Something is about to read the model (save, module write, report,
+    // compare, page change, close...): whatever the installer typed and has
+    // not yet left (a cell editor, a field, a spin box) goes into the model
+    // now. A field the installer did not change writes nothing.
+    virtual void commitEdits() { hideEditors(); }
 
 protected:
     Workspace &workspace() const { return context_.workspace; }

@@ -132,6 +132,11 @@ void SingleZonePage::showZone(int zone)
 {
     if (zone >= 1 && zone <= ZoneCount)
         zone_ = zone;
+    // The page's rules for the zone's type hold on show too: what they force
+    // (a fire zone is not excludable) is written, and the boxes show it.
+    Zone probe = workspace().configuration().zone(zone_);
+    if (applyZonePageRules(probe))
+        edit([&](Configuration &config, NavigationTree &) { applyZonePageRules(config, zone_); });
     refresh();
 }
 

@@ -5,6 +5,7 @@
 #include "application_icon.h"
 #include "link/operation_thread.h"
 #include "main_window.h"
+#include "russian_language.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -67,6 +68,9 @@ int main(int argc, char *argv[])
     // Every window's icon, and the desktop entry the desktop matches it to.
     QApplication::setWindowIcon(applicationIcon());
     QGuiApplication::setDesktopFileName(QStringLiteral("velnar-configurator"));
+
+    // Qt's dialogs, buttons and menus in Russian, dates and numbers as in Russia.
+    installRussianLanguage(app);
 
     QStringList args = QApplication::arguments().mid(1);
     // For the start-up benchmark: quit as soon as the window is shown (and

@@ -12,6 +12,7 @@
 #include "navigation_tree_model.h"
 #include "pages/event_log_page_hooks.h"
 #include "pages/page_factory.h"
+#include "pane_focus_switch.h"
 #include "shortcut_guard.h"
 #include "widget_prompter.h"
 #include "dialogs/about_dialog.h"
@@ -124,6 +125,7 @@ MainWindow::MainWindow(Prompter *prompter, QWidget *parent)
     statusBar()->setAccessibleName(QStringLiteral("Строка состояния"));
     statusBar()->addWidget(statusText_);
     connectWorkspace();
+    installPaneFocusSwitch(this, tree_, [this] { return stack_->currentWidget(); });
 
     resize(802, 635);
     rebuildRecentMenu();

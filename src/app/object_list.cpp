@@ -18,17 +18,27 @@ namespace {
 
 const QByteArray utf8Mark("\xEF\xBB\xBF");
 
+// Bytes as UTF-8 when they are valid UTF-8. A mark inside the text is text.
+std::optional<QString> strictUtf8(const QByteArray &bytes)
+{
+    QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless | QStringDecoder::Flag::ConvertInitialBom);
+    const QString text = utf8.decode(bytes);
+    if (utf8.hasError())
+        return std::nullopt;
+    return text;
+}
+
 // One part of the list (its first line, or the paths after it), without the
 // file's leading mark. The configurator writes the list in code page 1251.
 // Off Windows a path may hold characters outside it, or the file may have
 // been edited as UTF-8: bytes that are valid UTF-8 are read as UTF-8. Each
 // part is judged alone, so a first line in one encoding does not decide how
-// the paths are read. A mark inside the text is text.
+// the paths are read.
 QString decodePart(const QByteArray &bytes)
 {
-    QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
-    const QString text = utf8.decode(bytes);
-    return utf8.hasError() ? fromCp1251(bytes) : text;
+    if (std::optional<QString> text = strictUtf8(bytes))
+        return *text;
+    return fromCp1251(bytes);
 }
 
 // A first line with a UTF-8 mark, or with letters beyond ASCII in valid
@@ -39,9 +49,7 @@ bool isUtf8Head(const QByteArray &head)
         return true;
     if (std::all_of(head.begin(), head.end(), [](char c) { return uchar(c) < 0x80; }))
         return false;
-    QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
-    utf8.decode(head);
-    return !utf8.hasError();
+    return strictUtf8(head).has_value();
 }
 
 // The paths in code page 1251 when that reads back as the same text (and

@@ -62,6 +62,7 @@ int main(int argc, char *argv[])
                    stderr);
         return 2;
     }
+    preferRussianSystemDates(); // before Qt reads the system locale
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("velnar-configurator"));
     QApplication::setApplicationVersion(QStringLiteral(VELNAR_VERSION));

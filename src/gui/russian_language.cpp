@@ -12,6 +12,17 @@ const QString qtBaseCatalogue = QStringLiteral("qtbase_ru");
 
 } // namespace
 
+void preferRussianSystemDates()
+{
+#if defined(Q_OS_UNIX) && !defined(Q_OS_MACOS)
+    if (!qEnvironmentVariableIsEmpty("LC_ALL"))
+        return;
+    const QByteArray time = qEnvironmentVariableIsEmpty("LC_TIME") ? qgetenv("LANG") : qgetenv("LC_TIME");
+    if (!time.startsWith("ru"))
+        qputenv("LC_TIME", "ru_RU.UTF-8");
+#endif
+}
+
 QStringList qtTranslationFolders()
 {
     return {QLibraryInfo::path(QLibraryInfo::TranslationsPath),

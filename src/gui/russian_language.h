@@ -10,6 +10,13 @@
 
 class QCoreApplication;
 
+// Call before the application object exists. Qt's file dialog dates its
+// files ("Дата изменения") by the system locale, which on Linux follows the
+// environment: unless that already asks for Russian, or LC_ALL fixes every
+// category, the dates of the window's process become Russian (LC_TIME).
+// Windows takes the user's regional settings as they are.
+void preferRussianSystemDates();
+
 // Where Qt's translations are looked for, in order: Qt's own translations
 // folder (the distribution's package), then "translations" beside the
 // program, where the Windows build ships them.

@@ -9,6 +9,7 @@
 #include "app/object_list.h"
 #include "app/program_settings.h"
 #include "app/recent_files.h"
+#include "model/cp1251.h"
 #include "support/test_support.h"
 
 #include <QtTest>
@@ -60,23 +61,27 @@ private slots:
     void listFileIsNeverWritten_data()
     {
         QTest::addColumn<QByteArray>("content");
-        QTest::newRow("as created") << QByteArray("[Velnar-A objects]\n");
+        QTest::addColumn<QStringList>("carried"); // files an earlier version kept in the line
+        QTest::newRow("as created") << QByteArray("[Velnar-A objects]\n") << QStringList{};
         QTest::newRow("an older installation's line")
-            << toCp1251(QStringLiteral("Список объектов\r\nC:\\Дом.cnf\r\n"));
-        QTest::newRow("files of an earlier version") << QByteArray("[Velnar-A objects]|/r/a.cnf\r\n/o/one.cnf\r\n");
-        QTest::newRow("no line break") << QByteArray("head");
+            << toCp1251(QStringLiteral("Список объектов\r\nC:\\Дом.cnf\r\n")) << QStringList{};
+        QTest::newRow("files of an earlier version") << QByteArray("[Velnar-A objects]|/r/a.cnf\r\n/o/one.cnf\r\n")
+                                                     << QStringList{"/r/a.cnf"};
+        QTest::newRow("no line break") << QByteArray("head") << QStringList{};
     }
     void listFileIsNeverWritten()
     {
         QFETCH(QByteArray, content);
+        QFETCH(QStringList, carried);
         QVERIFY(writeFileBytes(objectListPath(), content));
         QVERIFY(rememberRecentFile(home_->filePath("a.cnf")));
         QVERIFY(rememberRecentFile(home_->filePath("b.mag")));
         QVERIFY(forgetRecentFile(home_->filePath("a.cnf")));
-        QCOMPARE(recentFiles(), QStringList{home_->filePath("b.mag")});
+        const QStringList expected = QStringList{home_->filePath("b.mag")} + carried;
+        QCOMPARE(recentFiles(), expected);
         QCOMPARE(readFileBytes(objectListPath()), content);
         const std::unique_ptr<QSettings> settings = programSettings();
-        QCOMPARE(settings->value("recentFiles").toStringList(), QStringList{home_->filePath("b.mag")});
+        QCOMPARE(settings->value("recentFiles").toStringList(), expected);
     }
 
     // Files an earlier version kept in the first line are offered until the

@@ -4,6 +4,7 @@
 // dates and numbers in the Russian locale. The translations are looked for
 // in Qt's folder first, then beside the program.
 
+#include "app/configuration_procedures.h"
 #include "dialog_driver.h"
 #include "main_window_fixture.h"
 #include "russian_language.h"
@@ -48,9 +49,10 @@ QString shownText(QString text)
     return text.remove(u'&');
 }
 
-// Russian when it has Russian letters and no Latin ones.
-bool isRussian(const QString &text)
+// Russian when it has Russian letters and no Latin ones ("PDF" aside).
+bool isRussian(QString text)
 {
+    text.remove(QStringLiteral("PDF"));
     return hasCyrillic(text) && !hasLatin(text);
 }
 
@@ -231,5 +233,13 @@ private slots:
     }
 };
 
-QTEST_MAIN(RussianLanguageTest)
+// As the window's main() does: the system dates before the application.
+int main(int argc, char *argv[])
+{
+    preferRussianSystemDates();
+    QApplication app(argc, argv);
+    QTEST_SET_MAIN_SOURCE_PATH
+    RussianLanguageTest test;
+    return QTest::qExec(&test, argc, argv);
+}
 #include "tst_russian_language.moc"

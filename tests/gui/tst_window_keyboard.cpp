@@ -1,12 +1,12 @@
 // The window from the keyboard: F6 moves the focus between the tree and the
 // page, and Tab leaves a page's grid at its end instead of wrapping.
 
+#include "grid/grid_delegate.h"
 #include "grid/grid_table_view.h"
 #include "main_window_fixture.h"
 #include "pane_focus_switch.h"
 
 #include <QApplication>
-#include <QMenuBar>
 
 namespace {
 
@@ -68,10 +68,16 @@ private slots:
     void f6WithoutTree()
     {
         MainWindowFixture f;
+        QVERIFY(QTest::qWaitForWindowActive(f.window.get()));
         f.window->runCommand(Command::EventLogView);
         QVERIFY(!f.window->treeView()->isVisible());
         PageWidget *page = f.window->page(Page::EventLog);
-        f.window->menuBar()->setFocus();
+        // Start from the tool bar's mode selector, outside the page.
+        QWidget *selector = f.window->findChild<QWidget *>(QStringLiteral("logModeSelector"));
+        QVERIFY(selector);
+        selector->setFocus();
+        QTRY_COMPARE(focused(), selector);
+        QVERIFY(!inside(page, selector));
         pressF6(*f.window);
         QTRY_VERIFY(inside(page, focused()));
         pressF6(*f.window);

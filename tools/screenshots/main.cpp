@@ -279,6 +279,7 @@ int main(int argc, char *argv[])
         qputenv("QT_QPA_PLATFORM", "offscreen");
     if (argc == 3 && QByteArray(argv[1]) == "--write-sample")
         return writeFileBytes(QString::fromLocal8Bit(argv[2]), fullSampleBytes()) ? 0 : 1;
+    preferRussianSystemDates();
     QApplication app(argc, argv);
     installRussianLanguage(app); // as the window starts
     const QString out = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral("build/screenshots");

@@ -38,7 +38,9 @@ void ChooseObjectDialog::setNames(const QStringList &names)
 {
     list_->clear();
     list_->addItems(names);
-    list_->setCurrentRow(-1);
+    // No item current either, so the list does not put its focus frame on
+    // the first name when it takes the focus: nothing looks chosen that is not.
+    list_->setCurrentIndex(QModelIndex());
     list_->clearSelection();
     list_->setFocus();
 }

@@ -56,7 +56,8 @@ if(UNIX AND NOT APPLE)
 
   # A .deb named velnar-configurator_<version>_<arch>.deb. Its Depends come
   # from the libraries the programs link (dpkg-shlibdeps, package dpkg-dev):
-  # Qt 6 Core, Gui, Widgets, Network and SerialPort and what they need.
+  # Qt 6 Core, Gui, Widgets, Network and SerialPort and what they need,
+  # after Qt's translations.
   # Debian's desktop-file-utils and shared-mime-info triggers refresh the
   # menu and the file kinds by themselves, so no maintainer scripts.
   set(CPACK_GENERATOR DEB)
@@ -66,6 +67,10 @@ if(UNIX AND NOT APPLE)
   set(CPACK_DEBIAN_PACKAGE_SECTION electronics)
   set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
   set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+  # Qt's own dialogs and buttons (file dialogs, print preview, standard
+  # buttons, text field menus) speak Russian from the distribution's Qt
+  # translations; dpkg-shlibdeps adds the libraries to this.
+  set(CPACK_DEBIAN_PACKAGE_DEPENDS "qt6-translations-l10n")
 elseif(WIN32)
   # Windows (not built here yet; see "Windows build" in the README): Qt's
   # libraries and plugins beside the programs through windeployqt, an NSIS

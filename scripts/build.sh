@@ -1,11 +1,15 @@
 #!/usr/bin/env bash
-# Configures and builds one flavour: build.sh [release|asan|fuzz|package]
+# Configures and builds one flavour: build.sh [release|asan|fuzz|package] [TARGET...]
+# With targets only those are built (run.sh builds the two programs alone in
+# the release folder; test.sh later builds the rest there, reusing them).
 # Every option is passed on each run, so a reused build folder cannot keep a
 # stale value (tests or the window switched off) from an earlier configure.
 # VELNAR_WERROR=OFF builds with warnings left as warnings (run.sh does so for users).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 flavour=${1:-release}
+[ $# -gt 0 ] && shift
+targets=("$@")
 jobs=${VELNAR_JOBS:-$(nproc)}
 werror=${VELNAR_WERROR:-ON}
 case "$flavour" in
@@ -31,7 +35,9 @@ else
   opts+=(-UCMAKE_CXX_COMPILER_LAUNCHER)
 fi
 cmake -S . -B "$dir" -G Ninja "${opts[@]}" >/dev/null
-if [ "$flavour" = fuzz ]; then
+if [ ${#targets[@]} -gt 0 ]; then
+  cmake --build "$dir" -j "$jobs" --target "${targets[@]}"
+elif [ "$flavour" = fuzz ]; then
   cmake --build "$dir" -j "$jobs" --target fuzzers
 else
   cmake --build "$dir" -j "$jobs"

@@ -20,6 +20,8 @@ install_missing() {
 
 install_missing cmake ninja-build g++ clang qt6-base-dev qt6-base-dev-tools \
                 qt6-serialport-dev libgl-dev libbenchmark-dev xvfb xauth python3
+# Qt's own texts in Russian (file dialogs, standard buttons, context menus).
+install_missing qt6-translations-l10n
 # The .deb: its dependencies (dpkg-shlibdeps) and the desktop file's check.
 install_missing dpkg-dev desktop-file-utils shared-mime-info
 

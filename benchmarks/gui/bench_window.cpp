@@ -11,6 +11,7 @@
 
 #include <QApplication>
 #include <QFile>
+#include <QSettings>
 #include <QTemporaryDir>
 
 #include <benchmark/benchmark.h>
@@ -32,6 +33,7 @@ struct Window {
     Window()
     {
         qputenv("VELNAR_HOME", home.path().toUtf8());
+        QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, home.filePath(QStringLiteral("settings")));
         ensureDataFolder();
         sample = configurationFolder() + QStringLiteral("/full.cnf");
         writeFileBytes(sample, fullSampleBytes());

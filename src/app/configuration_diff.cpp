@@ -224,8 +224,9 @@ QString keptBytesSectionTitle()
 
 QList<ConfigurationDifference> compareConfigurations(const ConfigurationView &before, const ConfigurationView &after)
 {
-    // Passwords are compared in full and never shown in a difference.
-    const SectionOptions options{.showPasswords = true};
+    // Passwords are compared in full and never shown in a difference. Every
+    // zone is compared setting by setting: a zone is never added or removed.
+    const SectionOptions options{.showPasswords = true, .everyZone = true};
     const QList<ConfigurationSection> old = configurationSections(before, options);
     const QList<ConfigurationSection> now = configurationSections(after, options);
     QList<ConfigurationDifference> out;

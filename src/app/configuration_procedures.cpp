@@ -198,9 +198,8 @@ bool chooseObject(Workspace &workspace, Prompter &prompter)
     if (!list.save(objectListPath()))
         prompter.inform(objectListNotWritten());
 
-    QStringList names;
-    for (const KnownObject &o : scan.offered)
-        names.append(o.name);
+    // Objects of the same name are told apart by their file and its date.
+    const QStringList names = objectChoiceLabels(scan.offered);
     int chosen = -1;
     for (;;) {
         const std::optional<int> answer = prompter.chooseObject(names);
@@ -298,8 +297,10 @@ bool saveConfiguration(Workspace &workspace, Prompter &prompter, SaveKind kind)
 
     // Written beside the old file and renamed over it, so a failed save
     // leaves the old file whole.
-    if (!writeFileAtomically(path, workspace.image().toByteArray()).ok()) {
-        prompter.inform(infoMessage(QStringLiteral("Файл конфигурации не сохранен !!!"),
+    const FileWriteResult written = writeFileAtomically(path, workspace.image().toByteArray());
+    if (!written.ok()) {
+        // The system's reason (no permission, a full disk) after the message.
+        prompter.inform(infoMessage(withSystemReason(QStringLiteral("Файл конфигурации не сохранен !!!"), written),
                                     QStringLiteral("Ошибка записи...")));
         return false;
     }

@@ -71,6 +71,10 @@ struct ConfigurationSection {
 
 struct SectionOptions {
     bool showPasswords = false; // otherwise passwords and access codes read "****"
+    // Every one of the 80 zones has a row, also a zone nothing of which is
+    // set. A zone always exists: a comparison then tells a text given to a
+    // switched-off zone as the text change it is, not as a zone added.
+    bool everyZone = false;
 };
 
 QList<ConfigurationSection> configurationSections(const ConfigurationView &view, const SectionOptions &options = {});

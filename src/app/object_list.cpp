@@ -5,15 +5,20 @@
 #include "model/configuration_image.h"
 #include "model/cp1251.h"
 
+#include <QDateTime>
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QStringDecoder>
 
+#include <algorithm>
 #include <optional>
 
 namespace {
 
 const QByteArray utf8Mark("\xEF\xBB\xBF");
 
+// Bytes as UTF-8 when they are valid UTF-8. A mark inside the text is text.
 std::optional<QString> strictUtf8(const QByteArray &bytes)
 {
     QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless | QStringDecoder::Flag::ConvertInitialBom);
@@ -23,25 +28,40 @@ std::optional<QString> strictUtf8(const QByteArray &bytes)
     return text;
 }
 
-// The configurator writes the list in code page 1251. Off Windows a path
-// may hold characters outside it, or the file may have been edited as
-// UTF-8: a UTF-8 mark, or bytes that are valid UTF-8, are read as UTF-8.
-QString decodeList(const QByteArray &bytes)
+// One part of the list (its first line, or the paths after it), without the
+// file's leading mark. The configurator writes the list in code page 1251.
+// Off Windows a path may hold characters outside it, or the file may have
+// been edited as UTF-8: bytes that are valid UTF-8 are read as UTF-8. Each
+// part is judged alone, so a first line in one encoding does not decide how
+// the paths are read.
+QString decodePart(const QByteArray &bytes)
 {
-    if (bytes.startsWith(utf8Mark))
-        return strictUtf8(bytes.mid(utf8Mark.size())).value_or(fromCp1251(bytes.mid(utf8Mark.size())));
-    return strictUtf8(bytes).value_or(fromCp1251(bytes));
+    if (std::optional<QString> text = strictUtf8(bytes))
+        return *text;
+    return fromCp1251(bytes);
 }
 
-// Code page 1251 when that reads back as the same text, UTF-8 with its mark otherwise.
-QByteArray encodeList(const QString &text)
+// A first line with a UTF-8 mark, or with letters beyond ASCII in valid
+// UTF-8: the file is a UTF-8 one and its paths stay UTF-8.
+bool isUtf8Head(const QByteArray &head)
 {
-    if (isCp1251Encodable(text)) {
+    if (head.startsWith(utf8Mark))
+        return true;
+    if (std::all_of(head.begin(), head.end(), [](char c) { return uchar(c) < 0x80; }))
+        return false;
+    return strictUtf8(head).has_value();
+}
+
+// The paths in code page 1251 when that reads back as the same text (and
+// the file is not a UTF-8 one), in UTF-8 otherwise.
+QByteArray encodePaths(const QString &text, bool utf8File)
+{
+    if (!utf8File && isCp1251Encodable(text)) {
         const QByteArray cp1251 = toCp1251(text);
-        if (decodeList(cp1251) == text)
+        if (decodePart(cp1251) == text)
             return cp1251;
     }
-    return utf8Mark + text.toUtf8();
+    return text.toUtf8();
 }
 
 constexpr int ScanBytes = 4096;
@@ -50,8 +70,7 @@ constexpr int ScanBytes = 4096;
 
 bool ObjectList::load(const QString &path, QString *error)
 {
-    firstLine_.clear();
-    paths_.clear();
+    *this = ObjectList();
     QFile file;
     const InputFileCheck input = openInputFile(file, path);
     if (!input.ok()) {
@@ -80,13 +99,21 @@ bool ObjectList::save(const QString &path, QString *error) const
 ObjectList ObjectList::fromBytes(const QByteArray &bytes)
 {
     ObjectList list;
-    QString text = decodeList(bytes);
-    text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
-    QStringList lines = text.split(u'\n');
-    if (lines.size() > 1 && lines.last().isEmpty())
-        lines.removeLast(); // the final line break
-    list.firstLine_ = lines.takeFirst();
-    for (const QString &line : lines)
+    const qsizetype lineEnd = bytes.indexOf('\n');
+    list.firstLineBytes_ = lineEnd < 0 ? bytes : bytes.left(lineEnd + 1);
+    QByteArray first = list.firstLineBytes_;
+    if (first.startsWith(utf8Mark))
+        first.remove(0, utf8Mark.size());
+    if (first.endsWith('\n')) {
+        first.chop(1);
+        if (first.endsWith('\r'))
+            first.chop(1);
+    }
+    list.firstLine_ = decodePart(first);
+
+    QString rest = decodePart(lineEnd < 0 ? QByteArray() : bytes.mid(lineEnd + 1));
+    rest.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    for (const QString &line : rest.split(u'\n'))
         if (!line.isEmpty())
             list.paths_.append(line);
     return list;
@@ -94,12 +121,15 @@ ObjectList ObjectList::fromBytes(const QByteArray &bytes)
 
 QByteArray ObjectList::toBytes() const
 {
-    // The first line is always written, even when empty, so that no object
-    // path ever lands on it.
-    QString text = firstLine_ + QStringLiteral("\r\n");
+    // The first line goes back as it came; a line break is always there
+    // before the paths, so that no object path ever lands on the first line.
+    QByteArray bytes = firstLineBytes_;
+    if (!paths_.isEmpty() && !bytes.endsWith('\n'))
+        bytes += "\r\n";
+    QString text;
     for (const QString &p : paths_)
         text += p + QStringLiteral("\r\n");
-    return encodeList(text);
+    return bytes + encodePaths(text, isUtf8Head(firstLineBytes_));
 }
 
 UserMessage objectListUnreadableMessage()
@@ -132,4 +162,28 @@ ObjectScan scanObjectList(ObjectList &list)
     }
     list.setPaths(kept);
     return scan;
+}
+
+QStringList objectChoiceLabels(const QList<KnownObject> &objects)
+{
+    const auto count = [&objects](auto same) {
+        return std::count_if(objects.begin(), objects.end(), same);
+    };
+    QStringList labels;
+    for (const KnownObject &o : objects) {
+        if (count([&o](const KnownObject &other) { return other.name == o.name; }) < 2) {
+            labels.append(o.name);
+            continue;
+        }
+        const QFileInfo file(o.path);
+        const bool sharedFileName = count([&o, &file](const KnownObject &other) {
+            return other.name == o.name && QFileInfo(other.path).fileName() == file.fileName();
+        }) > 1;
+        const QString where = sharedFileName ? QDir::toNativeSeparators(file.absoluteFilePath()) : file.fileName();
+        const QDateTime written = file.lastModified();
+        labels.append(o.name + u'\n' + where
+                      + (written.isValid() ? QStringLiteral(", ") + written.toString(QStringLiteral("dd.MM.yyyy hh:mm"))
+                                           : QString()));
+    }
+    return labels;
 }

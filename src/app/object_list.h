@@ -2,7 +2,8 @@
 
 // "Configurator.ini": the list of .cnf files the configurator has saved, one
 // full path per line. The first line is never an object: it is kept and
-// written back unchanged.
+// written back byte for byte as the file had it (its encoding and line
+// break included), since older installations may share the file.
 
 #include "common/user_message.h"
 
@@ -22,9 +23,8 @@ public:
     static ObjectList fromBytes(const QByteArray &bytes);
     QByteArray toBytes() const;
 
+    // The first line's text, read only: the program never changes it.
     const QString &firstLine() const { return firstLine_; }
-    // The first line is the configurator's own (it keeps "Последние файлы").
-    void setFirstLine(const QString &line) { firstLine_ = line; }
     const QStringList &paths() const { return paths_; }
     void setPaths(const QStringList &paths) { paths_ = paths; }
     // A name already in the list is appended again, as the configurator always did.
@@ -32,6 +32,9 @@ public:
 
 private:
     QString firstLine_;
+    // The first line as read: a leading UTF-8 mark, the text and its line
+    // break, if the file had them. Empty for a list not read from a file.
+    QByteArray firstLineBytes_;
     QStringList paths_;
 };
 
@@ -52,3 +55,9 @@ struct ObjectScan {
     UserMessages messages;
 };
 ObjectScan scanObjectList(ObjectList &list);
+
+// What "Выбор объекта" shows for the offered objects, in their order: the
+// object's name, and where several share a name, a second line with the
+// file's name (its whole path when that is shared too) and the date it was
+// last written, so an installer can tell them apart.
+QStringList objectChoiceLabels(const QList<KnownObject> &objects);

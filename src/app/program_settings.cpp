@@ -3,7 +3,6 @@
 #include "app/data_folder.h"
 
 #include <QDir>
-#include <QSettings>
 
 namespace {
 
@@ -16,16 +15,20 @@ QString programSettingsPath()
     return QDir(dataFolder()).filePath(QStringLiteral("Settings.ini"));
 }
 
+std::unique_ptr<QSettings> programSettings()
+{
+    return std::make_unique<QSettings>(programSettingsPath(), QSettings::IniFormat);
+}
+
 bool verifyAfterWrite()
 {
-    const QSettings settings(programSettingsPath(), QSettings::IniFormat);
-    return settings.value(VerifyKey, true).toBool();
+    return programSettings()->value(VerifyKey, true).toBool();
 }
 
 bool setVerifyAfterWrite(bool on)
 {
-    QSettings settings(programSettingsPath(), QSettings::IniFormat);
-    settings.setValue(VerifyKey, on);
-    settings.sync();
-    return settings.status() == QSettings::NoError;
+    const std::unique_ptr<QSettings> settings = programSettings();
+    settings->setValue(VerifyKey, on);
+    settings->sync();
+    return settings->status() == QSettings::NoError;
 }

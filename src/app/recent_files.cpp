@@ -1,6 +1,7 @@
 #include "app/recent_files.h"
 
 #include "app/data_folder.h"
+#include "app/program_settings.h"
 
 #include <QFileInfo>
 
@@ -8,19 +9,40 @@
 
 namespace {
 
-// The first line as the configurator writes it: the list's mark, then each
-// file after a "|", a character no Windows path may hold.
+// The first line as earlier versions wrote it: a mark, then each file after
+// a "|", a character no Windows path may hold.
 const QString listMark = QStringLiteral("[Velnar-A objects]");
 const QChar separator = u'|';
+const QString settingsKey = QStringLiteral("recentFiles");
+
+// At most RecentFileCount distinct, non-empty, single-line paths.
+QStringList tidy(QStringList paths)
+{
+    paths.removeAll(QString());
+    paths.removeDuplicates();
+    QStringList kept;
+    for (const QString &path : paths)
+        if (kept.size() < RecentFileCount && !path.contains(u'\n') && !path.contains(u'\r'))
+            kept.append(path);
+    return kept;
+}
+
+// The files carried over from the object list's first line, when the
+// settings have never held the list.
+QStringList carriedOver()
+{
+    ObjectList list;
+    if (!list.load(objectListPath()))
+        return {};
+    return recentFilesOf(list);
+}
 
 bool changeRecentFiles(const std::function<QStringList(QStringList)> &change)
 {
-    ensureDataFolder();
-    ObjectList list;
-    if (!list.load(objectListPath()))
-        return false;
-    setRecentFiles(list, change(recentFilesOf(list)));
-    return list.save(objectListPath());
+    const std::unique_ptr<QSettings> settings = programSettings();
+    settings->setValue(settingsKey, tidy(change(recentFiles())));
+    settings->sync();
+    return settings->status() == QSettings::NoError;
 }
 
 } // namespace
@@ -30,32 +52,15 @@ QStringList recentFilesOf(const ObjectList &list)
     const QString &line = list.firstLine();
     if (!line.startsWith(listMark))
         return {};
-    QStringList paths = line.mid(listMark.size()).split(separator, Qt::SkipEmptyParts);
-    paths.removeDuplicates();
-    return paths.mid(0, RecentFileCount);
-}
-
-void setRecentFiles(ObjectList &list, const QStringList &paths)
-{
-    QString line = listMark;
-    int kept = 0;
-    for (const QString &path : paths) {
-        if (kept == RecentFileCount)
-            break;
-        if (path.isEmpty() || path.contains(separator) || path.contains(u'\n') || path.contains(u'\r'))
-            continue;
-        line += separator + path;
-        ++kept;
-    }
-    list.setFirstLine(line);
+    return tidy(line.mid(listMark.size()).split(separator, Qt::SkipEmptyParts));
 }
 
 QStringList recentFiles()
 {
-    ObjectList list;
-    if (!list.load(objectListPath()))
-        return {};
-    return recentFilesOf(list);
+    const std::unique_ptr<QSettings> settings = programSettings();
+    if (!settings->contains(settingsKey))
+        return carriedOver();
+    return tidy(settings->value(settingsKey).toStringList());
 }
 
 bool rememberRecentFile(const QString &path)

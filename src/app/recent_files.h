@@ -1,9 +1,9 @@
 #pragma once
 
 // "Последние файлы": the .cnf and .mag files opened or saved last, newest
-// first. They live in the first line of "Configurator.ini", the one line
-// the object list never reads as an object and always writes back, so the
-// object list is not disturbed.
+// first, kept in the program's own settings. Earlier versions kept them in
+// the first line of "Configurator.ini"; that line is now only read, once,
+// to carry them over, and is never written.
 
 #include "app/object_list.h"
 #include "common/user_message.h"
@@ -12,15 +12,12 @@
 
 constexpr int RecentFileCount = 6;
 
-// The files kept in a list's first line; none when the line is not ours.
+// The files an earlier version kept in a list's first line; none when the
+// line is not such a one.
 QStringList recentFilesOf(const ObjectList &list);
-// Rewrites the first line with these files (at most RecentFileCount; a path
-// holding "|", the separator, is not kept).
-void setRecentFiles(ObjectList &list, const QStringList &paths);
 
-// The same over "Configurator.ini" of the data folder. Reading gives none
-// when the list can't be read; changing returns false when it can't be
-// written back (the list on disk is then as it was).
+// Reading gives none when the settings can't be read; changing returns false
+// when they can't be written.
 QStringList recentFiles();
 bool rememberRecentFile(const QString &path);
 bool forgetRecentFile(const QString &path);

@@ -55,7 +55,7 @@ SectionCell eventListSectionCell(const EventList &events);
 ConfigurationSection descriptionSection(const ConfigurationView &view, const SectionOptions &options);
 ConfigurationSection compositionSection(const ConfigurationView &view);
 ConfigurationSection accessSection(const ConfigurationView &view);
-ConfigurationSection zonesSection(const ConfigurationView &view);
+ConfigurationSection zonesSection(const ConfigurationView &view, const SectionOptions &options);
 ConfigurationSection partitionsSection(const ConfigurationView &view);
 ConfigurationSection usersSection(const ConfigurationView &view, const SectionOptions &options);
 ConfigurationSection relaysSection(const ConfigurationView &view);

@@ -12,7 +12,7 @@
 
 using namespace SectionParts;
 
-ConfigurationSection zonesSection(const ConfigurationView &view)
+ConfigurationSection zonesSection(const ConfigurationView &view, const SectionOptions &options)
 {
     const Configuration &c = view.config;
     const GridView table = zoneTableGrid(c);
@@ -26,14 +26,15 @@ ConfigurationSection zonesSection(const ConfigurationView &view)
     // A zone is listed when the fitted modules provide it or when anything
     // of it was set: a type other than "Выключена", a partition, a text. The
     // flags a switched-off zone keeps in the image are not shown by the
-    // table either.
+    // table either. A comparison lists every zone (options.everyZone).
     const ZoneSet provided = zonesProvided(c.Composition);
     ZoneSet inPartitions;
     for (const Partition &p : c.Partitions)
         inPartitions |= p.Zones;
     for (int z = 1; z <= ZoneCount; ++z) {
         const QString text = withoutTrailingBlanks(texts.cell(z - 1, 0));
-        if (!provided.contains(z) && c.zone(z).Type == ZoneType::Off && !inPartitions.contains(z) && text.isEmpty())
+        if (!options.everyZone && !provided.contains(z) && c.zone(z).Type == ZoneType::Off
+            && !inPartitions.contains(z) && text.isEmpty())
             continue;
         QList<SectionCell> cells;
         for (int column = 0; column < table.columnCount(); ++column)

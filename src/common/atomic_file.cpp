@@ -11,7 +11,7 @@ FileWriteResult failed(FileWriteResult::Failure failure, const QString &path, co
 {
     const QString what = failure == FileWriteResult::Failure::NotCreated ? QStringLiteral("Не удалось создать файл")
                                                                           : QStringLiteral("Не удалось записать файл");
-    return {failure, QStringLiteral("%1 \"%2\" (%3)").arg(what, QDir::toNativeSeparators(path), reason)};
+    return {failure, QStringLiteral("%1 \"%2\" (%3)").arg(what, QDir::toNativeSeparators(path), reason), reason};
 }
 
 // Every write is checked: a file-size limit or a full disk shows as a short
@@ -29,6 +29,13 @@ bool writeAll(QFileDevice &file, const QByteArray &bytes)
 }
 
 } // namespace
+
+QString withSystemReason(const QString &message, const FileWriteResult &result)
+{
+    if (result.reason.isEmpty())
+        return message;
+    return message + QStringLiteral(" (") + result.reason + QLatin1Char(')');
+}
 
 FileWriteResult writeFileAtomically(const QString &path, const QByteArray &bytes)
 {

@@ -18,9 +18,15 @@ struct FileWriteResult {
     Failure failure = Failure::None;
     // Russian, names the file, the system's error in parentheses; empty on success.
     QString error;
+    // The system's error alone ("Permission denied", "No space left on device").
+    QString reason;
 
     bool ok() const { return failure == Failure::None; }
 };
+
+// A failure message of the window ("Файл конфигурации не сохранен !!!")
+// with the system's reason in parentheses, as every save error names it.
+QString withSystemReason(const QString &message, const FileWriteResult &result);
 
 // Writes bytes to a temporary file beside path and renames it over path only
 // when every write, the flush and the commit succeeded.

@@ -74,7 +74,8 @@ EventLogLoadResult saveEventLogFile(const QString &path, const EventLogBuffer &b
         path, QByteArray(reinterpret_cast<const char *>(buffer.data()), EventLogBuffer::Size));
     if (!written.ok()) {
         result.writeError = written.error;
-        result.messages.append(infoMessage(QStringLiteral("Файл журнала событий не сохранен !!!"), writeErrorTitle));
+        result.messages.append(infoMessage(
+            withSystemReason(QStringLiteral("Файл журнала событий не сохранен !!!"), written), writeErrorTitle));
         return result;
     }
     result.ok = true;

@@ -5,6 +5,7 @@
 #include "application_icon.h"
 #include "link/operation_thread.h"
 #include "main_window.h"
+#include "russian_language.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -61,12 +62,16 @@ int main(int argc, char *argv[])
                    stderr);
         return 2;
     }
+    preferRussianSystemDates(); // before Qt reads the system locale
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("velnar-configurator"));
     QApplication::setApplicationVersion(QStringLiteral(VELNAR_VERSION));
     // Every window's icon, and the desktop entry the desktop matches it to.
     QApplication::setWindowIcon(applicationIcon());
     QGuiApplication::setDesktopFileName(QStringLiteral("velnar-configurator"));
+
+    // Qt's dialogs, buttons and menus in Russian, dates and numbers as in Russia.
+    installRussianLanguage(app);
 
     QStringList args = QApplication::arguments().mid(1);
     // For the start-up benchmark: quit as soon as the window is shown (and

@@ -14,6 +14,7 @@
 #include "navigation_tree_model.h"
 #include "pages/event_log_page_hooks.h"
 #include "pages/page_factory.h"
+#include "pane_focus_switch.h"
 #include "shortcut_guard.h"
 #include "widget_prompter.h"
 #include "dialogs/about_dialog.h"
@@ -133,6 +134,7 @@ MainWindow::MainWindow(Prompter *prompter, QWidget *parent)
     statusBar()->setAccessibleName(QStringLiteral("Строка состояния"));
     statusBar()->addWidget(statusText_);
     connectWorkspace();
+    installPaneFocusSwitch(this, tree_, [this] { return stack_->currentWidget(); });
 
     resize(802, 635);
     rebuildRecentMenu();

@@ -20,13 +20,15 @@ namespace {
 // failure number, a newline, the error text.
 QByteArray encodeResult(const FileWriteResult &r)
 {
-    return QByteArray::number(int(r.failure)) + '\n' + r.error.toUtf8();
+    return QByteArray::number(int(r.failure)) + '\n' + r.reason.toUtf8() + '\n' + r.error.toUtf8();
 }
 
 FileWriteResult decodeResult(const QByteArray &bytes)
 {
     const qsizetype nl = bytes.indexOf('\n');
-    return {FileWriteResult::Failure(bytes.left(nl).toInt()), QString::fromUtf8(bytes.mid(nl + 1))};
+    const qsizetype nl2 = bytes.indexOf('\n', nl + 1);
+    return {FileWriteResult::Failure(bytes.left(nl).toInt()), QString::fromUtf8(bytes.mid(nl2 + 1)),
+            QString::fromUtf8(bytes.mid(nl + 1, nl2 - nl - 1))};
 }
 
 QStringList entries(const QString &folder)
@@ -81,6 +83,11 @@ private slots:
             QVERIFY2(result.error.startsWith(QStringLiteral("Не удалось записать файл \"%1\" (").arg(path)),
                      qPrintable(result.error));
             QVERIFY(result.error.endsWith(u')'));
+            // The system's reason alone, as the window's messages append it.
+            QVERIFY(!result.reason.isEmpty());
+            QVERIFY(result.error.endsWith(QStringLiteral("(%1)").arg(result.reason)));
+            QCOMPARE(withSystemReason(QStringLiteral("Файл не сохранен !!!"), result),
+                     QStringLiteral("Файл не сохранен !!! (%1)").arg(result.reason));
             QCOMPARE(QFileInfo::exists(path), oldSize >= 0);
             if (oldSize >= 0)
                 QCOMPARE(readFileBytes(path), old);
@@ -103,6 +110,7 @@ private slots:
         const FileWriteResult result = writeFileAtomically(dir.filePath(name), "x");
         QVERIFY(!result.ok());
         QVERIFY2(result.error.contains(dir.filePath(name)), qPrintable(result.error));
+        QVERIFY(!result.reason.isEmpty());
         QVERIFY(QFileInfo(dir.filePath(QStringLiteral("папка"))).isDir());
         QCOMPARE(entries(dir.path()), QStringList{QStringLiteral("папка")});
     }

@@ -109,6 +109,20 @@ private slots:
         QCOMPARE(none.value(QStringLiteral("differences")).toArray().size(), 0);
     }
 
+    // A text given to a switched-off zone is the text change it is.
+    void textOfASwitchedOffZone()
+    {
+        SmallConfiguration texted;
+        buildSmallConfiguration(texted);
+        setDescriptionText(texted.config, TextTarget::Zone, 40, QStringLiteral("ОКНО"));
+        texted.save();
+        const QString path = write(QStringLiteral("текст.cnf"), texted);
+        QVERIFY(!path.isEmpty());
+        const CliRun r = velnar({same_, path});
+        QCOMPARE(r.code, 1);
+        QCOMPARE(r.out, QStringLiteral("Зоны\n  Зона 40: текстовое описание \"\" → \"ОКНО\"\n"));
+    }
+
     void controlCharactersShown()
     {
         const CliRun r = velnar({same_, escape_});

@@ -56,9 +56,11 @@ const QList<EditCase> &editCases()
         {"zone text",
          [](SmallConfiguration &s) { setDescriptionText(s.config, TextTarget::Zone, 5, QStringLiteral("ДВЕРЬ")); },
          "zones", "Зона 5: текстовое описание \"\" → \"ДВЕРЬ\"", node(NodeKind::Zone, 5)},
-        {"zone taken into use",
+        // A switched-off zone that no module provides: a text given to it is
+        // a text change like any other, not a zone added.
+        {"text of a switched-off zone",
          [](SmallConfiguration &s) { setDescriptionText(s.config, TextTarget::Zone, 40, QStringLiteral("ОКНО")); },
-         "zones", "Зона 40: добавлена", node(NodeKind::Zone, 40)},
+         "zones", "Зона 40: текстовое описание \"\" → \"ОКНО\"", node(NodeKind::Zone, 40)},
         {"partition text",
          [](SmallConfiguration &s) { setDescriptionText(s.config, TextTarget::Partition, 3, QStringLiteral("СКЛАД")); },
          "partitions", "Раздел 3: текстовое описание \"ВХОД\" → \"СКЛАД\"", node(NodeKind::Partition, 3)},
@@ -199,8 +201,10 @@ private slots:
         buildSmallConfiguration(after);
         commitUserPassword(after.config, after.tree, 13, QStringLiteral("5555"));
         setModulePresent(after.config, after.tree, ModuleKind::IndicationUnit, 2, true);
+        setDescriptionText(after.config, TextTarget::Zone, 40, QStringLiteral("ОКНО"));
         QCOMPARE(texts(compareConfigurations(after.view(), before.view())),
                  (QStringList{QStringLiteral("composition: ГН-6: удалён"),
+                              QStringLiteral("zones: Зона 40: текстовое описание \"ОКНО\" → \"\""),
                               QStringLiteral("users: Пользователь 13: удалён")}));
     }
 

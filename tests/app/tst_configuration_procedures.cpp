@@ -439,8 +439,13 @@ private slots:
                    + texts(s.messages).join(u'|').toUtf8();
         });
         QVERIFY(answer);
-        QCOMPARE(answer->split('\n'),
-                 (QList<QByteArray>{"failed", current.toUtf8(), QByteArray("Файл конфигурации не сохранен !!!")}));
+        const QList<QByteArray> parts = answer->split('\n');
+        QCOMPARE(parts.size(), 3);
+        QCOMPARE(parts.at(0), QByteArray("failed"));
+        QCOMPARE(parts.at(1), current.toUtf8());
+        // The message names the system's reason.
+        QVERIFY2(parts.at(2).startsWith("Файл конфигурации не сохранен !!! (") && parts.at(2).endsWith(')'),
+                 parts.at(2).constData());
         QCOMPARE(readFileBytes(current), old);
         QVERIFY(!QFile::exists(fresh));
         QCOMPARE(readFileBytes(objectListPath()), oldList);
@@ -515,8 +520,16 @@ private slots:
             QProcess::execute(QStringLiteral("chattr"), {QStringLiteral("-i"), folder});
         QFile::setPermissions(folder, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
         QVERIFY(!saved);
-        QCOMPARE(s.messages, (UserMessages{infoMessage(QStringLiteral("Файл конфигурации не сохранен !!!"),
-                                                       QStringLiteral("Ошибка записи..."))}));
+        // Named with the system's reason, as a full disk is.
+        QCOMPARE(s.messages.size(), 1);
+        QCOMPARE(s.messages.first().title, QStringLiteral("Ошибка записи..."));
+        const QString reason = QStringLiteral("Файл конфигурации не сохранен !!! (");
+        QVERIFY2(s.messages.first().text.startsWith(reason) && s.messages.first().text.size() > reason.size() + 1,
+                 qPrintable(s.messages.first().text));
+        QVERIFY2(s.messages.first().text.contains(QStringLiteral("ermission"))
+                     || s.messages.first().text.contains(QStringLiteral("not permitted"))
+                     || s.messages.first().text.contains(QStringLiteral("доступ")),
+                 qPrintable(s.messages.first().text));
         QCOMPARE(readFileBytes(path), old);
     }
 

@@ -1,5 +1,6 @@
-// "Configurator.ini": the kept first line, round trips in both encodings,
-// and the pass of "Выбрать объект..." that prunes the list.
+// "Configurator.ini": the first line kept byte for byte, round trips in both
+// encodings, the pass of "Выбрать объект..." that prunes the list, and how
+// objects of the same name are told apart.
 
 #include "app/object_list.h"
 #include "support/file_size_limit.h"
@@ -108,6 +109,95 @@ private slots:
         QVERIFY(again.load(file));
         QCOMPARE(again.firstLine(), QString()); // the path never lands on the first line
         QCOMPARE(again.paths(), QStringList{path});
+    }
+
+    // Another installation's first line goes back byte for byte, whatever
+    // its encoding and line break, while paths are added after it.
+    void firstLineKeptByteForByte_data()
+    {
+        QTest::addColumn<QByteArray>("head"); // the first line with its break, if any
+        QTest::addColumn<QByteArray>("rest");
+        QTest::addColumn<QString>("added");
+        const QString outside = QStringLiteral("/home/użytkownik/Дом.cnf"); // not in code page 1251
+        const QString cyrillic = QStringLiteral("C:\\Конфигуратор Велнар-А\\Дом.cnf");
+        QTest::newRow("code page 1251, a path beyond it added")
+            << toCp1251(QStringLiteral("Объекты Велнар\r\n")) << toCp1251(cyrillic + "\r\n") << outside;
+        QTest::newRow("utf-8 without its mark") << QString("Объекты\n").toUtf8() << QByteArray() << cyrillic;
+        QTest::newRow("utf-8 with its mark") << QByteArray("\xEF\xBB\xBF") + QString("Объекты\r\n").toUtf8()
+                                             << QString(cyrillic + "\r\n").toUtf8() << outside;
+        QTest::newRow("unix line break") << QByteArray("[Velnar-A objects]\n") << QByteArray("/o/a.cnf\n")
+                                         << cyrillic;
+        QTest::newRow("no line break at the end") << QByteArray("[list]") << QByteArray() << cyrillic;
+        QTest::newRow("an earlier version's recent files")
+            << QByteArray("[Velnar-A objects]|/r/a.cnf|C:\\x.mag\r\n") << QByteArray() << cyrillic;
+        QTest::newRow("trailing blanks and a lone carriage return")
+            << QByteArray("head \r \r\n") << QByteArray() << cyrillic;
+        QTest::newRow("bytes of no code page") << QByteArray("\x98\xFF\r\n") << QByteArray() << outside;
+    }
+    void firstLineKeptByteForByte()
+    {
+        QFETCH(QByteArray, head);
+        QFETCH(QByteArray, rest);
+        QFETCH(QString, added);
+        ObjectList list = ObjectList::fromBytes(head + rest);
+        const QStringList before = list.paths();
+        list.append(added);
+        const QByteArray written = list.toBytes();
+        const QByteArray kept = head.endsWith('\n') ? head : head + "\r\n";
+        QVERIFY2(written.startsWith(kept), written.toHex(' ').constData());
+        const ObjectList again = ObjectList::fromBytes(written);
+        QCOMPARE(again.firstLine(), list.firstLine());
+        QCOMPARE(again.paths(), before + QStringList{added});
+        // Written once more, nothing moves.
+        QCOMPARE(again.toBytes(), written);
+    }
+
+    void unchangedListWrittenBackAsItWas_data()
+    {
+        QTest::addColumn<QByteArray>("content");
+        QTest::newRow("code page 1251") << toCp1251(QStringLiteral("Шапка\r\nC:\\Дом.cnf\r\n"));
+        QTest::newRow("utf-8 with its mark")
+            << QByteArray("\xEF\xBB\xBF") + QString("Шапка\r\n/home/я/Дом.cnf\r\n").toUtf8();
+        QTest::newRow("first line only, no break") << QByteArray("Шапка");
+        QTest::newRow("empty") << QByteArray();
+    }
+    void unchangedListWrittenBackAsItWas()
+    {
+        QFETCH(QByteArray, content);
+        QCOMPARE(ObjectList::fromBytes(content).toBytes(), content);
+    }
+
+    // Objects of the same name are told apart by file and date; the others
+    // show their name alone.
+    void choiceLabels()
+    {
+        QTemporaryDir dir;
+        const auto file = [&dir](const QString &folder, const QString &name, const QDateTime &written) {
+            QDir().mkpath(dir.filePath(folder));
+            const QString path = dir.filePath(folder + u'/' + name);
+            QFile f(path);
+            if (!f.open(QIODevice::WriteOnly) || !f.setFileTime(written, QFileDevice::FileModificationTime))
+                return QString();
+            return path;
+        };
+        const QDateTime may(QDate(2026, 5, 17), QTime(9, 5));
+        const QDateTime june(QDate(2026, 6, 1), QTime(18, 30));
+        const QString a = file("a", QStringLiteral("склад.cnf"), may);
+        const QString b = file("a", QStringLiteral("склад-2.cnf"), june);
+        const QString c = file("b", QStringLiteral("склад.cnf"), june);
+        const QString d = file("a", QStringLiteral("дача.cnf"), may);
+        for (const QString &p : {a, b, c, d})
+            QVERIFY(!p.isEmpty());
+        const QList<KnownObject> objects{{QStringLiteral("Склад"), a}, {QStringLiteral("Дача"), d},
+                                         {QStringLiteral("Склад"), b}, {QStringLiteral("Склад"), c},
+                                         {QStringLiteral("Гараж"), dir.filePath("нет.cnf")}};
+        QCOMPARE(objectChoiceLabels(objects),
+                 (QStringList{QStringLiteral("Склад\n") + QDir::toNativeSeparators(a) + QStringLiteral(", 17.05.2026 09:05"),
+                              QStringLiteral("Дача"),
+                              QStringLiteral("Склад\nсклад-2.cnf, 01.06.2026 18:30"),
+                              QStringLiteral("Склад\n") + QDir::toNativeSeparators(c) + QStringLiteral(", 01.06.2026 18:30"),
+                              QStringLiteral("Гараж")}));
+        QCOMPARE(objectChoiceLabels({}), QStringList{});
     }
 
     // Whatever the file holds, the list written back reads as the same list.

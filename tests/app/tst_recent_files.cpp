@@ -1,12 +1,15 @@
-// "Последние файлы" in the first line of "Configurator.ini": read, written,
-// newest first, and never in the way of the object list.
+// "Последние файлы" in the program's own settings: newest first, at most
+// six, carried over once from the first line of "Configurator.ini" where an
+// earlier version kept them, and never written into that file.
 
 #include "support/temporary_data_folder.h"
 
 #include <memory>
 #include "app/data_folder.h"
 #include "app/object_list.h"
+#include "app/program_settings.h"
 #include "app/recent_files.h"
+#include "model/cp1251.h"
 #include "support/test_support.h"
 
 #include <QtTest>
@@ -54,13 +57,43 @@ private slots:
         QCOMPARE(list.paths(), QStringList{"/x/y.cnf"});
     }
 
-    void writingKeepsTheObjects()
+    // The list file stays byte for byte as it was, whatever its first line.
+    void listFileIsNeverWritten_data()
     {
-        ObjectList list = ObjectList::fromBytes("[Velnar-A objects]\r\n/o/one.cnf\r\n/o/two.cnf\r\n");
-        setRecentFiles(list, {"/r/a.cnf", "/r/bad|name.cnf", "/r/b.mag"});
-        const ObjectList back = ObjectList::fromBytes(list.toBytes());
-        QCOMPARE(recentFilesOf(back), (QStringList{"/r/a.cnf", "/r/b.mag"}));
-        QCOMPARE(back.paths(), (QStringList{"/o/one.cnf", "/o/two.cnf"}));
+        QTest::addColumn<QByteArray>("content");
+        QTest::addColumn<QStringList>("carried"); // files an earlier version kept in the line
+        QTest::newRow("as created") << QByteArray("[Velnar-A objects]\n") << QStringList{};
+        QTest::newRow("an older installation's line")
+            << toCp1251(QStringLiteral("Список объектов\r\nC:\\Дом.cnf\r\n")) << QStringList{};
+        QTest::newRow("files of an earlier version") << QByteArray("[Velnar-A objects]|/r/a.cnf\r\n/o/one.cnf\r\n")
+                                                     << QStringList{"/r/a.cnf"};
+        QTest::newRow("no line break") << QByteArray("head") << QStringList{};
+    }
+    void listFileIsNeverWritten()
+    {
+        QFETCH(QByteArray, content);
+        QFETCH(QStringList, carried);
+        QVERIFY(writeFileBytes(objectListPath(), content));
+        QVERIFY(rememberRecentFile(home_->filePath("a.cnf")));
+        QVERIFY(rememberRecentFile(home_->filePath("b.mag")));
+        QVERIFY(forgetRecentFile(home_->filePath("a.cnf")));
+        const QStringList expected = QStringList{home_->filePath("b.mag")} + carried;
+        QCOMPARE(recentFiles(), expected);
+        QCOMPARE(readFileBytes(objectListPath()), content);
+        const std::unique_ptr<QSettings> settings = programSettings();
+        QCOMPARE(settings->value("recentFiles").toStringList(), expected);
+    }
+
+    // Files an earlier version kept in the first line are offered until the
+    // settings hold a list of their own, then never again.
+    void carriedOverOnce()
+    {
+        QVERIFY(writeFileBytes(objectListPath(), "[Velnar-A objects]|/r/a.cnf|/r/b.mag\r\n/o/one.cnf\r\n"));
+        QCOMPARE(recentFiles(), (QStringList{"/r/a.cnf", "/r/b.mag"}));
+        QVERIFY(forgetRecentFile("/r/a.cnf"));
+        QCOMPARE(recentFiles(), QStringList{"/r/b.mag"});
+        QVERIFY(forgetRecentFile("/r/b.mag"));
+        QCOMPARE(recentFiles(), QStringList{}); // not read from the line again
     }
 
     void rememberAndForget()
@@ -79,10 +112,8 @@ private slots:
         QVERIFY(forgetRecentFile(home_->filePath("n7.cnf")));
         QCOMPARE(recentFiles().first(), home_->filePath("n6.cnf"));
 
-        // The objects of the list are still there, untouched.
-        ObjectList list;
-        QVERIFY(list.load(objectListPath()));
-        QVERIFY(list.paths().isEmpty());
+        // The object list is still as created.
+        QCOMPARE(readFileBytes(objectListPath()), QByteArray("[Velnar-A objects]\n"));
     }
 
     void objectsSurviveRecentFiles()

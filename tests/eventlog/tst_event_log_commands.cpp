@@ -120,7 +120,7 @@ private slots:
         QTest::newRow("save over existing, yes") << false << "old" << true << true
                                                  << QStringList{saveDialog, overwrite};
         QTest::newRow("save fails") << false << "нет/new.mag" << true << false
-                                    << QStringList{saveDialog, "Ошибка записи...: Файл журнала событий не сохранен !!!"};
+                                    << QStringList{saveDialog, "Ошибка записи...: Файл журнала событий не сохранен !!! ("};
 
         QTest::newRow("print cancelled") << true << "" << true << false << QStringList{printing, textDialog};
         QTest::newRow("print new file") << true << "new.txt" << true << true << QStringList{printing, textDialog};
@@ -149,7 +149,16 @@ private slots:
             script.file = dir.filePath(file);
         const bool result = print ? printEventLog(lines, script.prompts()) : saveEventLog(buffer, script.prompts());
         QCOMPARE(result, written);
-        QTEST(script.shown, "shown");
+        // A message ending in "(" stands for itself followed by the system's reason.
+        QFETCH(QStringList, shown);
+        QCOMPARE(script.shown.size(), shown.size());
+        for (qsizetype i = 0; i < shown.size(); ++i) {
+            if (shown.at(i).endsWith(u'('))
+                QVERIFY2(script.shown.at(i).startsWith(shown.at(i)) && script.shown.at(i).endsWith(u')'),
+                         qPrintable(script.shown.at(i)));
+            else
+                QCOMPARE(script.shown.at(i), shown.at(i));
+        }
 
         if (script.file) {
             const QByteArray expected = print ? logExportBytes(lines) : buffer.toByteArray();

@@ -120,8 +120,12 @@ private slots:
         QVERIFY(QDir(dir.path()).mkdir(QStringLiteral("папка")));
         const EventLogLoadResult result = saveEventLogFile(dir.filePath(name), EventLogBuffer());
         QVERIFY(!result.ok);
-        QCOMPARE(result.messages,
-                 (UserMessages{infoMessage("Файл журнала событий не сохранен !!!", "Ошибка записи...")}));
+        QCOMPARE(result.messages.size(), 1);
+        QCOMPARE(result.messages.first().title, QStringLiteral("Ошибка записи..."));
+        // The system's reason in parentheses.
+        QVERIFY2(result.messages.first().text.startsWith(QStringLiteral("Файл журнала событий не сохранен !!! ("))
+                     && result.messages.first().text.endsWith(u')'),
+                 qPrintable(result.messages.first().text));
         QVERIFY(result.writeError.contains(dir.filePath(name)));
         QVERIFY(QFileInfo(dir.filePath(QStringLiteral("папка"))).isDir());
     }
@@ -157,7 +161,7 @@ private slots:
         const QList<QByteArray> parts = answer->split('|');
         QCOMPARE(parts.first(), QByteArray("cut"));
         if (!exportText)
-            QCOMPARE(parts.at(1), QByteArray("Файл журнала событий не сохранен !!!"));
+            QVERIFY(parts.at(1).startsWith("Файл журнала событий не сохранен !!! ("));
         QVERIFY2(parts.last().startsWith("Не удалось записать файл \"" + path.toUtf8() + "\" ("), answer->constData());
         QCOMPARE(readFileBytes(path), old);
         QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{QStringLiteral("old")});

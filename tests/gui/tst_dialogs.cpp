@@ -4,6 +4,7 @@
 
 #include "app/configuration_procedures.h"
 #include "app/data_folder.h"
+#include "app/object_list.h"
 #include "app/scripted_prompter.h"
 #include "app/workspace.h"
 #include "dialog_driver.h"
@@ -14,9 +15,12 @@
 #include "dialogs/installer_password_dialog.h"
 #include "dialogs/object_description_dialog.h"
 #include "link/access_sequence.h"
+#include "model/configuration_image.h"
 #include "widget_prompter.h"
 
 #include <QAbstractButton>
+#include <QDateTime>
+#include <QFileInfo>
 #include <QGroupBox>
 #include <QHeaderView>
 #include <QLabel>
@@ -279,6 +283,116 @@ private slots:
         QCOMPARE(seen, (QStringList{QStringLiteral("ППКОП \"Велнар-А\""), QStringLiteral("Склад||||||"),
                                     QStringLiteral("Склад||||123-45-67||")}));
         QCOMPARE(ws.image().descriptionLine(4), QStringLiteral("Телефон Хозоргана=123-45-67"));
+    }
+
+    // Enter in any value answers "ОК": the new configuration is made with
+    // what was typed, not left for the next row.
+    void descriptionEnterAccepts_data()
+    {
+        QTest::addColumn<int>("row");
+        QTest::addColumn<int>("key");
+        QTest::newRow("in the name, Return") << 0 << int(Qt::Key_Return);
+        QTest::newRow("in the address, Enter of the keypad") << 2 << int(Qt::Key_Enter);
+        QTest::newRow("in the last row") << 6 << int(Qt::Key_Return);
+    }
+    void descriptionEnterAccepts()
+    {
+        QFETCH(int, row);
+        QFETCH(int, key);
+        Workspace ws;
+        WidgetPrompter prompter(&window_);
+        int dialogs = 0;
+        DialogDriver driver;
+        driver.on<ObjectDescriptionDialog>(nullptr, [&](ObjectDescriptionDialog *d) {
+            ++dialogs;
+            typeText(d->valueEdit(0), QStringLiteral("Склад"));
+            d->valueEdit(row)->setFocus();
+            QTest::keyClick(d->valueEdit(row), Qt::Key(key));
+        });
+        driver.start();
+        const bool created = newConfiguration(ws, prompter);
+        QVERIFY(driver.finished());
+        QVERIFY(!driver.timedOut());
+        QVERIFY(created);
+        QCOMPARE(dialogs, 1);
+        QCOMPARE(ws.image().objectName(), QStringLiteral("Склад"));
+        QTRY_VERIFY(!prompter.decodeProgressDialog()->isVisible());
+    }
+
+    // The item the keyboard moved to counts as chosen though it was never
+    // clicked (selected), by "Выбрать" or by Enter.
+    void chooseObjectFocusedItem_data()
+    {
+        QTest::addColumn<bool>("enter");
+        QTest::newRow("Выбрать") << false;
+        QTest::newRow("Enter") << true;
+    }
+    void chooseObjectFocusedItem()
+    {
+        QFETCH(bool, enter);
+        WidgetPrompter prompter(&window_);
+        DialogDriver driver;
+        driver.on<ChooseObjectDialog>(nullptr, [&](ChooseObjectDialog *d) {
+            auto *list = d->findChild<QListWidget *>(QStringLiteral("objectList"));
+            QVERIFY(list);
+            list->setFocus();
+            list->clearSelection();
+            list->selectionModel()->setCurrentIndex(list->model()->index(2, 0), QItemSelectionModel::NoUpdate);
+            QVERIFY(list->selectedItems().isEmpty());
+            if (enter)
+                QTest::keyClick(list, Qt::Key_Return);
+            else
+                clickButton(d, QStringLiteral("Выбрать"));
+        });
+        driver.start();
+        const std::optional<int> result =
+            prompter.chooseObject({QStringLiteral("Склад"), QStringLiteral("Гараж"), QStringLiteral("Дача")});
+        QVERIFY(driver.finished());
+        QVERIFY(!driver.timedOut());
+        QCOMPARE(result.value_or(-2), 2);
+    }
+
+    // Two objects of the same name: each shows its file and date under the
+    // name, and the one chosen is the one opened.
+    void chooseAmongObjectsOfTheSameName()
+    {
+        const QString first = configurationFolder() + QStringLiteral("/склад.cnf");
+        const QString second = configurationFolder() + QStringLiteral("/склад копия.cnf");
+        ConfigurationImage image;
+        QStringList values(7);
+        values[0] = QStringLiteral("Склад");
+        image.writeDescription(values);
+        for (const QString &path : {first, second}) {
+            QFile f(path);
+            QVERIFY(f.open(QIODevice::WriteOnly));
+            QCOMPARE(f.write(image.toByteArray()), qint64(ConfigurationImage::Size));
+        }
+        {
+            QFile list(objectListPath());
+            QVERIFY(list.open(QIODevice::WriteOnly));
+            list.write(("head\r\n" + first + "\r\n" + second + "\r\n").toUtf8());
+        }
+        Workspace ws;
+        WidgetPrompter prompter(&window_);
+        QStringList shown;
+        DialogDriver driver;
+        driver.on<ChooseObjectDialog>(nullptr, [&](ChooseObjectDialog *d) {
+            auto *list = d->findChild<QListWidget *>(QStringLiteral("objectList"));
+            QVERIFY(list);
+            for (int i = 0; i < list->count(); ++i)
+                shown << list->item(i)->text();
+            QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(list->item(1)).center());
+            clickButton(d, QStringLiteral("Выбрать"));
+        });
+        driver.start();
+        QVERIFY(::chooseObject(ws, prompter));
+        QVERIFY(driver.finished());
+        QCOMPARE(shown.size(), 2);
+        const QString date = QFileInfo(second).lastModified().toString(QStringLiteral("dd.MM.yyyy hh:mm"));
+        QCOMPARE(shown.at(0).section(u'\n', 0, 0), QStringLiteral("Склад"));
+        QCOMPARE(shown.at(1), QStringLiteral("Склад\nсклад копия.cnf, ") + date);
+        QCOMPARE(ws.currentFileName(), second);
+        QTRY_VERIFY(!prompter.decodeProgressDialog()->isVisible());
     }
 
     void chooseObject_data()

@@ -11,6 +11,7 @@
 #include "pages/page_factory.h"
 #include "support/event_records.h"
 
+#include <QAccessible>
 #include <QComboBox>
 #include <QDateEdit>
 #include <QGroupBox>
@@ -97,6 +98,7 @@ private slots:
     void enteringResetsModeAndDate();
     void replacedLogKeepsMode();
     void selectedRowsExport();
+    void countLabelSpeaksItsText();
 };
 
 void TestEventLogPage::factoryMakesThePage()
@@ -303,6 +305,26 @@ void TestEventLogPage::selectedRowsExport()
     const QStringList all = f.page.logTextLines();
     // Header, empty line, then the chosen rows in buffer order.
     QCOMPARE(f.page.selectedTextLines(), (QStringList{all[0], all[1], all[2], all[4]}));
+}
+
+// Screen readers hear the count as it stands ("Показано 1 из 9 записей"),
+// not a fixed name, and learn what it is from its description.
+void TestEventLogPage::countLabelSpeaksItsText()
+{
+    Fixture f;
+    QLabel *label = f.page.countLabel();
+    const auto heard = [label](QAccessible::Text kind) {
+        QAccessibleInterface *iface = QAccessible::queryAccessibleInterface(label);
+        return iface ? iface->text(kind) : QString();
+    };
+    QCOMPARE(label->text(), QStringLiteral("Показано 9 из 9 записей"));
+    QCOMPARE(heard(QAccessible::Name), label->text());
+    QCOMPARE(heard(QAccessible::Description), QStringLiteral("Показано записей"));
+    f.page.modeBox()->setCurrentIndex(2);
+    f.page.partitionEdit()->setText(QStringLiteral("32"));
+    QTest::mouseClick(f.page.runButton(), Qt::LeftButton);
+    QCOMPARE(label->text(), QStringLiteral("Показано 1 из 9 записей"));
+    QCOMPARE(heard(QAccessible::Name), label->text());
 }
 
 QTEST_MAIN(TestEventLogPage)

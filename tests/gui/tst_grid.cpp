@@ -18,6 +18,7 @@
 #include <QScrollBar>
 #include <QSignalSpy>
 #include <QToolButton>
+#include <QVBoxLayout>
 #include <QtTest>
 
 #include <set>
@@ -701,6 +702,86 @@ private slots:
             for (int x = 0; x < image.width(); ++x)
                 firstInk += qGray(image.pixel(x, y)) < 128;
         QVERIFY(firstInk > inkPixels(plain));
+    }
+
+    // Tab and Shift+Tab go from cell to cell and leave the grid past its
+    // last or before its first cell, to the fields around it; Ctrl+Tab and
+    // Ctrl+Shift+Tab leave it from any cell.
+    void tabLeavesTheGridAtItsEnds_data()
+    {
+        QTest::addColumn<int>("row");
+        QTest::addColumn<int>("column");
+        QTest::addColumn<int>("modifiers");
+        QTest::addColumn<QString>("focus"); // "before", "after" or "grid"
+        QTest::addColumn<int>("nextRow");
+        QTest::addColumn<int>("nextColumn");
+        const int none = Qt::NoModifier, shift = Qt::ShiftModifier, ctrl = Qt::ControlModifier;
+        QTest::newRow("tab to the next cell") << 0 << 0 << none << "grid" << 0 << 1;
+        QTest::newRow("tab to the next row") << 1 << int(AlgorithmColumn) << none << "grid" << 2 << 0;
+        QTest::newRow("tab past the last cell") << 3 << int(AlgorithmColumn) << none << "after" << 3
+                                                << int(AlgorithmColumn);
+        QTest::newRow("shift+tab to the row before") << 1 << 0 << shift << "grid" << 0 << int(AlgorithmColumn);
+        QTest::newRow("shift+tab before the first cell") << 0 << 0 << shift << "before" << 0 << 0;
+        QTest::newRow("ctrl+tab from the middle") << 1 << 2 << ctrl << "after" << 1 << 2;
+        QTest::newRow("ctrl+shift+tab from the middle") << 1 << 2 << (ctrl | shift) << "before" << 1 << 2;
+    }
+    void tabLeavesTheGridAtItsEnds()
+    {
+        QFETCH(int, row);
+        QFETCH(int, column);
+        QFETCH(int, modifiers);
+        QFETCH(QString, focus);
+        QWidget window;
+        auto *layout = new QVBoxLayout(&window);
+        auto *before = new QLineEdit(&window);
+        auto *grid = new GridTableView(QStringLiteral("focusGrid"), sample_.source(), &window);
+        auto *after = new QLineEdit(&window);
+        layout->addWidget(before);
+        layout->addWidget(grid);
+        layout->addWidget(after);
+        window.resize(900, 400);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowActive(&window));
+        grid->setFocus();
+        grid->setCurrentIndex(grid->model()->index(row, column));
+        QTRY_VERIFY(grid->hasFocus());
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab, Qt::KeyboardModifiers(modifiers));
+        QWidget *expected = focus == u"before" ? static_cast<QWidget *>(before)
+                                                : focus == u"after" ? static_cast<QWidget *>(after) : grid;
+        QTRY_COMPARE(QApplication::focusWidget(), expected);
+        QTEST(grid->currentIndex().row(), "nextRow");
+        QTEST(grid->currentIndex().column(), "nextColumn");
+    }
+
+    // Tab in the last cell's open field commits it and leaves the grid
+    // instead of opening the first cell's editor.
+    void tabOutOfTheLastFieldLeavesTheGrid()
+    {
+        sample_.lockedRow = -1;
+        QWidget window;
+        auto *layout = new QVBoxLayout(&window);
+        auto *grid = new GridTableView(QStringLiteral("focusGrid"), sample_.source(), &window);
+        auto *after = new QLineEdit(&window);
+        layout->addWidget(grid);
+        layout->addWidget(after);
+        window.resize(900, 400);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowActive(&window));
+        const QModelIndex last = grid->model()->index(sample_.rows - 1, AlgorithmColumn);
+        grid->setFocus();
+        grid->setCurrentIndex(last);
+        QTest::keyClick(grid, Qt::Key_F2);
+        auto *field = qobject_cast<QLineEdit *>(grid->gridDelegate()->openEditor());
+        QVERIFY(field);
+        QTRY_COMPARE(QApplication::focusWidget(), field);
+        field->selectAll();
+        QTest::keyClicks(field, QStringLiteral("7"));
+        QTest::keyClick(field, Qt::Key_Tab);
+        QTRY_COMPARE(QApplication::focusWidget(), after);
+        QCOMPARE(sample_.commits.size(), 1);
+        QCOMPARE(sample_.commits.first(), std::make_tuple(sample_.rows - 1, int(AlgorithmColumn), QVariant(QStringLiteral("7"))));
+        QVERIFY(!grid->gridDelegate()->openEditor());
+        QCOMPARE(grid->currentIndex(), last);
     }
 
     void readOnlyCellOpensNoEditor()

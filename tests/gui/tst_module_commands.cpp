@@ -199,6 +199,10 @@ void TestModuleCommands::readConfiguration()
         QCOMPARE(f.commands->dialog()->stateLabel()->text(), OperationText::LoadDone);
         QCOMPARE(f.commands->dialog()->progressBar()->value(), 128);
         QCOMPARE(f.commands->dialog()->percentLabel()->text(), QStringLiteral("100%"));
+        // Screen readers hear the state and the percentage as they stand.
+        QCOMPARE(f.commands->dialog()->stateLabel()->accessibleName(), OperationText::LoadDone);
+        QCOMPARE(f.commands->dialog()->stateLabel()->accessibleDescription(), QStringLiteral("Состояние"));
+        QCOMPARE(f.commands->dialog()->percentLabel()->accessibleName(), QStringLiteral("100%"));
     } else {
         QCOMPARE(f.channelsMade.load(), 0);
         QCOMPARE(f.workspace.image().toByteArray(), imageBefore);
@@ -363,6 +367,7 @@ void TestModuleCommands::notFound()
     QCOMPARE(ended.first().at(1).value<OperationResult>().outcome, OperationOutcome::ModuleNotFound);
     // The dialog showed the state and closed by itself.
     QCOMPARE(f.commands->dialog()->stateLabel()->text(), OperationText::NotFound);
+    QCOMPARE(f.commands->dialog()->stateLabel()->accessibleName(), OperationText::NotFound);
     QVERIFY(!f.commands->dialog()->isVisible());
     QCOMPARE(f.logShows, 0);
     QCOMPARE(f.prompter.messages.size(), 1);

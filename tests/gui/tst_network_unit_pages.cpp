@@ -194,6 +194,7 @@ void TestNetworkUnitPages::loadFillsThePage()
 
     QVERIFY(f.load());
     QTRY_COMPARE(f.page.stateLabel()->text(), T::stateConnected());
+    QCOMPARE(f.page.stateLabel()->accessibleName(), T::stateConnected()); // what a screen reader hears
     QCOMPARE(f.page.loadButton()->text(), T::storeCaption());
     QCOMPARE(f.page.maskEdit()->text(), QStringLiteral("255.0.0.0"));
     QVERIFY(f.page.maskEdit()->isEnabled());
@@ -228,6 +229,7 @@ void TestNetworkUnitPages::storeWritesTheUnit()
     // The store ends the connection: the page is back at its start.
     QTRY_COMPARE(f.page.loadButton()->text(), T::loadCaption());
     QCOMPARE(f.page.stateLabel()->text(), T::stateClosed());
+    QCOMPARE(f.page.stateLabel()->accessibleName(), T::stateClosed());
     QVERIFY(!f.page.routingGroup()->isEnabled());
 }
 

@@ -244,10 +244,18 @@ private slots:
         QVERIFY(menu->actions().first()->text().endsWith(QDir::toNativeSeparators(b)));
         QVERIFY(f.window->action(Command::RecentFiles)->isEnabled());
 
-        // The object list itself is untouched by the recent files.
+        // The object list itself is untouched by the recent files, its
+        // first line included: they live in the program's own settings,
+        // where the next run finds them.
         ObjectList list;
         QVERIFY(list.load(objectListPath()));
         QVERIFY(list.paths().isEmpty());
+        QCOMPARE(readFileBytes(objectListPath()), QByteArray("[Velnar-A objects]\n"));
+        {
+            ScriptedPrompter script;
+            MainWindow next(&script);
+            QCOMPARE(next.recentFileList(), (QStringList{b, a}));
+        }
 
         // Opening one from the menu.
         menu->actions().at(1)->trigger();

@@ -3,7 +3,8 @@
 # BUILD_DIR into a scratch folder (as scripts/package.sh does), unpacks it
 # with dpkg -x into a scratch root and checks what an installed system gets:
 # the two programs and nothing else in bin, the desktop entry, the file kinds,
-# the icon at every size, and the Qt 6 libraries among the dependencies.
+# the icon at every size, and the Qt 6 libraries and Qt's Russian
+# translations among the dependencies.
 set -euo pipefail
 cpack=$1 build=$2 version=$3
 scratch=$(mktemp -d)
@@ -99,7 +100,7 @@ done
 grep -q '^ Maintainer: .*<.*@.*>' <<<"$info" || fail "control lacks a maintainer with an address"
 grep -q '^ Description: .*Велнар-А' <<<"$info" || fail "control lacks its description"
 depends=$(sed -n 's/^ Depends: //p' <<<"$info")
-for lib in libqt6core6 libqt6gui6 libqt6widgets6 libqt6network6 libqt6serialport6 libc6; do
+for lib in libqt6core6 libqt6gui6 libqt6widgets6 libqt6network6 libqt6serialport6 libc6 qt6-translations-l10n; do
   grep -q "\\b$lib\\b" <<<"$depends" || fail "Depends lacks $lib: $depends"
 done
 

@@ -30,6 +30,7 @@
 #include "pages/event_log_page.h"
 #include "pages/zone_group_dialog.h"
 #include "pages/page_factory.h"
+#include "russian_language.h"
 #include "support/full_sample.h"
 
 #include <QApplication>
@@ -43,6 +44,7 @@
 #include <QPrintPreviewDialog>
 #include <QPushButton>
 #include <QSemaphore>
+#include <QSettings>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QTreeView>
@@ -277,11 +279,14 @@ int main(int argc, char *argv[])
         qputenv("QT_QPA_PLATFORM", "offscreen");
     if (argc == 3 && QByteArray(argv[1]) == "--write-sample")
         return writeFileBytes(QString::fromLocal8Bit(argv[2]), fullSampleBytes()) ? 0 : 1;
+    preferRussianSystemDates();
     QApplication app(argc, argv);
+    installRussianLanguage(app); // as the window starts
     const QString out = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral("build/screenshots");
     QDir().mkpath(out);
     QTemporaryDir home;
     qputenv("VELNAR_HOME", home.path().toUtf8());
+    QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, home.filePath(QStringLiteral("settings")));
     ensureDataFolder();
 
     ScriptedPrompter prompter;

@@ -21,6 +21,8 @@ ChooseObjectDialog::ChooseObjectDialog(QWidget *parent)
     choose->setDefault(true);
     connect(choose, &QPushButton::clicked, this, &QDialog::accept);
     connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
+    // A double click on a name chooses it (Enter does by the default button).
+    connect(list_, &QListWidget::itemDoubleClicked, this, [choose] { choose->click(); });
 
     auto *buttons = new QHBoxLayout;
     buttons->addStretch();
@@ -36,7 +38,9 @@ void ChooseObjectDialog::setNames(const QStringList &names)
 {
     list_->clear();
     list_->addItems(names);
-    list_->setCurrentRow(-1);
+    // No item current either, so the list does not put its focus frame on
+    // the first name when it takes the focus: nothing looks chosen that is not.
+    list_->setCurrentIndex(QModelIndex());
     list_->clearSelection();
     list_->setFocus();
 }
@@ -44,5 +48,7 @@ void ChooseObjectDialog::setNames(const QStringList &names)
 int ChooseObjectDialog::chosenRow() const
 {
     const QList<QListWidgetItem *> selected = list_->selectedItems();
-    return selected.isEmpty() ? -1 : list_->row(selected.first());
+    if (!selected.isEmpty())
+        return list_->row(selected.first());
+    return list_->currentItem() ? list_->currentRow() : -1;
 }

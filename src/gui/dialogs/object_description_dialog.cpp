@@ -7,6 +7,7 @@
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QHeaderView>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTableWidget>
@@ -65,6 +66,7 @@ ObjectDescriptionDialog::ObjectDescriptionDialog(QWidget *parent)
         edit->setAccessibleName(keys.at(row));
         edit->setFrame(false);
         edit->setValidator(new DescriptionValueValidator(row, edit));
+        edit->installEventFilter(this);
         table_->setCellWidget(row, 1, edit);
         edits_.append(edit);
     }
@@ -75,7 +77,7 @@ ObjectDescriptionDialog::ObjectDescriptionDialog(QWidget *parent)
     auto *groupLayout = new QVBoxLayout(group);
     groupLayout->addWidget(table_);
 
-    auto *ok = namedControl(new QPushButton(QStringLiteral("ОК")), "okButton", QStringLiteral("ОК"));
+    auto *ok = ok_ = namedControl(new QPushButton(QStringLiteral("ОК")), "okButton", QStringLiteral("ОК"));
     auto *cancel = namedControl(new QPushButton(QStringLiteral("Отмена")), "cancelButton", QStringLiteral("Отмена"));
     ok->setDefault(true);
     connect(ok, &QPushButton::clicked, this, &QDialog::accept);
@@ -110,4 +112,18 @@ QStringList ObjectDescriptionDialog::values() const
 QLineEdit *ObjectDescriptionDialog::valueEdit(int row) const
 {
     return edits_.value(row);
+}
+
+bool ObjectDescriptionDialog::eventFilter(QObject *watched, QEvent *event)
+{
+    // Enter in a value answers "ОК", as in any dialog; the table would
+    // otherwise take it and move on to the next row.
+    if (event->type() == QEvent::KeyPress && edits_.contains(qobject_cast<QLineEdit *>(watched))) {
+        const int key = static_cast<QKeyEvent *>(event)->key();
+        if (key == Qt::Key_Return || key == Qt::Key_Enter) {
+            ok_->click();
+            return true;
+        }
+    }
+    return QDialog::eventFilter(watched, event);
 }

@@ -8,6 +8,7 @@
 #include <QStringList>
 
 class QLineEdit;
+class QPushButton;
 class QTableWidget;
 
 class ObjectDescriptionDialog : public QDialog
@@ -23,7 +24,11 @@ public:
 
     QLineEdit *valueEdit(int row) const;
 
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
 private:
+    QPushButton *ok_ = nullptr;
     QTableWidget *table_ = nullptr;
     QList<QLineEdit *> edits_;
 };

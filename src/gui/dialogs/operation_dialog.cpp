@@ -1,4 +1,5 @@
 #include "dialogs/operation_dialog.h"
+#include "live_label.h"
 
 #include "link/operation_texts.h"
 #include "link/operation_thread.h"
@@ -40,6 +41,9 @@ TForm4::TForm4(ModuleOperationController &controller, Prompter &prompter, QWidge
     percent_->setMinimumWidth(40);
     port_ = named(new QLabel, "portLabel", QStringLiteral("Порт"));
     state_ = named(new QLabel, "stateLabel", QStringLiteral("Состояние"));
+    makeLiveLabel(percent_, QStringLiteral("Процент выполнения"));
+    makeLiveLabel(port_, QStringLiteral("Порт"));
+    makeLiveLabel(state_, QStringLiteral("Состояние"));
     cancel_ = named(new QPushButton(OperationText::CancelButton), "cancelButton", OperationText::CancelButton);
     connect(cancel_, &QPushButton::clicked, this, &TForm4::cancelOperation);
 
@@ -58,9 +62,9 @@ TForm4::TForm4(ModuleOperationController &controller, Prompter &prompter, QWidge
     layout->addLayout(buttons);
     layout->setSizeConstraint(QLayout::SetFixedSize);
 
-    port_->setText(OperationText::InitialPort);
-    percent_->setText(OperationText::InitialPercent);
-    state_->setText(OperationText::InitialState);
+    setLiveText(port_, OperationText::InitialPort);
+    setLiveText(percent_, OperationText::InitialPercent);
+    setLiveText(state_, OperationText::InitialState);
 
     closeTimer_.setSingleShot(true);
     closeTimer_.setInterval(NotFoundCloseDelayMs);
@@ -69,18 +73,18 @@ TForm4::TForm4(ModuleOperationController &controller, Prompter &prompter, QWidge
     // Reports come from the operation thread, queued by the controller.
     connect(&controller_, &ModuleOperationController::portTextChanged, this, [this](const QString &text) {
         if (running_)
-            port_->setText(text);
+            setLiveText(port_, text);
     });
     connect(&controller_, &ModuleOperationController::stateTextChanged, this, [this](const QString &text) {
         if (running_)
-            state_->setText(text);
+            setLiveText(state_, text);
     });
     connect(&controller_, &ModuleOperationController::progressChanged, this,
             [this](int position, const QString &percent) {
                 if (!running_)
                     return;
                 bar_->setValue(position);
-                percent_->setText(percent);
+                setLiveText(percent_, percent);
             });
     connect(&controller_, &ModuleOperationController::diskChangeRequested, this, &TForm4::onDiskChange);
     connect(&controller_, &ModuleOperationController::finished, this, &TForm4::onFinished);
@@ -89,8 +93,8 @@ TForm4::TForm4(ModuleOperationController &controller, Prompter &prompter, QWidge
 void TForm4::resetLabels()
 {
     bar_->setValue(0);
-    percent_->setText(OperationText::InitialPercent);
-    state_->setText(OperationText::Searching);
+    setLiveText(percent_, OperationText::InitialPercent);
+    setLiveText(state_, OperationText::Searching);
     cancel_->setEnabled(true);
 }
 

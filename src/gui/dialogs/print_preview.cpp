@@ -6,6 +6,7 @@
 
 #include <QAction>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPageSize>
@@ -18,7 +19,8 @@
 namespace {
 
 // Qt's preview tool bar speaks English where its translations are not
-// installed: each action by its English text, with its name and hint here.
+// installed: each action is found by its English text or by Qt's own
+// translation of it, and gets its name and hint here.
 struct PreviewAction {
     const char *english;
     const char *objectName;
@@ -58,10 +60,13 @@ void prepareToolBar(QToolBar *bar, const QString &html, Prompter &prompter)
     bar->setObjectName(QStringLiteral("previewToolBar"));
     bar->setAccessibleName(QStringLiteral("Панель предварительного просмотра"));
     for (QAction *action : bar->actions()) {
-        const QString english = action->text().remove(u'&');
-        for (const PreviewAction &known : previewActions)
-            if (english.compare(QLatin1String(known.english), Qt::CaseInsensitive) == 0)
+        const QString shown = action->text().remove(u'&');
+        for (const PreviewAction &known : previewActions) {
+            const QString translated =
+                QCoreApplication::translate("QPrintPreviewDialog", known.english).remove(u'&');
+            if (shown.compare(QLatin1String(known.english), Qt::CaseInsensitive) == 0 || shown == translated)
                 nameAction(bar, action, QLatin1String(known.objectName), QString::fromUtf8(known.russian));
+        }
     }
     // The zoom field is an editable drop-down; the other field is the page number.
     auto *zoom = bar->findChild<QComboBox *>();

@@ -4,10 +4,14 @@
 #include "grid/grid_header_view.h"
 
 #include <QAbstractButton>
+#include <QHeaderView>
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QScrollBar>
 #include <QStyleOptionHeader>
+
+#include <utility>
 
 GridTableView::GridTableView(const QString &name, GridSource source, QWidget *parent)
     : QTableView(parent),
@@ -83,8 +87,56 @@ void GridTableView::hideEditors()
 
 void GridTableView::closeEditor(QWidget *editor, QAbstractItemDelegate::EndEditHint hint)
 {
-    QTableView::closeEditor(editor, hint);
+    // Tab out of the last cell's editor (Shift+Tab out of the first) leaves
+    // the grid instead of opening the first (last) cell's editor.
+    const bool forward = hint == QAbstractItemDelegate::EditNextItem;
+    const bool leaving = (forward || hint == QAbstractItemDelegate::EditPreviousItem) && atEnd(forward);
+    QTableView::closeEditor(editor, leaving ? QAbstractItemDelegate::NoHint : hint);
     delegate_->editorClosed(editor);
+    if (leaving)
+        leaveGrid(forward);
+}
+
+void GridTableView::keyPressEvent(QKeyEvent *event)
+{
+    // Ctrl+Tab reaches here (Qt moves the focus on plain Tab only): out of
+    // the grid from any cell, as from a text box.
+    const bool tab = event->key() == Qt::Key_Tab || event->key() == Qt::Key_Backtab;
+    if (tab && (event->modifiers() & Qt::ControlModifier)) {
+        const bool forward = event->key() == Qt::Key_Tab && !(event->modifiers() & Qt::ShiftModifier);
+        leaveGrid(forward);
+        event->accept();
+        return;
+    }
+    QTableView::keyPressEvent(event);
+}
+
+bool GridTableView::focusNextPrevChild(bool next)
+{
+    if (atEnd(next))
+        return leaveGrid(next);
+    return QTableView::focusNextPrevChild(next);
+}
+
+bool GridTableView::atEnd(bool forward)
+{
+    const QModelIndex current = currentIndex();
+    if (!current.isValid())
+        return false;
+    // Where Tab would go, skipping hidden columns as the view does; at the
+    // end it wraps to the other end (or stays).
+    const QModelIndex next = moveCursor(forward ? MoveNext : MovePrevious, Qt::NoModifier);
+    if (!next.isValid() || next == current)
+        return true;
+    const auto order = [this](const QModelIndex &i) {
+        return std::pair{i.row(), horizontalHeader()->visualIndex(i.column())};
+    };
+    return forward ? order(next) < order(current) : order(current) < order(next);
+}
+
+bool GridTableView::leaveGrid(bool forward)
+{
+    return QAbstractScrollArea::focusNextPrevChild(forward);
 }
 
 void GridTableView::mousePressEvent(QMouseEvent *event)

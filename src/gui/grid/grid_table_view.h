@@ -14,8 +14,11 @@
 // and calls grid->refresh() from its refresh(), grid->hideEditors() from its
 // hideEditors(). A plain click edits a cell in place (a toggle flips at
 // once); from the keyboard Space flips or presses "...", F2 or a typed key
-// opens the editor. Column widths are the page's (setColumnWidth, or
-// resizeColumnsToContents, which measures by the drawing rule).
+// opens the editor. Tab and Shift+Tab move from cell to cell and leave the
+// grid past its last or before its first cell (an open editor commits
+// first); Ctrl+Tab and Ctrl+Shift+Tab leave it from any cell. Column widths
+// are the page's (setColumnWidth, or resizeColumnsToContents, which
+// measures by the drawing rule).
 
 #include "grid/grid_table_model.h"
 
@@ -45,6 +48,8 @@ public:
 protected:
     void mousePressEvent(QMouseEvent *event) override;
     void mouseReleaseEvent(QMouseEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
+    bool focusNextPrevChild(bool next) override;
     bool eventFilter(QObject *object, QEvent *event) override;
 
 protected slots:
@@ -53,6 +58,10 @@ protected slots:
 private:
     void applyHeaderLayout();
     void moveToNextRow(const QModelIndex &from);
+    // Tab (forward) or Shift+Tab from the current cell would wrap around.
+    bool atEnd(bool forward);
+    // Gives the focus to the widget before or after the grid.
+    bool leaveGrid(bool forward);
 
     GridTableModel *model_;
     GridDelegate *delegate_;

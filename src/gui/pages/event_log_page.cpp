@@ -1,4 +1,5 @@
 #include "pages/event_log_page.h"
+#include "live_label.h"
 
 #include "app/event_log_procedures.h"
 #include "editors/key_filters.h"
@@ -65,6 +66,7 @@ EventLogPage::EventLogPage(PageContext &context, QWidget *parent)
     buildGrid();
     buildPanel();
     count_ = named(new QLabel(this), QStringLiteral("logCountLabel"), QStringLiteral("Показано записей"));
+    makeLiveLabel(count_, QStringLiteral("Показано записей"));
 
     auto *left = new QVBoxLayout;
     left->addWidget(grid_, 1);
@@ -206,7 +208,7 @@ void EventLogPage::decode(LogViewMode mode)
     model_->setLog(log);
     shownSelection_ = s;
     shownTotal_ = total;
-    count_->setText(shownRecordsText(shown, total));
+    setLiveText(count_, shownRecordsText(shown, total));
 }
 
 void EventLogPage::enterLogView()

@@ -218,6 +218,7 @@ void NetworkUnitClientView::refresh()
     setTextKeepingCursor(gateway_, unit.gatewayText());
     setTextKeepingCursor(port_, unit.portText());
     state_->setText(unit.stateText());
+    state_->setAccessibleName(unit.stateText().isEmpty() ? T::connectionLabel() : unit.stateText());
     load_->setText(unit.loadButtonCaption());
     load_->setAccessibleName(unit.loadButtonCaption());
     const bool loaded = unit.changeControlsEnabled();

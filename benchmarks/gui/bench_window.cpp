@@ -11,7 +11,6 @@
 
 #include <QApplication>
 #include <QFile>
-#include <QSettings>
 #include <QTemporaryDir>
 
 #include <benchmark/benchmark.h>
@@ -33,7 +32,6 @@ struct Window {
     Window()
     {
         qputenv("VELNAR_HOME", home.path().toUtf8());
-        QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, home.filePath(QStringLiteral("settings")));
         ensureDataFolder();
         sample = configurationFolder() + QStringLiteral("/full.cnf");
         writeFileBytes(sample, fullSampleBytes());

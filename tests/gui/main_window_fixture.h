@@ -10,7 +10,6 @@
 #include "support/full_sample.h"
 #include "support/test_support.h"
 
-#include <QSettings>
 #include <QTemporaryDir>
 #include <QTreeView>
 #include <QtTest>
@@ -23,8 +22,6 @@ public:
     explicit MainWindowFixture(Prompter *prompter = nullptr)
     {
         qputenv("VELNAR_HOME", home.path().toUtf8());
-        // The program's own settings ("Последние файлы") in the same folder.
-        QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, home.filePath(QStringLiteral("settings")));
         ensureDataFolder();
         window = std::make_unique<MainWindow>(prompter ? prompter : &script);
         window->show();

@@ -44,7 +44,6 @@
 #include <QPrintPreviewDialog>
 #include <QPushButton>
 #include <QSemaphore>
-#include <QSettings>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QTreeView>
@@ -286,7 +285,6 @@ int main(int argc, char *argv[])
     QDir().mkpath(out);
     QTemporaryDir home;
     qputenv("VELNAR_HOME", home.path().toUtf8());
-    QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, home.filePath(QStringLiteral("settings")));
     ensureDataFolder();
 
     ScriptedPrompter prompter;

@@ -1,7 +1,7 @@
 #pragma once
 
-// A MainWindow on a fresh data folder (VELNAR_HOME in a temporary folder)
-// that asks its questions through a ScriptedPrompter, shown offscreen.
+// A MainWindow on a fresh data folder (VELNAR_HOME in a temporary folder,
+// the program's settings beside it) that asks its questions through a ScriptedPrompter, shown offscreen.
 
 #include "app/data_folder.h"
 #include "app/scripted_prompter.h"
@@ -10,6 +10,7 @@
 #include "support/full_sample.h"
 #include "support/test_support.h"
 
+#include <QSettings>
 #include <QTemporaryDir>
 #include <QTreeView>
 #include <QtTest>
@@ -22,6 +23,8 @@ public:
     explicit MainWindowFixture(Prompter *prompter = nullptr)
     {
         qputenv("VELNAR_HOME", home.path().toUtf8());
+        // The program's own settings ("Последние файлы") in the same folder.
+        QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, home.filePath(QStringLiteral("settings")));
         ensureDataFolder();
         window = std::make_unique<MainWindow>(prompter ? prompter : &script);
         window->show();

@@ -15,7 +15,8 @@
 // hideEditors(). A plain click edits a cell in place (a toggle flips at
 // once); from the keyboard Space flips or presses "...", F2 or a typed key
 // opens the editor. Column widths are the page's (setColumnWidth, or
-// resizeColumnsToContents, which measures by the drawing rule).
+// resizeColumnsToContents, which measures by the drawing rule), widened
+// wherever a text would not fit.
 
 #include "grid/grid_table_model.h"
 
@@ -35,8 +36,13 @@ public:
 
     GridTableModel *gridModel() const { return model_; }
     GridDelegate *gridDelegate() const { return delegate_; }
-    // Rebuilds from the model (GridTableModel::refresh).
+    // Rebuilds from the model (GridTableModel::refresh) and widens every
+    // column its texts no longer fit.
     void refresh();
+    // Widens each column to its widest text by the drawing rule: the
+    // header, the cells, and every choice a cell's drop-down offers, so a
+    // value chosen later shows whole too. A column is never made narrower.
+    void fitColumnsToTexts();
     // Commits and closes the open in-cell editor, if any.
     void hideEditors();
     // The height of every data row (headers included on the left).

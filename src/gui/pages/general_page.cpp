@@ -95,15 +95,16 @@ GeneralParametersPage::GeneralParametersPage(PageContext &context, QWidget *pare
         addButton(this, QStringLiteral("installerPassword"), QStringLiteral("Сменить пароль установщика"));
     connect(password, &QPushButton::clicked, this, &GeneralParametersPage::showInstallerPassword);
 
+    // Two columns of about the same height, so the whole page shows at once.
     auto *timersColumn = new QVBoxLayout;
     timersColumn->addWidget(timers_);
     timersColumn->addWidget(describe);
     timersColumn->addWidget(password);
+    timersColumn->addWidget(modes);
     timersColumn->addStretch();
     auto *groupsColumn = new QVBoxLayout;
     groupsColumn->addWidget(siren);
     groupsColumn->addWidget(keypads);
-    groupsColumn->addWidget(modes);
     groupsColumn->addStretch();
     auto *columns = new QHBoxLayout;
     columns->addLayout(timersColumn);

@@ -115,6 +115,13 @@ QStringList gridProblems(const GridTableView *grid)
                                      model->data(model->index(r, c)).toString(), {width, grid->verticalHeader()->sectionSize(r)},
                                      grid->font());
     }
+    // A grid that never scrolls sideways must show every column whole.
+    if (grid->horizontalScrollBarPolicy() == Qt::ScrollBarAlwaysOff) {
+        const int columnsRight = grid->columnViewportPosition(model->columnCount() - 1)
+                                 + grid->columnWidth(model->columnCount() - 1);
+        if (columnsRight > grid->viewport()->width())
+            problems << name + QStringLiteral(": the last column is cut at the grid's edge");
+    }
     for (int r = 0; r < model->rowCount(); ++r)
         problems << cellProblems(name + QStringLiteral(" row %1").arg(r), model->headerData(r, Qt::Vertical).toString(),
                                  {rowHeaderWidth, grid->verticalHeader()->sectionSize(r)}, grid->font());

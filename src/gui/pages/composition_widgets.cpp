@@ -51,7 +51,9 @@ CheckBoxColumns::CheckBoxColumns(const QStringList &objectNames, const QStringLi
         box->setMinimumWidth(box->sizeHint().width());
         box->setText(QString());
         layout->addWidget(box, i % rows, i / rows);
-        connect(box, &QCheckBox::clicked, this, [this, i](bool checked) { emit clicked(i + 1, checked); });
+        // toggled, so a screen reader's "Toggle" counts as a click;
+        // setBoxes blocks the boxes' signals.
+        connect(box, &QCheckBox::toggled, this, [this, i](bool checked) { emit clicked(i + 1, checked); });
         boxes_ << box;
     }
 }

@@ -128,7 +128,11 @@ QCheckBox *GeneralParametersPage::addFlag(QWidget *parent, const QString &name, 
                                           const std::function<void(Configuration &, bool)> &set)
 {
     auto *box = nameControl(new QCheckBox(label, parent), name, label);
-    connect(box, &QCheckBox::clicked, this, [this, set](bool on) {
+    // toggled, so a screen reader's "Toggle" counts as a click; filling
+    // the page sets the boxes without writing.
+    connect(box, &QCheckBox::toggled, this, [this, set](bool on) {
+        if (isFilling())
+            return;
         edit([&](Configuration &c, NavigationTree &) { set(c, on); });
     });
     return box;
@@ -187,6 +191,8 @@ void GeneralParametersPage::refresh()
     FillGuard guard(this);
     const GeneralPage view = generalPage(workspace().configuration());
     timers_->refresh();
+    // The table shows whole, as wide as its columns have grown to their texts.
+    timers_->setFixedWidth(timers_->verticalHeader()->width() + timers_->columnWidth(0) + 2 * timers_->frameWidth());
     sirenDelay_->showValue(view.sirenDelay.toInt());
     sirenRunTime_->showValue(view.sirenRunTime.toInt());
     soundTime_->showValue(view.keypadSoundTime.toInt());

@@ -8,11 +8,14 @@
 #include "app/program_settings.h"
 #include "app/window_layout.h"
 #include "dialogs/choose_object_dialog.h"
+#include "dialogs/about_dialog.h"
 #include "dialogs/decode_progress_dialog.h"
+#include "dialogs/event_list_dialog.h"
 #include "dialogs/object_description_dialog.h"
 #include "dialog_driver.h"
 #include "grid/grid_table_view.h"
 #include "pages/composition_page.h"
+#include "pages/zone_group_dialog.h"
 
 #include <QAbstractSpinBox>
 #include <QCheckBox>
@@ -365,6 +368,9 @@ private slots:
         QTest::newRow("Создание новой конфигурации") << 0;
         QTest::newRow("Выбор объекта") << 1;
         QTest::newRow("Декодирование данных") << 2;
+        QTest::newRow("Конфигурирование группы зон") << 3;
+        QTest::newRow("О программе") << 4;
+        QTest::newRow("Сп. событий искл.передачу") << 5;
     }
     void promptDialogsShowTheirTextsWhole()
     {
@@ -378,8 +384,17 @@ private slots:
             auto *choose = new ChooseObjectDialog(&window());
             choose->setNames({QStringLiteral("Склад на Садовой"), QStringLiteral("Офис")});
             dialog.reset(choose);
-        } else {
+        } else if (which == 2) {
             dialog.reset(new DecodeProgressDialog(&window()));
+        } else if (which == 3) {
+            dialog.reset(new ZoneGroupDialog(&window()));
+        } else if (which == 4) {
+            dialog.reset(new AboutDialog(&window()));
+        } else {
+            std::optional<EventListDialog> list =
+                openEventListDialog(fixture_->workspace().configuration(), EventListTarget::DiallerExclusion);
+            QVERIFY(list);
+            dialog.reset(new EventListDialogWidget(*list, fixture_->script, &window()));
         }
         dialog->show();
         QVERIFY(QTest::qWaitForWindowExposed(dialog.get()));

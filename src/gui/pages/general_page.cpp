@@ -191,8 +191,11 @@ void GeneralParametersPage::refresh()
     FillGuard guard(this);
     const GeneralPage view = generalPage(workspace().configuration());
     timers_->refresh();
-    // The table shows whole, as wide as its columns have grown to their texts.
+    // The table shows whole and no more: as wide as its columns have grown
+    // to their texts, as high as its header and six rows.
     timers_->setFixedWidth(timers_->verticalHeader()->width() + timers_->columnWidth(0) + 2 * timers_->frameWidth());
+    timers_->setFixedHeight(timers_->horizontalHeader()->sizeHint().height() + timers_->rowHeight() * TimerCount +
+                            2 * timers_->frameWidth());
     sirenDelay_->showValue(view.sirenDelay.toInt());
     sirenRunTime_->showValue(view.sirenRunTime.toInt());
     soundTime_->showValue(view.keypadSoundTime.toInt());

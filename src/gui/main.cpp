@@ -83,6 +83,7 @@ int main(int argc, char *argv[])
     MainWindow window;
     ModuleOperationController moduleLink;
     window.enableModuleOperations(&moduleLink);
+    window.restoreLayout();
     window.show();
     if (!args.isEmpty())
         QTimer::singleShot(0, &window, [&window, path = args.first()] { window.openPath(path); });

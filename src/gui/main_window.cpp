@@ -6,8 +6,10 @@
 #include "app/data_folder.h"
 #include "app/event_log_procedures.h"
 #include "app/file_kind.h"
+#include "app/program_settings.h"
 #include "app/recent_files.h"
 #include "app/unsaved_changes.h"
+#include "app/window_layout.h"
 #include "eventlog/decoded_log.h"
 #include "eventlog/event_log_file.h"
 #include "eventlog/log_table_html.h"
@@ -35,6 +37,7 @@
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QMetaMethod>
+#include <QScreen>
 #include <QScrollArea>
 #include <QSplitter>
 #include <QStackedWidget>
@@ -42,6 +45,8 @@
 #include <QStyle>
 #include <QToolBar>
 #include <QTreeView>
+
+#include <algorithm>
 
 namespace {
 
@@ -136,7 +141,7 @@ MainWindow::MainWindow(Prompter *prompter, QWidget *parent)
     connectWorkspace();
     installPaneFocusSwitch(this, tree_, [this] { return stack_->currentWidget(); });
 
-    resize(802, 635);
+    resize(defaultWindowLayout(screen()->availableGeometry()).geometry.size());
     rebuildRecentMenu();
     updateTreeVisibility();
     showPage(Page::Nothing);
@@ -317,7 +322,13 @@ void MainWindow::buildCentre()
     splitter_->addWidget(tree_);
     splitter_->addWidget(pageArea);
     splitter_->setStretchFactor(1, 1);
-    splitter_->setSizes({273, 529});
+    treeWidth_ = defaultWindowLayout(screen()->availableGeometry()).treeWidth;
+    splitter_->setSizes({treeWidth_, PreferredWindowSize.width() - treeWidth_});
+    // The width the installer drags the tree to, kept while the tree is hidden.
+    connect(splitter_, &QSplitter::splitterMoved, this, [this] {
+        if (tree_->isVisible())
+            treeWidth_ = splitter_->sizes().constFirst();
+    });
     setCentralWidget(splitter_);
 
     if (auto *hooks = dynamic_cast<EventLogPageHooks *>(page(Page::EventLog))) {
@@ -381,7 +392,30 @@ void MainWindow::updateCaption()
 
 void MainWindow::updateTreeVisibility()
 {
-    tree_->setVisible(workspace_->isLoaded() && view_ == View::Configuration);
+    const bool shown = workspace_->isLoaded() && view_ == View::Configuration;
+    if (shown == tree_->isVisibleTo(this))
+        return;
+    tree_->setVisible(shown);
+    // The tree comes back as wide as it was left.
+    if (shown)
+        splitter_->setSizes({treeWidth_, std::max(1, splitter_->width() - splitter_->handleWidth() - treeWidth_)});
+}
+
+void MainWindow::restoreLayout()
+{
+    QList<QRect> screens;
+    if (QScreen *primary = QGuiApplication::primaryScreen())
+        screens << primary->availableGeometry();
+    for (QScreen *other : QGuiApplication::screens())
+        if (other != QGuiApplication::primaryScreen())
+            screens << other->availableGeometry();
+    const WindowLayout layout = startWindowLayout(*programSettings(), screens);
+    setGeometry(layout.geometry);
+    treeWidth_ = layout.treeWidth;
+    splitter_->setSizes({treeWidth_, std::max(1, layout.geometry.width() - treeWidth_)});
+    if (layout.maximized)
+        setWindowState(windowState() | Qt::WindowMaximized);
+    rememberLayout_ = true;
 }
 
 PageWidget *MainWindow::visiblePageWidget() const
@@ -781,4 +815,11 @@ void MainWindow::closeEvent(QCloseEvent *event)
         return;
     }
     event->accept();
+    if (rememberLayout_) {
+        WindowLayout layout;
+        layout.geometry = normalGeometry();
+        layout.maximized = isMaximized();
+        layout.treeWidth = tree_->isVisible() ? splitter_->sizes().constFirst() : treeWidth_;
+        writeWindowLayout(*programSettings(), layout);
+    }
 }

@@ -71,6 +71,12 @@ public:
     ModuleCommands *moduleCommands() const { return moduleCommands_; }
     // Selects a tree node, which shows and loads its page.
     void selectNode(const NavigationTree::Node *node);
+    // Takes the window's place, size and tree width from the program's
+    // settings (as the last run left them, fitted to the screens) and keeps
+    // them there when the window closes. Without it the window starts at
+    // its default for the screen and remembers nothing.
+    void restoreLayout();
+    int treeWidth() const { return treeWidth_; }
 
     // Opens a .cnf or .mag file named on the command line or in "Последние
     // файлы", in the view of its kind; false when it did not open.
@@ -155,4 +161,6 @@ private:
     View view_ = View::Configuration;
     bool busy_ = false;
     QStringList recentFiles_;
+    int treeWidth_ = 0;
+    bool rememberLayout_ = false;
 };

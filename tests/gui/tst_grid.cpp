@@ -229,7 +229,13 @@ private slots:
         QCOMPARE(GridTableModel::readableText(QStringLiteral("Исклю-\rчение\rзон")), QStringLiteral("Исклю-чение зон"));
         QCOMPARE(model->data(at(1, TypeColumn), Qt::AccessibleDescriptionRole).toString(),
                  QStringLiteral("Зона 2, Тип зоны"));
-        QCOMPARE(view().horizontalHeader()->height(), 48);
+        // The page's 48 pixels, or more where the three bold lines, each a
+        // third of the row apart, would overlap in 48.
+        QFont bold = view().font();
+        bold.setBold(true);
+        const int line = QFontMetrics(bold).height();
+        QCOMPARE(view().horizontalHeader()->height(), qMax(48, 3 * (line + 4)));
+        QVERIFY(view().horizontalHeader()->height() / 3 >= line);
         QCOMPARE(view().objectName(), QStringLiteral("sampleGrid"));
         QCOMPARE(view().accessibleName(), QStringLiteral("sampleGrid"));
         auto *corner = view().findChild<QAbstractButton *>(QStringLiteral("sampleGridCorner"));

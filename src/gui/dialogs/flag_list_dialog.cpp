@@ -28,7 +28,8 @@ FlagListDialog::FlagListDialog(const QString &title, const QString &hint, const 
         box->setAccessibleName(boxes.at(i).caption);
         box->setChecked(boxes.at(i).checked);
         box->setToolTip(hint);
-        connect(box, &QCheckBox::clicked, this, [toggle, i](bool on) { toggle(i, on); });
+        // toggled, not clicked: a screen reader's "Toggle" counts as a click.
+        connect(box, &QCheckBox::toggled, this, [toggle, i](bool on) { toggle(i, on); });
         list->addWidget(box);
         boxes_ << box;
     }

@@ -14,6 +14,7 @@
 #include <QTimer>
 #include <QToolButton>
 
+#include <algorithm>
 #include <optional>
 
 namespace {
@@ -47,6 +48,32 @@ QString columnName(const QModelIndex &index)
         index.model()->headerData(index.column(), Qt::Horizontal, Qt::DisplayRole).toString());
 }
 
+// Up to three lines: line i starts a third of the row lower than line i-1,
+// which keeps a header's lines where the panel's installers know them. More
+// lines than that would run past the row, so they follow one another.
+constexpr int ThirdsLines = 3;
+constexpr int LineGap = 2;
+
+int lineStep(int lines, int rowHeight, int lineHeight)
+{
+    if (lines <= ThirdsLines)
+        return rowHeight / 3;
+    return std::max(lineHeight, (rowHeight - FirstLineTop - LineGap - lineHeight) / (lines - 1));
+}
+
+// The height a row needs for `lines` lines: one line takes its height and
+// the gaps; with two or three, each third of the row must hold that much, or
+// the lines overlap and the last one runs out of the row.
+int linesHeight(int lines, int lineHeight)
+{
+    const int one = FirstLineTop + lineHeight + LineGap;
+    if (lines <= 1)
+        return one;
+    if (lines <= ThirdsLines)
+        return ThirdsLines * one;
+    return FirstLineTop + (lines - 1) * (lineHeight + LineGap) + lineHeight + LineGap;
+}
+
 } // namespace
 
 GridDelegate::GridDelegate(QObject *parent) : QStyledItemDelegate(parent) {}
@@ -57,10 +84,11 @@ void GridDelegate::paintCellText(QPainter *painter, const QRect &rect, const QSt
     painter->setFont(boldFont(painter->font()));
     const int lineHeight = painter->fontMetrics().height();
     const QStringList lines = cellLines(text);
+    const int step = lineStep(int(lines.size()), rowHeight, lineHeight);
     for (int i = 0; i < lines.size(); ++i) {
         if (lines.at(i).isEmpty())
             continue;
-        const int top = rect.top() + FirstLineTop + i * rowHeight / 3;
+        const int top = rect.top() + FirstLineTop + i * step;
         painter->drawText(QRect(rect.left(), top, rect.width(), lineHeight), Qt::AlignHCenter | Qt::AlignTop,
                           lines.at(i));
     }
@@ -74,11 +102,7 @@ QSize GridDelegate::cellTextSize(const QFont &font, const QString &text)
     int width = 0;
     for (const QString &line : lines)
         width = qMax(width, metrics.horizontalAdvance(line));
-    // Line i starts at 2 + i * height / 3; the last line must end inside.
-    const int below = FirstLineTop + metrics.height() + 2;
-    const int n = int(lines.size());
-    const int height = n <= 1 ? below : (n >= 3 ? below * 3 + (n - 3) * metrics.height() : below * 3 / 2 + 1);
-    return {width + 12, height};
+    return {width + 12, linesHeight(int(lines.size()), metrics.height())};
 }
 
 void GridDelegate::paint(QPainter *painter, const QStyleOptionViewItem &option, const QModelIndex &index) const

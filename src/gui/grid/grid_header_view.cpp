@@ -18,11 +18,21 @@ void GridHeaderView::setFixedRowHeight(int height)
     updateGeometry();
 }
 
+int GridHeaderView::rowHeightForTexts() const
+{
+    int height = 0;
+    if (model())
+        for (int i = 0; i < count(); ++i)
+            height = qMax(height, GridDelegate::cellTextSize(font(), model()->headerData(i, orientation()).toString()).height());
+    return height;
+}
+
 QSize GridHeaderView::sizeHint() const
 {
     QSize size = QHeaderView::sizeHint();
+    // The page's height, unless the header's lines need more.
     if (orientation() == Qt::Horizontal && fixedRowHeight_ > 0)
-        size.setHeight(fixedRowHeight_);
+        size.setHeight(qMax(fixedRowHeight_, rowHeightForTexts()));
     return size;
 }
 
@@ -49,6 +59,6 @@ QSize GridHeaderView::sectionSizeFromContents(int logicalIndex) const
         return {};
     QSize size = GridDelegate::cellTextSize(font(), model()->headerData(logicalIndex, orientation()).toString());
     if (orientation() == Qt::Horizontal && fixedRowHeight_ > 0)
-        size.setHeight(fixedRowHeight_);
+        size.setHeight(qMax(fixedRowHeight_, size.height()));
     return size;
 }

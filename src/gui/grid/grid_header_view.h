@@ -2,7 +2,7 @@
 
 // The fixed header row or column of a grid, drawn by the shared cell rule
 // (lines split at "\r", bold, centred). The header row keeps the height the
-// page gives it.
+// page gives it, or more when its lines need more.
 
 #include <QHeaderView>
 
@@ -13,7 +13,8 @@ class GridHeaderView : public QHeaderView
 public:
     explicit GridHeaderView(Qt::Orientation orientation, QWidget *parent = nullptr);
 
-    // Header row only: its height in pixels; 0 = as the texts need.
+    // Header row only: its height in pixels, at least what the texts need;
+    // 0 = as the texts need.
     void setFixedRowHeight(int height);
     int fixedRowHeight() const { return fixedRowHeight_; }
 
@@ -24,5 +25,8 @@ protected:
     QSize sectionSizeFromContents(int logicalIndex) const override;
 
 private:
+    // The highest of the header texts by the drawing rule.
+    int rowHeightForTexts() const;
+
     int fixedRowHeight_ = 0;
 };

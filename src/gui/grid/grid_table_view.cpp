@@ -9,6 +9,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QScrollBar>
+#include <QSet>
 #include <QStyleOptionHeader>
 
 #include <utility>
@@ -65,6 +66,27 @@ GridTableView::GridTableView(const QString &name, GridSource source, QWidget *pa
 void GridTableView::refresh()
 {
     model_->refresh();
+    fitColumnsToTexts();
+}
+
+void GridTableView::fitColumnsToTexts()
+{
+    const QFont font = this->font();
+    for (int column = 0; column < model_->columnCount(); ++column) {
+        QSet<QString> texts{model_->headerData(column, Qt::Horizontal).toString()};
+        for (int row = 0; row < model_->rowCount(); ++row) {
+            texts.insert(model_->data(model_->index(row, column)).toString());
+            const CellTraits traits = model_->traits(row, column);
+            if (traits.kind == CellKind::Choice)
+                for (const QString &choice : traits.choices)
+                    texts.insert(choice);
+        }
+        int width = 0;
+        for (const QString &text : std::as_const(texts))
+            width = qMax(width, GridDelegate::cellTextSize(font, text).width());
+        if (columnWidth(column) < width)
+            setColumnWidth(column, width);
+    }
 }
 
 int GridTableView::rowHeight() const

@@ -18,7 +18,7 @@
 // grid past its last or before its first cell (an open editor commits
 // first); Ctrl+Tab and Ctrl+Shift+Tab leave it from any cell. Column widths
 // are the page's (setColumnWidth, or resizeColumnsToContents, which
-// measures by the drawing rule).
+// measures by the drawing rule), widened wherever a text would not fit.
 
 #include "grid/grid_table_model.h"
 
@@ -38,8 +38,13 @@ public:
 
     GridTableModel *gridModel() const { return model_; }
     GridDelegate *gridDelegate() const { return delegate_; }
-    // Rebuilds from the model (GridTableModel::refresh).
+    // Rebuilds from the model (GridTableModel::refresh) and widens every
+    // column its texts no longer fit.
     void refresh();
+    // Widens each column to its widest text by the drawing rule: the
+    // header, the cells, and every choice a cell's drop-down offers, so a
+    // value chosen later shows whole too. A column is never made narrower.
+    void fitColumnsToTexts();
     // Commits and closes the open in-cell editor, if any.
     void hideEditors();
     // The height of every data row (headers included on the left).

@@ -2,6 +2,7 @@
 
 #include <QCheckBox>
 #include <QGridLayout>
+#include <QScopedValueRollback>
 
 CheckBoxGrid::CheckBoxGrid(const QString &namePrefix, int count, int rows, QWidget *parent)
     : QWidget(parent)
@@ -15,13 +16,19 @@ CheckBoxGrid::CheckBoxGrid(const QString &namePrefix, int count, int rows, QWidg
         auto *box = new QCheckBox(this);
         box->setObjectName(namePrefix + QString::number(i + 1));
         layout->addWidget(box, i % rows, i / rows);
-        connect(box, &QCheckBox::clicked, this, [this, i](bool checked) { emit boxClicked(i, checked); });
+        // toggled, so a screen reader's "Toggle" counts as a click; setting
+        // the boxes from the model reports nothing.
+        connect(box, &QCheckBox::toggled, this, [this, i](bool checked) {
+            if (!setting_)
+                emit boxClicked(i, checked);
+        });
         boxes_ << box;
     }
 }
 
 void CheckBoxGrid::setBoxes(const CheckBoxViews &views)
 {
+    const QScopedValueRollback<bool> setting(setting_, true);
     for (int i = 0; i < boxes_.size(); ++i) {
         QCheckBox *box = boxes_.at(i);
         const CheckBoxView view = i < views.size() ? views.at(i) : CheckBoxView{};

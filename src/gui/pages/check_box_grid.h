@@ -29,4 +29,5 @@ signals:
 
 private:
     QList<QCheckBox *> boxes_;
+    bool setting_ = false;
 };

@@ -3,6 +3,7 @@
 #include "editors/page_captions.h"
 #include "model/captions.h"
 
+#include <QCheckBox>
 #include <QComboBox>
 #include <QGridLayout>
 #include <QLabel>
@@ -17,8 +18,9 @@ int rowsFor(ModuleKind kind)
     const int count = moduleAddressCount(kind);
     return count <= 5 ? count : (count + 1) / 2;
 }
-// Groups side by side, in rows of three.
-constexpr int Columns = 3;
+// Groups side by side, in rows of four: the first page in two rows, the
+// second in one, so neither scrolls on a laptop screen.
+constexpr int Columns = 4;
 } // namespace
 
 CompositionPage::CompositionPage(Page page, PageContext &context, QWidget *parent)
@@ -50,15 +52,12 @@ CompositionPage::CompositionPage(Page page, PageContext &context, QWidget *paren
         });
         groups_ << group;
         if (kind == ModuleKind::RadioExpander) {
-            // The ГН-4.2 boxes with their settings beside each.
+            // Each ГН-4.2 box on one row with its settings.
             auto *panel = new QGroupBox(moduleGroupCaption(kind), this);
             nameControl(panel, QStringLiteral("gn42Panel"), moduleGroupCaption(kind));
-            auto *panelLayout = new QHBoxLayout(panel);
-            group->setTitle(QString());
-            group->setFlat(true);
-            panelLayout->addWidget(group);
-            buildRadioExpanderSettings(panel, panelLayout);
-            boxes->addWidget(panel, cell / Columns, cell % Columns, 1, 2);
+            group->hide();
+            buildRadioExpanderSettings(panel, group);
+            boxes->addWidget(panel, cell / Columns, cell % Columns, 1, 2, Qt::AlignTop);
             cell += 2;
             continue;
         }
@@ -87,21 +86,25 @@ CompositionPage::CompositionPage(Page page, PageContext &context, QWidget *paren
     outer->addWidget(links_);
 }
 
-void CompositionPage::buildRadioExpanderSettings(QWidget *parent, QLayout *layout)
+void CompositionPage::buildRadioExpanderSettings(QGroupBox *panel, ModuleBoxGroup *group)
 {
-    auto *grid = new QGridLayout;
+    // One grid: the column captions, then per address its box, its letter
+    // and its network number side by side. The boxes move here from their
+    // group, which keeps showing and reporting them.
+    auto *grid = new QGridLayout(panel);
     grid->setVerticalSpacing(2);
-    grid->addWidget(new QLabel(PageCaptions::frequencyLetter(), parent), 0, 0);
-    grid->addWidget(new QLabel(PageCaptions::networkNumber(), parent), 0, 1);
+    grid->setHorizontalSpacing(12);
+    grid->addWidget(new QLabel(PageCaptions::frequencyLetter(), panel), 0, 1);
+    grid->addWidget(new QLabel(PageCaptions::networkNumber(), panel), 0, 2);
     for (int e = 1; e <= RadioExpanderCount; ++e) {
-        auto *letter = nameControl(new QComboBox(parent), QStringLiteral("gn42Letter%1").arg(e),
+        auto *letter = nameControl(new QComboBox(panel), QStringLiteral("gn42Letter%1").arg(e),
                                    QStringLiteral("ГН-4.2 Адрес %1 Номер  частотной литеры").arg(e));
         letter->addItems(frequencyLetterChoices());
         connect(letter, &QComboBox::activated, this, [this, e](int index) {
             edit([&](Configuration &c, NavigationTree &) { setRadioExpanderLetter(c, e, index + 1); });
         });
         // Digits only, three at most; the value rule follows every change.
-        auto *network = nameControl(new CommitLineEdit(parent), QStringLiteral("gn42Network%1").arg(e),
+        auto *network = nameControl(new CommitLineEdit(panel), QStringLiteral("gn42Network%1").arg(e),
                                     QStringLiteral("ГН-4.2 Адрес %1 Номер сети").arg(e));
         network->setMaxLength(3);
         network->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]{0,3}")), network));
@@ -109,13 +112,14 @@ void CompositionPage::buildRadioExpanderSettings(QWidget *parent, QLayout *layou
         connect(network, &QLineEdit::textEdited, this, [this, e](const QString &text) { setNetwork(e, text); });
         letters_[size_t(e - 1)] = letter;
         networks_[size_t(e - 1)] = network;
-        grid->addWidget(letter, e, 0);
-        grid->addWidget(network, e, 1);
+        QCheckBox *box = group->box(e);
+        if (QLayout *old = box->parentWidget()->layout())
+            old->removeWidget(box);
+        grid->addWidget(box, e, 0);
+        grid->addWidget(letter, e, 1, Qt::AlignLeft);
+        grid->addWidget(network, e, 2, Qt::AlignLeft);
     }
-    auto *column = new QVBoxLayout;
-    column->addLayout(grid);
-    column->addStretch();
-    static_cast<QBoxLayout *>(layout)->addLayout(column);
+    grid->setColumnStretch(3, 1);
 }
 
 void CompositionPage::setNetwork(int expander, const QString &text)

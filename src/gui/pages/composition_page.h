@@ -27,7 +27,7 @@ public:
     QComboBox *readerTypeBox() const { return readerType_; }
 
 private:
-    void buildRadioExpanderSettings(QWidget *parent, QLayout *layout);
+    void buildRadioExpanderSettings(QGroupBox *panel, ModuleBoxGroup *group);
     void setNetwork(int expander, const QString &text);
 
     QList<ModuleBoxGroup *> groups_;

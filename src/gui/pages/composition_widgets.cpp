@@ -47,10 +47,13 @@ CheckBoxColumns::CheckBoxColumns(const QStringList &objectNames, const QStringLi
         auto *box = nameControl(new QCheckBox(this), objectNames.at(i), accessibleNames.value(i));
         // Room for the widest address caption from the start, so a column
         // laid out before its captions arrive never cuts "Адрес 10" to "Адрес 1".
-        box->setMinimumWidth(box->fontMetrics().horizontalAdvance(QStringLiteral("Адрес 88")) +
-                             box->sizeHint().width() + 4);
+        box->setText(QStringLiteral("Адрес 88"));
+        box->setMinimumWidth(box->sizeHint().width());
+        box->setText(QString());
         layout->addWidget(box, i % rows, i / rows);
-        connect(box, &QCheckBox::clicked, this, [this, i](bool checked) { emit clicked(i + 1, checked); });
+        // toggled, so a screen reader's "Toggle" counts as a click;
+        // setBoxes blocks the boxes' signals.
+        connect(box, &QCheckBox::toggled, this, [this, i](bool checked) { emit clicked(i + 1, checked); });
         boxes_ << box;
     }
 }

@@ -54,7 +54,9 @@ DiallerCompositionPage::DiallerCompositionPage(PageContext &context, QWidget *pa
 
     waitTone_ = nameControl(new QCheckBox(PageCaptions::diallerWaitTone(), settings_),
                             QStringLiteral("diallerWaitTone"), PageCaptions::diallerWaitTone());
-    connect(waitTone_, &QCheckBox::clicked, this, [this](bool on) {
+    connect(waitTone_, &QCheckBox::toggled, this, [this](bool on) {
+        if (isFilling())
+            return;
         edit([&](Configuration &c, NavigationTree &) { c.Dialler.WaitTone = on; });
     });
     form->addRow(waitTone_);

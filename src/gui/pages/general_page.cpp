@@ -95,15 +95,16 @@ GeneralParametersPage::GeneralParametersPage(PageContext &context, QWidget *pare
         addButton(this, QStringLiteral("installerPassword"), QStringLiteral("Сменить пароль установщика"));
     connect(password, &QPushButton::clicked, this, &GeneralParametersPage::showInstallerPassword);
 
+    // Two columns of about the same height, so the whole page shows at once.
     auto *timersColumn = new QVBoxLayout;
     timersColumn->addWidget(timers_);
     timersColumn->addWidget(describe);
     timersColumn->addWidget(password);
+    timersColumn->addWidget(modes);
     timersColumn->addStretch();
     auto *groupsColumn = new QVBoxLayout;
     groupsColumn->addWidget(siren);
     groupsColumn->addWidget(keypads);
-    groupsColumn->addWidget(modes);
     groupsColumn->addStretch();
     auto *columns = new QHBoxLayout;
     columns->addLayout(timersColumn);
@@ -127,7 +128,11 @@ QCheckBox *GeneralParametersPage::addFlag(QWidget *parent, const QString &name, 
                                           const std::function<void(Configuration &, bool)> &set)
 {
     auto *box = nameControl(new QCheckBox(label, parent), name, label);
-    connect(box, &QCheckBox::clicked, this, [this, set](bool on) {
+    // toggled, so a screen reader's "Toggle" counts as a click; filling
+    // the page sets the boxes without writing.
+    connect(box, &QCheckBox::toggled, this, [this, set](bool on) {
+        if (isFilling())
+            return;
         edit([&](Configuration &c, NavigationTree &) { set(c, on); });
     });
     return box;
@@ -186,6 +191,11 @@ void GeneralParametersPage::refresh()
     FillGuard guard(this);
     const GeneralPage view = generalPage(workspace().configuration());
     timers_->refresh();
+    // The table shows whole and no more: as wide as its columns have grown
+    // to their texts, as high as its header and six rows.
+    timers_->setFixedWidth(timers_->verticalHeader()->width() + timers_->columnWidth(0) + 2 * timers_->frameWidth());
+    timers_->setFixedHeight(timers_->horizontalHeader()->sizeHint().height() + timers_->rowHeight() * TimerCount +
+                            2 * timers_->frameWidth());
     sirenDelay_->showValue(view.sirenDelay.toInt());
     sirenRunTime_->showValue(view.sirenRunTime.toInt());
     soundTime_->showValue(view.keypadSoundTime.toInt());

@@ -53,7 +53,9 @@ SingleZonePage::SingleZonePage(PageContext &context, QWidget *parent)
         auto *box = named(new QCheckBox(caption, group_), QStringLiteral("option%1").arg(o), caption);
         optionsLayout->addWidget(box);
         options_ << box;
-        connect(box, &QCheckBox::clicked, this, [this, o](bool on) {
+        // toggled, so a screen reader's "Toggle" counts as a click; filling
+        // the page sets the boxes without writing.
+        connect(box, &QCheckBox::toggled, this, [this, o](bool on) {
             if (isFilling())
                 return;
             if (zoneOption(workspace().configuration().zone(zone_), ZoneOption(o)) != on)

@@ -80,7 +80,9 @@ ZoneGroupDialog::ZoneGroupDialog(QWidget *parent)
         auto *box = named(new QCheckBox(caption, optionsBox), QStringLiteral("option%1").arg(o), caption);
         optionsLayout->addWidget(box);
         options_ << box;
-        connect(box, &QCheckBox::clicked, this, [this, o](bool on) { state_.options[size_t(o)] = on; });
+        // The choice follows the box however it changes (a click, a screen
+        // reader's "Toggle", the type's rules), so Save takes what it shows.
+        connect(box, &QCheckBox::toggled, this, [this, o](bool on) { state_.options[size_t(o)] = on; });
     }
     optionsLayout->addStretch();
 

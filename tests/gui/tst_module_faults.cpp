@@ -51,7 +51,7 @@ struct ModuleWindow {
     }
 
     MainWindow &window() { return *f.window; }
-    TForm4 *dialog() { return f.window->findChild<TForm4 *>(QStringLiteral("operationDialog")); }
+    TForm4 *dialog() { return f.window->moduleCommands()->dialog(); }
     QAction *verifyItem() { return f.window->findChild<QAction *>(QStringLiteral("verifyWriteAction")); }
 
     // Clicks the dialog's "Отмена" when the write's progress reaches `position`.

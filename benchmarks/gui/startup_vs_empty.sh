@@ -16,7 +16,7 @@ empty=$build/benchmarks/bench_empty_window
 home=$(mktemp -d)
 trap 'rm -rf "$home"' EXIT
 export QT_QPA_PLATFORM=offscreen VELNAR_HOME=$home
-"$window" --quit-after-show >/dev/null # creates the data folder
+"$window" --quit-after-show >/dev/null 2>&1 # creates the data folder
 "$build/bin/velnar-screenshots" --write-sample "$home/full.cnf"
 
 # Milliseconds (three decimals) from just before the program starts to the
@@ -24,7 +24,7 @@ export QT_QPA_PLATFORM=offscreen VELNAR_HOME=$home
 time_one() {
   local start line shown
   start=$(date +%s%N)
-  line=$("$@")
+  line=$("$@" 2>/dev/null)
   shown=${line##*shown_at_ns=}
   shown=${shown%% *}
   echo $(( (shown - start) / 1000 )) | awk '{ printf "%.3f\n", $1 / 1000 }'

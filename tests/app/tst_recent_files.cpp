@@ -151,7 +151,10 @@ private slots:
         const QString a = home_->filePath("a.cnf");
         rememberRecentFileLater(a);
         QVERIFY(forgetRecentFile(a)); // after the write of a, not before it
+        expected = ::withRecentFile(expected, a); // pushes the oldest out
+        expected.removeAll(a);
         QCOMPARE(recentFiles(), expected);
+        QCOMPARE(expected.size(), RecentFileCount - 1);
 
         rememberRecentFileLater(a);
         finishRecentFileWrites();

@@ -116,9 +116,9 @@ private slots:
         QVERIFY(selector);
         auto *bar = w.findChild<QToolBar *>("toolBar");
         QCOMPARE(bar->widgetForAction(bar->actions().constLast()), selector); // at the end of the tool bar
-        QVERIFY(selector->isVisible());
+        QTRY_VERIFY(selector->isVisible()); // at the tool bar's next layout
         w.runCommand(Command::ConfigurationView);
-        QVERIFY(!selector->isVisible());
+        QTRY_VERIFY(!selector->isVisible());
 
         // The operation dialog comes with the first operation that needs it.
         QVERIFY(w.moduleCommands()->dialog());

@@ -13,6 +13,7 @@
 #include "link/operation_thread.h"
 #include "main_window_fixture.h"
 #include "model/image_encoder.h"
+#include "module_commands.h"
 
 #include <QMenu>
 #include <QPushButton>

@@ -4,6 +4,8 @@
 #include "app/program_settings.h"
 
 #include <QFileInfo>
+#include <QSettings>
+#include <QThreadPool>
 
 #include <functional>
 
@@ -27,22 +29,52 @@ QStringList tidy(QStringList paths)
     return kept;
 }
 
+// Where the list lives, taken when a change is asked for: a write that runs
+// later still goes to the data folder of that moment.
+struct ListFiles {
+    QString settings;
+    QString objectList;
+
+    static ListFiles now() { return {programSettingsPath(), objectListPath()}; }
+};
+
 // The files carried over from the object list's first line, when the
 // settings have never held the list.
-QStringList carriedOver()
+QStringList carriedOver(const ListFiles &files)
 {
     ObjectList list;
-    if (!list.load(objectListPath()))
+    if (!list.load(files.objectList))
         return {};
     return recentFilesOf(list);
 }
 
-bool changeRecentFiles(const std::function<QStringList(QStringList)> &change)
+QStringList readList(const ListFiles &files)
 {
-    const std::unique_ptr<QSettings> settings = programSettings();
-    settings->setValue(settingsKey, tidy(change(recentFiles())));
-    settings->sync();
-    return settings->status() == QSettings::NoError;
+    const QSettings settings(files.settings, QSettings::IniFormat);
+    if (!settings.contains(settingsKey))
+        return carriedOver(files);
+    return tidy(settings.value(settingsKey).toStringList());
+}
+
+bool changeList(const ListFiles &files, const std::function<QStringList(QStringList)> &change)
+{
+    QSettings settings(files.settings, QSettings::IniFormat);
+    settings.setValue(settingsKey, tidy(change(readList(files))));
+    settings.sync();
+    return settings.status() == QSettings::NoError;
+}
+
+// One thread writes the list, one change after another in the order they
+// were asked for; at the program's end it finishes what is queued.
+QThreadPool &listWriter()
+{
+    static QThreadPool pool;
+    static const bool oneThread = [] {
+        pool.setMaxThreadCount(1);
+        return true;
+    }();
+    Q_UNUSED(oneThread);
+    return pool;
 }
 
 } // namespace
@@ -57,25 +89,43 @@ QStringList recentFilesOf(const ObjectList &list)
 
 QStringList recentFiles()
 {
-    const std::unique_ptr<QSettings> settings = programSettings();
-    if (!settings->contains(settingsKey))
-        return carriedOver();
-    return tidy(settings->value(settingsKey).toStringList());
+    finishRecentFileWrites();
+    return readList(ListFiles::now());
+}
+
+QStringList withRecentFile(const QStringList &files, const QString &path)
+{
+    QStringList paths = files;
+    paths.removeAll(path);
+    paths.prepend(path);
+    return tidy(paths);
 }
 
 bool rememberRecentFile(const QString &path)
 {
+    finishRecentFileWrites();
     const QString full = QFileInfo(path).absoluteFilePath();
-    return changeRecentFiles([&](QStringList paths) {
-        paths.removeAll(full);
-        paths.prepend(full);
-        return paths;
+    return changeList(ListFiles::now(), [&](const QStringList &paths) { return withRecentFile(paths, full); });
+}
+
+QString rememberRecentFileLater(const QString &path)
+{
+    const QString full = QFileInfo(path).absoluteFilePath();
+    listWriter().start([files = ListFiles::now(), full] {
+        changeList(files, [&](const QStringList &paths) { return withRecentFile(paths, full); });
     });
+    return full;
+}
+
+void finishRecentFileWrites()
+{
+    listWriter().waitForDone();
 }
 
 bool forgetRecentFile(const QString &path)
 {
-    return changeRecentFiles([&](QStringList paths) {
+    finishRecentFileWrites();
+    return changeList(ListFiles::now(), [&](QStringList paths) {
         paths.removeAll(path);
         return paths;
     });

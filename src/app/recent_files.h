@@ -17,10 +17,22 @@ constexpr int RecentFileCount = 6;
 QStringList recentFilesOf(const ObjectList &list);
 
 // Reading gives none when the settings can't be read; changing returns false
-// when they can't be written.
+// when they can't be written. Each waits first for the changes still being
+// written by rememberRecentFileLater.
 QStringList recentFiles();
 bool rememberRecentFile(const QString &path);
 bool forgetRecentFile(const QString &path);
+
+// The list `files` with `path` (as given) on top, as remembering it leaves a
+// list that held `files`.
+QStringList withRecentFile(const QStringList &files, const QString &path);
+
+// rememberRecentFile on a thread of its own, so the window never waits for
+// the disk (the settings file is written safely, which takes a flush to the
+// disk); the changes keep their order. Returns the path as it is listed.
+// finishRecentFileWrites() waits until every change asked for is written.
+QString rememberRecentFileLater(const QString &path);
+void finishRecentFileWrites();
 
 // A listed file that no longer exists: the message of its kind's open
 // command ("Файл конфигурации не найден !!!" or "Файл журнала событий не

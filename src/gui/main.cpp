@@ -12,6 +12,7 @@
 #include <QFile>
 #include <QTimer>
 
+#include <chrono>
 #include <cstdio>
 
 namespace {
@@ -74,9 +75,10 @@ int main(int argc, char *argv[])
     installRussianLanguage(app);
 
     QStringList args = QApplication::arguments().mid(1);
-    // For the start-up benchmark: quit as soon as the window is shown (and
-    // the file given is open), printing the milliseconds since main() began
-    // and the resident memory.
+    // For the start-up benchmarks: quit as soon as the window is shown (and
+    // the file given is open), printing the milliseconds since main() began,
+    // the wall clock of that moment (so a script can time it from the
+    // process start) and the resident memory.
     const bool quitAfterShow = args.removeAll(QStringLiteral("--quit-after-show")) > 0;
 
     ensureDataFolder();
@@ -90,7 +92,10 @@ int main(int argc, char *argv[])
     if (quitAfterShow) {
         QTimer::singleShot(0, &app, [&started] {
             QApplication::processEvents(); // the first paint
-            std::printf("shown_ms=%lld resident_kb=%lld\n", static_cast<long long>(started.elapsed()),
+            const auto now = std::chrono::system_clock::now().time_since_epoch();
+            std::printf("shown_ms=%lld shown_at_ns=%lld resident_kb=%lld\n",
+                        static_cast<long long>(started.elapsed()),
+                        static_cast<long long>(std::chrono::duration_cast<std::chrono::nanoseconds>(now).count()),
                         residentKilobytes());
             QApplication::quit();
         });

@@ -23,6 +23,7 @@
 #include "dialogs/comparison_dialog.h"
 #include "dialogs/help_window.h"
 #include "application_icon.h"
+#include "lazy_icon.h"
 #include "module_commands.h"
 #include "app/program_settings.h"
 
@@ -79,8 +80,9 @@ QString commandId(Command command)
     return {};
 }
 
-// The desktop theme's icon where there is one, Qt's own otherwise.
-QIcon commandIcon(Command command, const QStyle *style)
+// The desktop theme's icon where there is one, Qt's own otherwise; looked
+// up and read when first drawn.
+QIcon commandIcon(Command command)
 {
     struct IconChoice {
         const char *theme;
@@ -100,7 +102,10 @@ QIcon commandIcon(Command command, const QStyle *style)
     case Command::ConfigurationView: choice = {"preferences-system", QStyle::SP_ComputerIcon}; break;
     default: return {};
     }
-    return QIcon::fromTheme(QString::fromLatin1(choice.theme), style->standardIcon(choice.fallback));
+    return deferredIcon([choice] {
+        const QIcon themed = QIcon::fromTheme(QString::fromLatin1(choice.theme));
+        return themed.isNull() ? QApplication::style()->standardIcon(choice.fallback) : themed;
+    });
 }
 
 } // namespace
@@ -142,6 +147,7 @@ MainWindow::MainWindow(Prompter *prompter, QWidget *parent)
     installPaneFocusSwitch(this, tree_, [this] { return stack_->currentWidget(); });
 
     resize(defaultWindowLayout(screen()->availableGeometry()).geometry.size());
+    recentFiles_ = recentFiles();
     rebuildRecentMenu();
     updateTreeVisibility();
     showPage(Page::Nothing);
@@ -155,6 +161,8 @@ MainWindow::~MainWindow()
     workspace_->setPendingEditCommitter({});
     delete splitter_;
     splitter_ = nullptr;
+    // The files opened last are on disk before the window is gone.
+    finishRecentFileWrites();
 }
 
 void MainWindow::buildActions()
@@ -172,7 +180,7 @@ void MainWindow::buildActions()
             a->setToolTip(info.hint);
             a->setStatusTip(info.hint);
         }
-        a->setIcon(commandIcon(info.command, style()));
+        a->setIcon(commandIcon(info.command));
         a->setIconVisibleInMenu(false);
         a->setCheckable(info.checkable);
         a->setChecked(info.checkedAtStart);
@@ -300,15 +308,7 @@ void MainWindow::buildCentre()
     stack_ = new QStackedWidget;
     stack_->setObjectName(QStringLiteral("pages"));
     stack_->setAccessibleName(QStringLiteral("Страницы"));
-    for (int p = 0; p < PageCount; ++p) {
-        PageWidget *w = createPage(Page(p), *context_, stack_);
-        if (w->objectName().isEmpty())
-            w->setObjectName(QStringLiteral("page%1").arg(p));
-        if (w->accessibleName().isEmpty())
-            w->setAccessibleName(pageName(Page(p)));
-        pages_[size_t(p)] = w;
-        stack_->addWidget(w);
-    }
+    // The pages join the stack as they are first asked for (page()).
     // Only the page on show counts for the stack's size.
     connect(stack_, &QStackedWidget::currentChanged, this, [this](int current) {
         for (int i = 0; i < stack_->count(); ++i)
@@ -330,13 +330,36 @@ void MainWindow::buildCentre()
             treeWidth_ = splitter_->sizes().constFirst();
     });
     setCentralWidget(splitter_);
+}
 
-    if (auto *hooks = dynamic_cast<EventLogPageHooks *>(page(Page::EventLog))) {
+PageWidget *MainWindow::page(Page page)
+{
+    PageWidget *&w = pages_[size_t(page)];
+    if (!w)
+        w = buildPage(page);
+    return w;
+}
+
+PageWidget *MainWindow::buildPage(Page page)
+{
+    PageWidget *w = createPage(page, *context_, stack_);
+    if (w->objectName().isEmpty())
+        w->setObjectName(QStringLiteral("page%1").arg(int(page)));
+    if (w->accessibleName().isEmpty())
+        w->setAccessibleName(pageName(page));
+    // Not on show yet: it must not widen the stack (see currentChanged).
+    if (stack_->count() > 0)
+        w->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Ignored);
+    stack_->addWidget(w);
+    // The log page's mode selector stands at the end of the tool bar, shown
+    // in the log view only.
+    if (auto *hooks = dynamic_cast<EventLogPageHooks *>(w)) {
         if (QWidget *selector = hooks->modeSelector()) {
             logSelectorAction_ = toolBar_->addWidget(selector);
-            logSelectorAction_->setVisible(false);
+            logSelectorAction_->setVisible(view_ == View::EventLog);
         }
     }
+    return w;
 }
 
 void MainWindow::connectWorkspace()
@@ -425,7 +448,7 @@ PageWidget *MainWindow::visiblePageWidget() const
 
 void MainWindow::showPage(Page page, const NavigationTree::Node *node)
 {
-    PageWidget *target = pages_[size_t(page)];
+    PageWidget *target = this->page(page);
     if (PageWidget *current = visiblePageWidget()) {
         current->commitEdits();
         if (current != target)
@@ -778,7 +801,9 @@ void MainWindow::remember(const QString &path)
 {
     if (path.isEmpty())
         return;
-    rememberRecentFile(path);
+    // The menu shows it at once; the settings are written on a thread of
+    // their own, so opening a file never waits for the disk.
+    recentFiles_ = withRecentFile(recentFiles_, rememberRecentFileLater(path));
     rebuildRecentMenu();
 }
 
@@ -787,6 +812,7 @@ void MainWindow::openRecent(const QString &path)
     if (!QFileInfo::exists(path)) {
         prompter_->inform(recentFileMissingMessage(path));
         forgetRecentFile(path);
+        recentFiles_ = recentFiles();
         rebuildRecentMenu();
         return;
     }
@@ -795,7 +821,6 @@ void MainWindow::openRecent(const QString &path)
 
 void MainWindow::rebuildRecentMenu()
 {
-    recentFiles_ = recentFiles();
     recentMenu_->clear();
     for (int i = 0; i < recentFiles_.size(); ++i) {
         const QString path = recentFiles_.at(i);

@@ -49,7 +49,12 @@ public:
     QMenu *recentFilesMenu() const { return recentMenu_; }
     QTreeView *treeView() const { return tree_; }
     NavigationTreeModel *treeModel() const { return treeModel_; }
-    PageWidget *page(Page page) const { return pages_[size_t(page)]; }
+    // The page of that number. A page is built the first time anything asks
+    // for it (the stack gets it then), so the window starts with the one page
+    // it shows and an installer pays only for the pages he opens.
+    PageWidget *page(Page page);
+    // Whether the page was built yet, for tests.
+    bool pageBuilt(Page page) const { return pages_[size_t(page)] != nullptr; }
     Page currentPage() const;
     View view() const { return view_; }
     WindowState state() const;
@@ -111,6 +116,7 @@ private:
     void buildMenus();
     void buildToolBar();
     void buildCentre();
+    PageWidget *buildPage(Page page);
     void connectWorkspace();
 
     void applyCommandStates();

@@ -24,8 +24,15 @@ ModuleCommands::ModuleCommands(Workspace &workspace, Prompter &prompter, ModuleO
     , prompter_(prompter)
     , controller_(controller)
     , hooks_(std::move(hooks))
-    , dialog_(new TForm4(controller, prompter, window))
+    , window_(window)
 {
+}
+
+TForm4 *ModuleCommands::dialog()
+{
+    if (!dialog_)
+        dialog_ = new TForm4(controller_, prompter_, window_);
+    return dialog_;
 }
 
 ModuleCommands::~ModuleCommands() = default;
@@ -79,7 +86,7 @@ OperationResult ModuleCommands::runRequest(const OperationRequest &request, std:
 {
     if (hooks_.setBusy)
         hooks_.setBusy(true);
-    const OperationResult result = dialog_->run(request, !workspace_.isLoaded(), changedSettings);
+    const OperationResult result = dialog()->run(request, !workspace_.isLoaded(), changedSettings);
     if (hooks_.setBusy)
         hooks_.setBusy(false);
     rememberModuleImage(request, result);

@@ -38,7 +38,8 @@ public:
                    ModuleCommandHooks hooks, QWidget *window, QObject *parent = nullptr);
     ~ModuleCommands() override;
 
-    TForm4 *dialog() const { return dialog_; }
+    // The operation dialog, built the first time it is needed.
+    TForm4 *dialog();
     const AccessSequenceMatcher &accessSequence() const { return sequence_; }
 
     // The starters, checks included: a read asks about unsaved edits first; a
@@ -82,7 +83,8 @@ private:
     Prompter &prompter_;
     ModuleOperationController &controller_;
     ModuleCommandHooks hooks_;
-    TForm4 *dialog_;
+    QWidget *window_;
+    TForm4 *dialog_ = nullptr;
     AccessSequenceMatcher sequence_;
     QPointer<QWidget> aboutBox_;
     bool programRunning_ = false;

@@ -29,6 +29,7 @@ private slots:
     }
     void cleanup()
     {
+        finishRecentFileWrites();
         home_.reset();
     }
 
@@ -114,6 +115,63 @@ private slots:
 
         // The object list is still as created.
         QCOMPARE(readFileBytes(objectListPath()), QByteArray("[Velnar-A objects]\n"));
+    }
+
+    void withRecentFile_data()
+    {
+        QTest::addColumn<QStringList>("files");
+        QTest::addColumn<QString>("path");
+        QTest::addColumn<QStringList>("expected");
+        QTest::newRow("into an empty list") << QStringList{} << "/a.cnf" << QStringList{"/a.cnf"};
+        QTest::newRow("on top") << QStringList{"/a.cnf"} << "/b.mag" << QStringList{"/b.mag", "/a.cnf"};
+        QTest::newRow("moved up, not doubled")
+            << QStringList{"/a.cnf", "/b.mag", "/c.cnf"} << "/c.cnf" << QStringList{"/c.cnf", "/a.cnf", "/b.mag"};
+        QTest::newRow("the oldest drops out")
+            << QStringList{"/1", "/2", "/3", "/4", "/5", "/6"} << "/7" << QStringList{"/7", "/1", "/2", "/3", "/4", "/5"};
+    }
+    void withRecentFile()
+    {
+        QFETCH(QStringList, files);
+        QFETCH(QString, path);
+        QTEST(::withRecentFile(files, path), "expected");
+    }
+
+    // Remembered on the writer's thread: in the order asked for, and every
+    // read or change here sees what was asked before it.
+    void rememberedLater()
+    {
+        QStringList expected;
+        for (int i = 0; i < RecentFileCount + 2; ++i) {
+            const QString path = home_->filePath(QStringLiteral("n%1.cnf").arg(i));
+            QCOMPARE(rememberRecentFileLater(path), path);
+            expected = ::withRecentFile(expected, path);
+        }
+        QCOMPARE(recentFiles(), expected);
+
+        const QString a = home_->filePath("a.cnf");
+        rememberRecentFileLater(a);
+        QVERIFY(forgetRecentFile(a)); // after the write of a, not before it
+        expected = ::withRecentFile(expected, a); // pushes the oldest out
+        expected.removeAll(a);
+        QCOMPARE(recentFiles(), expected);
+        QCOMPARE(expected.size(), RecentFileCount - 1);
+
+        rememberRecentFileLater(a);
+        finishRecentFileWrites();
+        const std::unique_ptr<QSettings> settings = programSettings();
+        QCOMPARE(settings->value("recentFiles").toStringList().first(), a);
+        QCOMPARE(readFileBytes(objectListPath()), QByteArray("[Velnar-A objects]\n"));
+    }
+
+    // A relative path is listed as the absolute one of the moment it was given.
+    void rememberedLaterIsAbsolute()
+    {
+        const QString before = QDir::currentPath();
+        QVERIFY(QDir::setCurrent(home_->path()));
+        const QString listed = rememberRecentFileLater(QStringLiteral("rel.cnf"));
+        QVERIFY(QDir::setCurrent(before));
+        QCOMPARE(listed, home_->filePath("rel.cnf"));
+        QCOMPARE(recentFiles(), QStringList{listed});
     }
 
     void objectsSurviveRecentFiles()

@@ -4,6 +4,9 @@
 
 #include "main_window_fixture.h"
 #include "pages/errors_page.h"
+#include "dialogs/operation_dialog.h"
+#include "link/operation_thread.h"
+#include "module_commands.h"
 
 #include "eventlog/event_log_file.h"
 
@@ -75,11 +78,52 @@ private slots:
         QVERIFY(!w.action(Command::EventLogView)->isChecked());
         QVERIFY(w.action(Command::ToolBarShown)->isChecked());
         QVERIFY(w.action(Command::StatusBarShown)->isChecked());
-        // The pages 0..29 in their order, made by the page factories.
+        // The window starts with the one page it shows; every other page is
+        // made by its factory when first asked for, and joins the stack then.
         auto *stack = w.findChild<QStackedWidget *>("pages");
-        QCOMPARE(stack->count(), PageCount);
+        QCOMPARE(stack->count(), 1);
         for (int p = 0; p < PageCount; ++p)
-            QCOMPARE(w.page(Page(p))->page(), Page(p));
+            QCOMPARE(w.pageBuilt(Page(p)), Page(p) == Page::Nothing);
+        for (int p = 0; p < PageCount; ++p) {
+            PageWidget *page = w.page(Page(p));
+            QCOMPARE(page->page(), Page(p));
+            QCOMPARE(w.page(Page(p)), page); // made once
+            QVERIFY(stack->indexOf(page) >= 0);
+        }
+        QCOMPARE(stack->count(), PageCount);
+        QCOMPARE(w.currentPage(), Page::Nothing); // asking for a page does not show it
+    }
+
+    // Opening a configuration at start builds what its first screen shows
+    // (page 13) and nothing more: no other page, no operation dialog; the
+    // log page and its mode selector come with the log view.
+    void startBuildsOnlyWhatIsShown()
+    {
+        MainWindowFixture f;
+        MainWindow &w = *f.window;
+        ModuleOperationController controller;
+        w.enableModuleOperations(&controller);
+        QVERIFY(f.openFullSample());
+        QCOMPARE(w.currentPage(), Page::General);
+        for (int p = 0; p < PageCount; ++p)
+            QCOMPARE(w.pageBuilt(Page(p)), Page(p) == Page::Nothing || Page(p) == Page::General);
+        QVERIFY(!w.findChild<TForm4 *>());
+        QVERIFY(!w.findChild<QWidget *>(QStringLiteral("logModeSelector")));
+
+        w.runCommand(Command::EventLogView);
+        QCOMPARE(w.currentPage(), Page::EventLog);
+        QWidget *selector = w.findChild<QWidget *>(QStringLiteral("logModeSelector"));
+        QVERIFY(selector);
+        auto *bar = w.findChild<QToolBar *>("toolBar");
+        QCOMPARE(bar->widgetForAction(bar->actions().constLast()), selector); // at the end of the tool bar
+        QTRY_VERIFY(selector->isVisible()); // at the tool bar's next layout
+        w.runCommand(Command::ConfigurationView);
+        QTRY_VERIFY(!selector->isVisible());
+
+        // The operation dialog comes with the first operation that needs it.
+        QVERIFY(w.moduleCommands()->dialog());
+        QCOMPARE(w.findChildren<TForm4 *>().size(), 1);
+        QCOMPARE(w.moduleCommands()->dialog(), w.findChild<TForm4 *>());
     }
 
     void toolBarAndMenus()

@@ -13,6 +13,7 @@
 #include "link/operation_thread.h"
 #include "main_window_fixture.h"
 #include "model/image_encoder.h"
+#include "module_commands.h"
 
 #include <QMenu>
 #include <QPushButton>
@@ -51,7 +52,7 @@ struct ModuleWindow {
     }
 
     MainWindow &window() { return *f.window; }
-    TForm4 *dialog() { return f.window->findChild<TForm4 *>(QStringLiteral("operationDialog")); }
+    TForm4 *dialog() { return f.window->moduleCommands()->dialog(); }
     QAction *verifyItem() { return f.window->findChild<QAction *>(QStringLiteral("verifyWriteAction")); }
 
     // Clicks the dialog's "Отмена" when the write's progress reaches `position`.

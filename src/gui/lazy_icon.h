@@ -1,0 +1,19 @@
+#pragma once
+
+// Icons that read or draw their images only when one is first wanted, so the
+// window starts without decoding pictures it does not show yet (a window
+// icon at sizes no desktop asked for, tool bar icons of a hidden tool bar).
+
+#include <QIcon>
+#include <QList>
+#include <QString>
+
+#include <functional>
+#include <utility>
+
+// An icon made of image files, one per pixel size; a file is read the first
+// time a pixmap is wanted that this size serves best.
+QIcon fileIconBySize(QList<std::pair<int, QString>> files);
+
+// An icon that `make` builds the first time it is drawn or asked about.
+QIcon deferredIcon(std::function<QIcon()> make);

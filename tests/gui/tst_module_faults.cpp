@@ -11,6 +11,7 @@
 #include "link/fake_module_channel.h"
 #include "link/operation_texts.h"
 #include "link/operation_thread.h"
+#include "in_process_module.h"
 #include "main_window_fixture.h"
 #include "model/image_encoder.h"
 #include "module_commands.h"
@@ -76,23 +77,6 @@ struct ModuleWindow {
         return texts;
     }
 };
-
-// The factory configuration with an administrator and a description: it
-// passes the check, so the window writes it.
-QByteArray writableImage(const QString &name = QStringLiteral("СКЛАД"))
-{
-    std::unique_ptr<LoadedConfiguration> s = decodeConfiguration(ConfigurationImage::fromByteArray(
-        QByteArray(reinterpret_cast<const char *>(defaultImageData), DefaultImageDataSize)));
-    User &u = s->config.user(1);
-    u.Password = QStringLiteral("1234");
-    u.Rights.Administrator = true;
-    u.Rights.ClearFaults = true;
-    encodeConfiguration(s->config, s->tree, s->image);
-    QStringList values(7);
-    values[0] = name;
-    s->image.writeDescription(values);
-    return s->image.toByteArray();
-}
 
 // Opens `image` from a file in the window.
 bool openImage(ModuleWindow &w, const QByteArray &image)

@@ -6,6 +6,7 @@
 // about whatever view is shown.
 
 #include "comp_page_fixture.h"
+#include "in_process_module.h"
 #include "main_window_fixture.h"
 
 #include "app/configuration_comparison.h"
@@ -315,15 +316,7 @@ struct ModuleWindow {
 
     ModuleWindow()
     {
-        auto clock = std::make_shared<VirtualClock>();
-        auto responder = module;
-        controller.setChannelFactory([clock, responder]() {
-            auto channel = std::make_unique<FakeModuleChannel>(*clock);
-            channel->addPort(1, [responder](const QByteArray &r) { return responder->receive(r); });
-            return std::unique_ptr<SerialChannel>(std::move(channel));
-        });
-        controller.setClockFactory([clock]() { return std::make_unique<SharedClock>(clock); });
-        f.window->enableModuleOperations(&controller);
+        connectInProcessModule(controller, module, *f.window);
     }
 
     QByteArray moduleConfiguration() const { return module->memory().left(ConfigurationImage::Size); }

@@ -8,6 +8,7 @@
 #include "link/fake_module_channel.h"
 #include "link/operation_texts.h"
 #include "link/operation_thread.h"
+#include "in_process_module.h"
 #include "main_window_fixture.h"
 #include "model/image_encoder.h"
 
@@ -23,15 +24,7 @@ struct ModuleWindow {
     explicit ModuleWindow(ModuleFaults faults = {})
         : module(std::make_shared<ModuleResponder>(faults))
     {
-        auto clock = std::make_shared<VirtualClock>();
-        auto responder = module;
-        controller.setChannelFactory([clock, responder]() {
-            auto channel = std::make_unique<FakeModuleChannel>(*clock);
-            channel->addPort(1, [responder](const QByteArray &r) { return responder->receive(r); });
-            return std::unique_ptr<SerialChannel>(std::move(channel));
-        });
-        controller.setClockFactory([clock]() { return std::make_unique<SharedClock>(clock); });
-        f.window->enableModuleOperations(&controller);
+        connectInProcessModule(controller, module, *f.window);
     }
 
     // The last question asked, or an empty text.
@@ -43,23 +36,6 @@ struct ModuleWindow {
         return {};
     }
 };
-
-// The factory configuration with an administrator and a description: it
-// passes the check, so the window writes it.
-QByteArray writableImage()
-{
-    std::unique_ptr<LoadedConfiguration> s = decodeConfiguration(ConfigurationImage::fromByteArray(
-        QByteArray(reinterpret_cast<const char *>(defaultImageData), DefaultImageDataSize)));
-    User &u = s->config.user(1);
-    u.Password = QStringLiteral("1234");
-    u.Rights.Administrator = true;
-    u.Rights.ClearFaults = true;
-    encodeConfiguration(s->config, s->tree, s->image);
-    QStringList values(7);
-    values[0] = QStringLiteral("СКЛАД");
-    s->image.writeDescription(values);
-    return s->image.toByteArray();
-}
 
 void editOneSetting(Workspace &workspace)
 {

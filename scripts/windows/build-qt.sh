@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Builds Qt for 64-bit Windows (MinGW) from Debian's own qt6-base source, once,
 # into a cache outside the checkout, keyed by version and options; prints the
-# prefix. A later run finds the finished prefix and builds nothing.
+# prefix. A later run finds the finished prefix and builds nothing;
+# build-qt.sh --cached prints the prefix only when it is there, else exits 1.
 #   VELNAR_QT_CACHE  the cache folder (default ~/.cache/velnar)
 #   VELNAR_JOBS      parallel compile jobs (default: every core)
 set -euo pipefail
@@ -16,6 +17,10 @@ jobs=${VELNAR_JOBS:-$(nproc)}
 if [ -f "$prefix/.complete" ]; then
   echo "$prefix"
   exit 0
+fi
+# --cached: only say whether the finished Qt is there (exit 1 when not).
+if [ "${1:-}" = --cached ]; then
+  exit 1
 fi
 
 work=$cache/qt-$version-build

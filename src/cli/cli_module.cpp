@@ -3,6 +3,7 @@
 // disk-change prompts are asked on the terminal unless --yes answers them.
 
 #include "cli_common.h"
+#include "cli_console.h"
 
 #include "app/configuration_procedures.h"
 #include "app/scripted_prompter.h"
@@ -14,8 +15,6 @@
 
 #include <QEventLoop>
 #include <QFile>
-#include <QFileInfo>
-#include <QSerialPort>
 
 #include <cstdio>
 #include <unistd.h>
@@ -48,12 +47,12 @@ bool ask(const UserMessage &message, const Options &options, const QString &subj
     }
     cliErr() << (message.buttons == UserMessage::Buttons::YesNo ? " [д/н] " : " [Enter] ");
     cliErr().flush();
-    char line[64];
-    if (!std::fgets(line, sizeof line, stdin))
+    const std::optional<QString> line = readInputLine();
+    if (!line)
         return false; // no terminal to answer: nothing is done
     if (message.buttons == UserMessage::Buttons::Ok)
         return true;
-    const QString answer = QString::fromLocal8Bit(line).trimmed().toLower();
+    const QString answer = line->trimmed().toLower();
     return answer == QLatin1String("y") || answer == QLatin1String("yes") || answer == QStringLiteral("д")
         || answer == QStringLiteral("да");
 }
@@ -125,14 +124,13 @@ OperationResult runOperation(const OperationRequest &request, const Options &opt
 int moduleNotFound(const Options &options)
 {
     if (!options.port.isEmpty()) {
-        if (!QFileInfo::exists(options.port))
+        const PortCheck check = checkSerialPort(options.port);
+        if (check.result == PortCheck::Result::Missing)
             return cliFileFail(options.port, QStringLiteral("порт не найден"), ExitFailure);
-        QSerialPort port;
-        port.setPortName(options.port);
-        if (!port.open(QIODevice::ReadWrite))
+        if (check.result == PortCheck::Result::Refused)
             return cliFileFail(options.port,
                                withReason(QStringLiteral("порт не открывается (занят или это не последовательный порт)"),
-                                          port.errorString()),
+                                          check.reason),
                                ExitFailure);
     }
     return cliFail(QStringLiteral("МППЗУ не найдено."), ExitFailure);

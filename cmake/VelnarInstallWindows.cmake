@@ -52,8 +52,9 @@ set(icon ${PROJECT_SOURCE_DIR}/packaging/icons/velnar-configurator.ico)
 set(CPACK_NSIS_MUI_ICON ${icon})
 set(CPACK_NSIS_MUI_UNIICON ${icon})
 set(CPACK_NSIS_ENABLE_UNINSTALL_BEFORE_INSTALL ON)
-# The script is UTF-8 and names things in Russian: a Unicode installer.
-set(CPACK_NSIS_EXECUTABLE_PRE_ARGUMENTS -INPUTCHARSET UTF8 "-XUnicode true")
+# The script is UTF-8 and names things in Russian: a Unicode installer
+# (makensis then reads the script as UTF-8).
+set(CPACK_NSIS_DEFINES "Unicode true")
 # Machine-wide file kinds (the installer runs as administrator). The
 # uninstaller removes an extension's key only while it still names ours, so
 # another program that took .cnf or .mag since keeps it.

@@ -7,12 +7,16 @@
 
 enable_language(RC)
 
-# Suites built on POSIX alone (pseudo-terminals, fork, rlimit); the Windows
-# link and the command line are checked under Wine end to end instead
-# (scripts/windows/end-to-end.sh).
+# Suites built on POSIX alone: the module simulator on a pseudo-terminal,
+# and the refusal of special files (FIFOs, devices, symbolic links, /dev/full)
+# by the file layer. The Windows link and the command line are checked under
+# Wine end to end instead (scripts/windows/end-to-end.sh); single tests that
+# need a FIFO or a file-size limit skip themselves there.
 set(VELNAR_TESTS_NOT_ON_WINDOWS
     link_tst_pty_link
     link_tst_cli_module
+    app_tst_atomic_file
+    app_tst_cli_files
 )
 
 # The MinGW runtime DLLs the programs need beside them: C++ library,

@@ -102,7 +102,7 @@ private slots:
         QFETCH(QString, name);
         QTemporaryDir dir;
         QVERIFY(QDir(dir.path()).mkdir(QStringLiteral("папка")));
-        QCOMPARE(::mkfifo(QFile::encodeName(dir.filePath(QStringLiteral("fifo"))).constData(), 0600), 0);
+        VELNAR_MAKE_FIFO(dir.filePath(QStringLiteral("fifo")));
         const QString path = name.startsWith(u'/') ? name : dir.filePath(name);
         ConfigurationImage image;
         image[100] = 9;

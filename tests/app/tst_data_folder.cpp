@@ -73,6 +73,7 @@ private slots:
     // as the real file: the next start, with room, creates both whole.
     void fullDiskLeavesNoHalfFile()
     {
+        VELNAR_SKIP_WITHOUT_FILE_SIZE_LIMIT();
         QTemporaryDir dir;
         qputenv("VELNAR_HOME", dir.path().toUtf8());
         const std::optional<QByteArray> answer = runWithFileSizeLimit(4096, [] {
@@ -114,7 +115,7 @@ private slots:
         else if (kind == QStringLiteral("folder"))
             QVERIFY(QDir().mkpath(defaultImagePath()));
         else if (kind == QStringLiteral("fifo"))
-            QCOMPARE(::mkfifo(QFile::encodeName(defaultImagePath()).constData(), 0600), 0);
+            VELNAR_MAKE_FIFO(defaultImagePath());
 
         const DefaultImage read = readDefaultImage();
         QCOMPARE(int(read.state), state);

@@ -77,7 +77,7 @@ private slots:
         QFETCH(QString, text);
         QTemporaryDir dir;
         QVERIFY(QDir(dir.path()).mkdir(QStringLiteral("папка")));
-        QCOMPARE(::mkfifo(QFile::encodeName(dir.filePath(QStringLiteral("fifo"))).constData(), 0600), 0);
+        VELNAR_MAKE_FIFO(dir.filePath(QStringLiteral("fifo")));
         const QString path = name.startsWith(u'/') ? name : dir.filePath(name);
         EventLogBuffer buffer;
         buffer.fill(0x5A);
@@ -135,6 +135,7 @@ private slots:
     }
     void writesCutShortLeaveTheOldFile()
     {
+        VELNAR_SKIP_WITHOUT_FILE_SIZE_LIMIT();
         QFETCH(bool, exportText);
         QTemporaryDir dir;
         const QString path = dir.filePath(QStringLiteral("old"));

@@ -10,6 +10,19 @@
 #include <QSignalSpy>
 #include <QString>
 #include <QStringList>
+#include <QTest>
+
+#ifdef Q_OS_UNIX
+#include <sys/stat.h>
+#endif
+
+// Makes a FIFO at path, as a file kind the programs must refuse without
+// opening it. Windows has none: the test skips there.
+#ifdef Q_OS_UNIX
+#define VELNAR_MAKE_FIFO(path) QCOMPARE(::mkfifo(QFile::encodeName(path).constData(), 0600), 0)
+#else
+#define VELNAR_MAKE_FIFO(path) QSKIP("FIFOs are POSIX special files")
+#endif
 
 inline QByteArray readFileBytes(const QString &path)
 {

@@ -20,12 +20,17 @@ for dir in "${dirs[@]}"; do
 done
 export WINEPATH=$path
 mkdir -p "$(dirname "$prefix")"
+# The server outlives this program for a moment; its own diagnostics (an
+# object dump when the terminal hangs up) go nowhere.
+server=$(dirname "$wine")/wineserver
+[ -x "$server" ] || server=$(command -v wineserver || echo wineserver)
+"$server" -p3 < /dev/null > /dev/null 2>&1 || true
 if [ ! -f "$prefix/.velnar-ready" ]; then
   exec 9>"$prefix.lock"
   flock 9
   if [ ! -f "$prefix/.velnar-ready" ]; then
     "$wine" wineboot --init >/dev/null 2>&1 || true
-    "$(dirname "$wine")/wineserver" -w 2>/dev/null || wineserver -w 2>/dev/null || true
+    "$server" -w > /dev/null 2>&1 || true
     touch "$prefix/.velnar-ready"
   fi
   exec 9>&-

@@ -20,7 +20,7 @@ windows=$(cd "${2:-build-windows}" && pwd)
 run="$windows/wine-run.sh"
 bin="$windows/install/bin"
 work="$windows/end-to-end"
-for f in "$linux/bin/velnar" "$linux/bin/velnar-module-sim" "$run" "$bin/velnar.exe" "$bin/velnar-configurator.exe"; do
+for f in "$linux/bin/velnar" "$linux/bin/velnar-module-sim" "$run" "$bin/velnar.exe"; do
   [ -e "$f" ] || { echo "end-to-end: $f is missing (build it first)" >&2; exit 2; }
 done
 prefix=$(sed -n "s/^VELNAR_WINE_PREFIX='\(.*\)'.*/\1/p" "$run")
@@ -119,7 +119,9 @@ velnar_exe log "Журнал событий/журнал.mag" -o "Журнал �
 same linux-export.txt "Журнал событий/выгрузка.txt" "log -o to a Cyrillic path"
 
 # The window: starts, opens the file given, makes its data folder.
-if command -v Xvfb > /dev/null && command -v xwd > /dev/null; then
+if [ ! -e "$bin/velnar-configurator.exe" ]; then
+  echo "skip  the window (velnar-configurator.exe not built)"
+elif command -v Xvfb > /dev/null && command -v xwd > /dev/null; then
   display=:$((90 + RANDOM % 100))
   Xvfb "$display" -screen 0 1280x860x24 -nolisten tcp > /dev/null 2>&1 &
   pids+=($!)

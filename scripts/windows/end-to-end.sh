@@ -23,7 +23,7 @@ work="$windows/end-to-end"
 for f in "$linux/bin/velnar" "$linux/bin/velnar-module-sim" "$run" "$bin/velnar.exe"; do
   [ -e "$f" ] || { echo "end-to-end: $f is missing (build it first)" >&2; exit 2; }
 done
-prefix=$(sed -n "s/^VELNAR_WINE_PREFIX='\(.*\)'.*/\1/p" "$run")
+prefix=$(sed -n "s/^VELNAR_WINE_PREFIX='\([^']*\)'.*/\1/p" "$run")
 rm -rf "$work" && mkdir -p "$work" "$windows/screenshots"
 cd "$work"
 failures=0
@@ -44,6 +44,8 @@ velnar_exe() { "$run" "$bin/velnar.exe" "$@"; }
 # The module's memory: a full configuration at 0x0000, an event log at 0x4000.
 cp "$root/fuzz-seeds/fuzz_decoder/full.cnf" full.cnf
 cp "$root/fuzz-seeds/fuzz_decoder/plausible.cnf" plausible.cnf
+# A configuration without programming errors, so the module may be written.
+cp "$root/tests/data/sound.cnf" sound.cnf
 python3 - <<'PY'
 full = open("full.cnf", "rb").read()
 log = bytearray()
@@ -68,13 +70,13 @@ stop_sims() { cleanup; pids=(); }
 # Make the prefix, then run the module operations on both builds.
 velnar_exe --help > /dev/null
 start_sim "$work/linux-port" --dump linux-dump.bin
-"$linux/bin/velnar" module read-config linux.cnf --port "$work/linux-port" 2> /dev/null
-"$linux/bin/velnar" module read-log linux.mag --port "$work/linux-port" 2> /dev/null
-"$linux/bin/velnar" module write-config plausible.cnf --port "$work/linux-port" --yes 2> /dev/null
+"$linux/bin/velnar" module read-config linux.cnf --port "$work/linux-port" 2> /dev/null || fail "Linux read-config"
+"$linux/bin/velnar" module read-log linux.mag --port "$work/linux-port" 2> /dev/null || fail "Linux read-log"
+"$linux/bin/velnar" module write-config sound.cnf --port "$work/linux-port" --yes 2> /dev/null || fail "Linux write-config"
 start_sim "$prefix/dosdevices/com5" --dump windows-dump.bin
 velnar_exe module read-config windows.cnf --port COM5 2> windows-read.err || true
 velnar_exe module read-log windows.mag --port COM5 2> /dev/null || true
-velnar_exe module write-config plausible.cnf --yes 2> windows-search.err || true
+velnar_exe module write-config sound.cnf --yes 2> windows-search.err || true
 stop_sims
 same linux.cnf windows.cnf "module read-config through COM5"
 same linux.mag windows.mag "module read-log through COM5"
@@ -153,7 +155,7 @@ if [ "${VELNAR_E2E_PACED:-0}" = 1 ]; then
   start_sim "$prefix/dosdevices/com5" --paced
   t0=$(date +%s%N); velnar_exe --help > /dev/null; t1=$(date +%s%N)
   echo "      program start under Wine: $(( (t1 - t0) / 1000000 )) ms"
-  for op in "read-config paced.cnf" "write-config plausible.cnf --yes" "read-log paced.mag"; do
+  for op in "read-config paced.cnf" "write-config sound.cnf --yes" "read-log paced.mag"; do
     t0=$(date +%s%N)
     # shellcheck disable=SC2086
     velnar_exe module $op --port COM5 > /dev/null 2>&1 || fail "paced $op"

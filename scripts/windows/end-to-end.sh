@@ -70,13 +70,13 @@ stop_sims() { cleanup; pids=(); }
 # Make the prefix, then run the module operations on both builds.
 velnar_exe --help > /dev/null
 start_sim "$work/linux-port" --dump linux-dump.bin
-"$linux/bin/velnar" module read-config linux.cnf --port "$work/linux-port" 2> /dev/null || fail "Linux read-config"
-"$linux/bin/velnar" module read-log linux.mag --port "$work/linux-port" 2> /dev/null || fail "Linux read-log"
-"$linux/bin/velnar" module write-config sound.cnf --port "$work/linux-port" --yes 2> /dev/null || fail "Linux write-config"
+"$linux/bin/velnar" module read-config linux.cnf --port "$work/linux-port" > /dev/null 2>&1 || fail "Linux read-config"
+"$linux/bin/velnar" module read-log linux.mag --port "$work/linux-port" > /dev/null 2>&1 || fail "Linux read-log"
+"$linux/bin/velnar" module write-config sound.cnf --port "$work/linux-port" --yes > /dev/null 2>&1 || fail "Linux write-config"
 start_sim "$prefix/dosdevices/com5" --dump windows-dump.bin
-velnar_exe module read-config windows.cnf --port COM5 2> windows-read.err || true
-velnar_exe module read-log windows.mag --port COM5 2> /dev/null || true
-velnar_exe module write-config sound.cnf --yes 2> windows-search.err || true
+velnar_exe module read-config windows.cnf --port COM5 > /dev/null 2> windows-read.err || true
+velnar_exe module read-log windows.mag --port COM5 > /dev/null 2>&1 || true
+velnar_exe module write-config sound.cnf --yes > /dev/null 2> windows-search.err || true
 stop_sims
 same linux.cnf windows.cnf "module read-config through COM5"
 same linux.mag windows.mag "module read-log through COM5"
@@ -104,9 +104,9 @@ compare_output "check of a faulty configuration" check plausible.cnf
 compare_output "diff" diff full.cnf plausible.cnf
 compare_output "log" log linux.mag
 compare_output "log --partition 3 --from" log linux.mag --partition 3 --from 2010-01-01
-"$linux/bin/velnar" resave full.cnf linux-resaved.cnf --name "ОБЪЕКТ 12" > /dev/null
-velnar_exe resave full.cnf windows-resaved.cnf --name "ОБЪЕКТ 12" > /dev/null
-same linux-resaved.cnf windows-resaved.cnf "resave --name with Cyrillic"
+"$linux/bin/velnar" new linux-new.cnf --name "ОБЪЕКТ №12" > /dev/null
+velnar_exe new windows-new.cnf --name "ОБЪЕКТ №12" > /dev/null
+same linux-new.cnf windows-new.cnf "new --name with Cyrillic"
 
 # Cyrillic folders and file names in every direction.
 mkdir -p "Объект Иванов" "Журнал событий"

@@ -43,6 +43,7 @@ endif()
 # The installer: Start menu entry, uninstaller, .cnf and .mag opened by a
 # double click, and a portable zip of the same files.
 set(CPACK_GENERATOR NSIS ZIP)
+set(CPACK_NSIS_INSTALL_ROOT "$PROGRAMFILES64") # 64-bit programs
 set(CPACK_PACKAGE_INSTALL_DIRECTORY "Velnar-A Configurator")
 set(CPACK_PACKAGE_EXECUTABLES velnar-configurator "Конфигуратор Велнар-А")
 set(CPACK_NSIS_PACKAGE_NAME "Конфигуратор Велнар-А ${PROJECT_VERSION}")

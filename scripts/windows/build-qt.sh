@@ -25,6 +25,19 @@ fi
 
 work=$cache/qt-$version-build
 mkdir -p "$work"
+# One build at a time: a second one would wipe the build folder under the
+# first. The lock covers runs of this script; the look at the processes'
+# folders also catches a build started some other way.
+exec 8> "$work.lock"
+for proc in /proc/[0-9]*; do
+  case "$(readlink "$proc/cwd" 2> /dev/null)" in
+    "$work" | "$work"/*) busy=yes ;;
+  esac
+done
+if ! flock -n 8 || [ "${busy:-}" = yes ]; then
+  echo "build-qt.sh: Qt is being built already (log: $work/build.log); run again once it is done" >&2
+  exit 1
+fi
 cd "$work"
 if [ ! -d src ]; then
   # The same Debian repository the machine already uses, as a source entry.

@@ -122,7 +122,7 @@ private slots:
         QCOMPARE(read.image.toByteArray(), state == DefaultImage::Read ? own : embeddedDefaultImage());
         QCOMPARE(read.problem.isEmpty(), state == DefaultImage::Read);
         if (state == DefaultImage::Damaged)
-            QVERIFY2(read.problem.contains(defaultImagePath()), qPrintable(read.problem));
+            QVERIFY2(read.problem.contains(QDir::toNativeSeparators(defaultImagePath())), qPrintable(read.problem));
     }
 
     void reportsAFolderThatCannotBeMade()

@@ -121,7 +121,7 @@ private slots:
         QVERIFY(!result.ok);
         QCOMPARE(result.messages,
                  (UserMessages{infoMessage("Файл журнала событий не сохранен !!!", "Ошибка записи...")}));
-        QVERIFY(result.writeError.contains(dir.filePath(name)));
+        QVERIFY(result.writeError.contains(QDir::toNativeSeparators(dir.filePath(name))));
         QVERIFY(QFileInfo(dir.filePath(QStringLiteral("папка"))).isDir());
     }
 
@@ -206,7 +206,7 @@ private slots:
         const ExportResult result = exportLogText(dir.filePath(QStringLiteral("нет/log.txt")), {QStringLiteral("x")});
         QVERIFY(!result.written);
         QVERIFY(!result.created); // the window then says nothing
-        QVERIFY(result.error.contains(dir.filePath(QStringLiteral("нет/log.txt"))));
+        QVERIFY(result.error.contains(QDir::toNativeSeparators(dir.filePath(QStringLiteral("нет/log.txt")))));
     }
 
     void dialogsAndMessages()

@@ -30,7 +30,12 @@ private slots:
     {
         const QByteArray saved = qgetenv("VELNAR_HOME");
         qunsetenv("VELNAR_HOME");
+#ifdef Q_OS_WIN
+        // Where the installers' files have always been.
+        QCOMPARE(dataFolder(), QStringLiteral("C:/Конфигуратор Велнар-А"));
+#else
         QCOMPARE(dataFolder(), QDir::homePath() + QStringLiteral("/Конфигуратор Велнар-А"));
+#endif
         qputenv("VELNAR_HOME", saved);
     }
 

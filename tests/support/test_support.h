@@ -40,7 +40,11 @@ inline bool writeFileBytes(const QString &path, const QByteArray &bytes)
 inline QString builtBinary(const QString &name)
 {
     const QString dir = qEnvironmentVariable("VELNAR_BIN_DIR", QStringLiteral(VELNAR_BINARY_DIR "/bin"));
+#ifdef Q_OS_WIN
+    return dir + u'/' + name + QStringLiteral(".exe");
+#else
     return dir + u'/' + name;
+#endif
 }
 
 struct CliRun {

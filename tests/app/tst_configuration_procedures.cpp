@@ -237,7 +237,7 @@ private slots:
     void newConfigurationFromAFifoDoesNotHang()
     {
         QVERIFY(QFile::remove(defaultImagePath()));
-        QCOMPARE(::mkfifo(QFile::encodeName(defaultImagePath()).constData(), 0600), 0);
+        VELNAR_MAKE_FIFO(defaultImagePath());
         Workspace ws;
         ScriptedPrompter p;
         p.descriptions = {named(QStringLiteral("Склад"))};
@@ -420,6 +420,7 @@ private slots:
     }
     void saveCutShortIsReported()
     {
+        VELNAR_SKIP_WITHOUT_FILE_SIZE_LIMIT();
         QFETCH(bool, saveAs);
         const QString current = cnf(QStringLiteral("старый.cnf"));
         const QString fresh = cnf(QStringLiteral("новый.cnf"));

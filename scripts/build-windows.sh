@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # The Windows programs, cross-built here with MinGW and tested under Wine:
-#   scripts/build-windows.sh [--test] [--package]
+#   scripts/build-windows.sh [--test] [--package] [--no-window]
 # Installs what is missing (Debian 12, apt), builds Qt for Windows once into
 # ~/.cache/velnar (scripts/windows/build-qt.sh; about an hour on 2 cores) or
 # reuses it, then builds velnar.exe, velnar-configurator.exe and the test
@@ -9,17 +9,21 @@
 #   --test     runs the suites under Wine (ctest) and the end-to-end checks
 #              against the Linux build (scripts/windows/end-to-end.sh)
 #   --package  the NSIS installer and the portable zip, in build-windows/
+#   --no-window  velnar.exe and the logic and command-line suites only (no
+#              window program, no window suites): what CI runs, in less time
 # VELNAR_JOBS: parallel jobs (default: every core).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 root=$PWD
 test=no
 package=no
+gui=ON
 for arg in "$@"; do
   case "$arg" in
     --test) test=yes ;;
     --package) package=yes ;;
-    -h|--help) sed -n '2,13p' "$0" | sed 's/^# \{0,1\}//'; exit 0 ;;
+    --no-window) gui=OFF ;;
+    -h|--help) sed -n '2,14p' "$0" | sed 's/^# \{0,1\}//'; exit 0 ;;
     *) echo "build-windows.sh: unknown option $arg" >&2; exit 2 ;;
   esac
 done
@@ -41,7 +45,7 @@ fi
 
 qt=$(VELNAR_JOBS=$jobs scripts/windows/build-qt.sh)
 dir=build-windows
-opts=(-DCMAKE_BUILD_TYPE=Release -DVELNAR_TESTS=ON -DVELNAR_BENCHMARKS=OFF -DVELNAR_GUI=ON
+opts=(-DCMAKE_BUILD_TYPE=Release -DVELNAR_TESTS=ON -DVELNAR_BENCHMARKS=OFF -DVELNAR_GUI=$gui
       -DVELNAR_SANITIZE=OFF -DVELNAR_FUZZ=OFF -DVELNAR_WERROR="${VELNAR_WERROR:-ON}"
       -DQT_CHAINLOAD_TOOLCHAIN_FILE="$root/scripts/windows/mingw-toolchain.cmake")
 if command -v ccache >/dev/null; then

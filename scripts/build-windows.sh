@@ -44,6 +44,13 @@ if [ ${#missing[@]} -gt 0 ]; then
 fi
 
 qt=$(VELNAR_JOBS=$jobs scripts/windows/build-qt.sh)
+# Qt's source package carries no translations: Qt's own Russian texts come
+# from Debian's (the same version), into that Qt's translations folder, where
+# the window and its suites look for them as on Linux.
+if [ ! -f "$qt/translations/qtbase_ru.qm" ]; then
+  mkdir -p "$qt/translations"
+  cp /usr/share/qt6/translations/qtbase_ru.qm "$qt/translations/"
+fi
 dir=build-windows
 opts=(-DCMAKE_BUILD_TYPE=Release -DVELNAR_TESTS=ON -DVELNAR_BENCHMARKS=OFF -DVELNAR_GUI=$gui
       -DVELNAR_SANITIZE=OFF -DVELNAR_FUZZ=OFF -DVELNAR_WERROR="${VELNAR_WERROR:-ON}"

@@ -748,6 +748,8 @@ void TestGn12Client::failedLoadClearsTheEarlierUnit()
     b.client.close();
 
     // Another unit, one that cannot be reached: nothing of the first stays.
+    if (runningUnderWine())
+        QSKIP("Wine does not report a refused connection to 127.0.0.1 to the socket within the wait");
     quint16 deadPort = 0;
     {
         QTcpServer probe;

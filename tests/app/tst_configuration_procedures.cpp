@@ -547,7 +547,7 @@ private slots:
         QCOMPARE(p.messages, (UserMessages{configurationSizeWarning(path, 4096)}));
         QCOMPARE(p.messages.first().text,
                  QStringLiteral("Размер файла \"%1\": 4096 байт вместо 8192. Недостающее взято из заводских установок.")
-                     .arg(path));
+                     .arg(QDir::toNativeSeparators(path)));
         const QByteArray image = ws.image().toByteArray();
         QCOMPARE(image.left(3470), QByteArray(3470, '\x33'));
         QCOMPARE(image.mid(4096), readFileBytes(defaultImagePath()).mid(4096));

@@ -72,31 +72,7 @@ if(UNIX AND NOT APPLE)
   # translations; dpkg-shlibdeps adds the libraries to this.
   set(CPACK_DEBIAN_PACKAGE_DEPENDS "qt6-translations-l10n")
 elseif(WIN32)
-  # Windows (not built here yet; see "Windows build" in the README): Qt's
-  # libraries and plugins beside the programs through windeployqt, an NSIS
-  # installer with a Start menu entry and the .cnf and .mag associations.
-  find_program(VELNAR_WINDEPLOYQT windeployqt HINTS "${QT6_INSTALL_PREFIX}/${QT6_INSTALL_BINS}")
-  if(VELNAR_WINDEPLOYQT)
-    install(CODE "execute_process(COMMAND \"${VELNAR_WINDEPLOYQT}\" --no-translations
-                    \"\${CMAKE_INSTALL_PREFIX}/${CMAKE_INSTALL_BINDIR}/velnar-configurator.exe\"
-                    \"\${CMAKE_INSTALL_PREFIX}/${CMAKE_INSTALL_BINDIR}/velnar.exe\"
-                    COMMAND_ERROR_IS_FATAL ANY)")
-  endif()
-  set(CPACK_GENERATOR NSIS)
-  set(CPACK_PACKAGE_INSTALL_DIRECTORY "Velnar-A Configurator")
-  set(CPACK_PACKAGE_EXECUTABLES velnar-configurator "Velnar-A Configurator")
-  set(CPACK_NSIS_EXTRA_INSTALL_COMMANDS [=[
-    WriteRegStr HKCR ".cnf" "" "VelnarA.Configuration"
-    WriteRegStr HKCR "VelnarA.Configuration" "" "Velnar-A configuration"
-    WriteRegStr HKCR "VelnarA.Configuration\shell\open\command" "" '"$INSTDIR\bin\velnar-configurator.exe" "%1"'
-    WriteRegStr HKCR ".mag" "" "VelnarA.EventLog"
-    WriteRegStr HKCR "VelnarA.EventLog" "" "Velnar-A event log"
-    WriteRegStr HKCR "VelnarA.EventLog\shell\open\command" "" '"$INSTDIR\bin\velnar-configurator.exe" "%1"'
-  ]=])
-  set(CPACK_NSIS_EXTRA_UNINSTALL_COMMANDS [=[
-    DeleteRegKey HKCR "VelnarA.Configuration"
-    DeleteRegKey HKCR "VelnarA.EventLog"
-  ]=])
+  include(${CMAKE_CURRENT_LIST_DIR}/VelnarInstallWindows.cmake)
 endif()
 
 include(CPack)

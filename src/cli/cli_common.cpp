@@ -1,4 +1,5 @@
 #include "cli_common.h"
+#include "cli_console.h"
 
 #include "common/atomic_file.h"
 #include "common/input_file.h"
@@ -15,14 +16,14 @@
 
 QTextStream &cliOut()
 {
-    static QTextStream s(stdout);
-    return s;
+    static const std::unique_ptr<QTextStream> s = makeConsoleStream(stdout);
+    return *s;
 }
 
 QTextStream &cliErr()
 {
-    static QTextStream s(stderr);
-    return s;
+    static const std::unique_ptr<QTextStream> s = makeConsoleStream(stderr);
+    return *s;
 }
 
 int cliFail(const QString &message, int code)

@@ -3,6 +3,8 @@
 // disk-change prompts are asked on the terminal unless --yes answers them.
 
 #include "cli_common.h"
+#include "cli_console.h"
+#include "cli_interrupt.h"
 
 #include "app/configuration_procedures.h"
 #include "app/module_image_content.h"
@@ -16,12 +18,9 @@
 #include <QEventLoop>
 #include <QFile>
 #include <QFileInfo>
-#include <QSerialPort>
 #include <QTimer>
 
-#include <csignal>
 #include <cstdio>
-#include <signal.h>
 #include <unistd.h>
 
 namespace {
@@ -31,37 +30,6 @@ struct Options {
     bool yes = false;
     bool force = false;
     bool verify = true; // --no-verify turns the read-back of a configuration write off
-};
-
-// Ctrl+C during an operation stops it as "Отмена" does, so the port is
-// closed and what the module holds is reported; a second Ctrl+C ends the
-// program at once.
-volatile std::sig_atomic_t interruptRequested = 0;
-
-void onInterrupt(int)
-{
-    interruptRequested = 1;
-    std::signal(SIGINT, SIG_DFL);
-}
-
-// Installs the handler for its lifetime. Without SA_RESTART a terminal
-// question waiting in fgets() returns at once and counts as "no".
-class InterruptGuard
-{
-public:
-    InterruptGuard()
-    {
-        interruptRequested = 0;
-        struct sigaction action = {};
-        action.sa_handler = onInterrupt;
-        sigemptyset(&action.sa_mask);
-        action.sa_flags = 0;
-        sigaction(SIGINT, &action, &m_previous);
-    }
-    ~InterruptGuard() { sigaction(SIGINT, &m_previous, nullptr); }
-
-private:
-    struct sigaction m_previous = {};
 };
 
 bool stderrIsTerminal()
@@ -84,12 +52,12 @@ bool ask(const UserMessage &message, const Options &options, const QString &subj
     }
     cliErr() << (message.buttons == UserMessage::Buttons::YesNo ? " [д/н] " : " [Enter] ");
     cliErr().flush();
-    char line[64];
-    if (!std::fgets(line, sizeof line, stdin))
+    const std::optional<QString> line = readInputLine();
+    if (!line)
         return false; // no terminal to answer: nothing is done
     if (message.buttons == UserMessage::Buttons::Ok)
         return true;
-    const QString answer = QString::fromLocal8Bit(line).trimmed().toLower();
+    const QString answer = line->trimmed().toLower();
     return answer == QLatin1String("y") || answer == QLatin1String("yes") || answer == QStringLiteral("д")
         || answer == QStringLiteral("да");
 }
@@ -150,7 +118,7 @@ OperationResult runOperation(const OperationRequest &request, const Options &opt
     QTimer interruptWatch;
     interruptWatch.setInterval(50);
     QObject::connect(&interruptWatch, &QTimer::timeout, &loop, [&]() {
-        if (!interruptRequested)
+        if (!InterruptGuard::requested())
             return;
         interruptWatch.stop();
         endBar();
@@ -174,14 +142,13 @@ OperationResult runOperation(const OperationRequest &request, const Options &opt
 int moduleNotFound(const Options &options)
 {
     if (!options.port.isEmpty()) {
-        if (!QFileInfo::exists(options.port))
+        const PortCheck check = checkSerialPort(options.port);
+        if (check.result == PortCheck::Result::Missing)
             return cliFileFail(options.port, QStringLiteral("порт не найден"), ExitFailure);
-        QSerialPort port;
-        port.setPortName(options.port);
-        if (!port.open(QIODevice::ReadWrite))
+        if (check.result == PortCheck::Result::Refused)
             return cliFileFail(options.port,
                                withReason(QStringLiteral("порт не открывается (занят или это не последовательный порт)"),
-                                          port.errorString()),
+                                          check.reason),
                                ExitFailure);
     }
     return cliFail(QStringLiteral("МППЗУ не найдено."), ExitFailure);

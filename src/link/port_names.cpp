@@ -1,8 +1,10 @@
 #include "link/port_names.h"
 
+#ifndef Q_OS_WIN
 #include <QSerialPortInfo>
 
 #include <algorithm>
+#endif
 
 QStringList serialDeviceList()
 {

@@ -1,16 +1,13 @@
 #pragma once
 
-// The serial line to the memory module through QSerialPort. Create, use and
-// destroy it on one thread (the operation thread): the port is polled with
-// blocking waits there, so that thread needs no event loop.
+// The serial line to the memory module as the operations see it. Create,
+// use and destroy it on one thread (the operation thread): the port is
+// polled with blocking waits there, so that thread needs no event loop.
 
 #include "link/serial_channel.h"
+#include "link/serial_line.h"
 
 #include <QStringList>
-
-#include <memory>
-
-class QSerialPort;
 
 class SerialPortChannel : public SerialChannel
 {
@@ -27,5 +24,14 @@ public:
 
 private:
     QStringList m_devices;
-    std::unique_ptr<QSerialPort> m_port;
+    SerialLine m_line;
 };
+
+// Why a port named by the user gives no module: whether its device exists
+// and opens as a serial line at 57600 baud (it is closed again at once).
+struct PortCheck {
+    enum class Result { Opens, Missing, Refused };
+    Result result = Result::Opens;
+    QString reason; // the system's words when it does not open
+};
+PortCheck checkSerialPort(const QString &device);

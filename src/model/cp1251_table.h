@@ -1,7 +1,7 @@
 #pragma once
 
 // Byte-by-byte code page 1251 for the fixed 16-byte text fields, built once
-// from Qt's converter so the codec does not create a converter per field.
+// from the code page's own table so the codec looks each byte up at once.
 
 #include <QByteArray>
 #include <QString>

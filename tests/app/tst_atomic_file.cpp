@@ -59,6 +59,7 @@ private slots:
     }
     void writeUnderAFileSizeLimit()
     {
+        VELNAR_SKIP_WITHOUT_FILE_SIZE_LIMIT();
         QFETCH(int, limit);
         QFETCH(int, oldSize);
         QFETCH(int, newSize);
@@ -133,6 +134,7 @@ private slots:
 
     void exclusiveCreationUnderAFileSizeLimitLeavesNothing()
     {
+        VELNAR_SKIP_WITHOUT_FILE_SIZE_LIMIT();
         QTemporaryDir dir;
         const QString path = dir.filePath(QStringLiteral("default.cnf"));
         const QByteArray bytes = patternBytes(8192, 3);

@@ -285,6 +285,7 @@ private slots:
     }
     void fileSizeLimit()
     {
+        VELNAR_SKIP_WITHOUT_FILE_SIZE_LIMIT();
         QFETCH(QStringList, args);
         QFETCH(QString, target);
         QFETCH(bool, existed);

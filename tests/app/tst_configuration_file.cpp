@@ -102,7 +102,7 @@ private slots:
         QFETCH(QString, name);
         QTemporaryDir dir;
         QVERIFY(QDir(dir.path()).mkdir(QStringLiteral("папка")));
-        QCOMPARE(::mkfifo(QFile::encodeName(dir.filePath(QStringLiteral("fifo"))).constData(), 0600), 0);
+        VELNAR_MAKE_FIFO(dir.filePath(QStringLiteral("fifo")));
         const QString path = name.startsWith(u'/') ? name : dir.filePath(name);
         ConfigurationImage image;
         image[100] = 9;
@@ -111,7 +111,7 @@ private slots:
         QCOMPARE(result.input.status, InputFileStatus::NotRegular);
         QVERIFY(!result.wrongSize());
         QCOMPARE(image[100], quint8(9));
-        QCOMPARE(result.messages, (UserMessages{infoMessage(QStringLiteral("\"%1\" не является обычным файлом").arg(path),
+        QCOMPARE(result.messages, (UserMessages{infoMessage(QStringLiteral("\"%1\" не является обычным файлом").arg(QDir::toNativeSeparators(path)),
                                                             QStringLiteral("Ошибка чтения..."))}));
     }
 
@@ -127,7 +127,7 @@ private slots:
         QVERIFY(!result.ok);
         QCOMPARE(result.input.status, InputFileStatus::Unreadable);
         QCOMPARE(result.messages.size(), 1);
-        QVERIFY2(result.messages.first().text.startsWith(QStringLiteral("Файл \"%1\" не удалось открыть для чтения (").arg(path)),
+        QVERIFY2(result.messages.first().text.startsWith(QStringLiteral("Файл \"%1\" не удалось открыть для чтения (").arg(QDir::toNativeSeparators(path))),
                  qPrintable(result.messages.first().text));
     }
 

@@ -237,7 +237,7 @@ private slots:
     void newConfigurationFromAFifoDoesNotHang()
     {
         QVERIFY(QFile::remove(defaultImagePath()));
-        QCOMPARE(::mkfifo(QFile::encodeName(defaultImagePath()).constData(), 0600), 0);
+        VELNAR_MAKE_FIFO(defaultImagePath());
         Workspace ws;
         ScriptedPrompter p;
         p.descriptions = {named(QStringLiteral("Склад"))};
@@ -420,6 +420,7 @@ private slots:
     }
     void saveCutShortIsReported()
     {
+        VELNAR_SKIP_WITHOUT_FILE_SIZE_LIMIT();
         QFETCH(bool, saveAs);
         const QString current = cnf(QStringLiteral("старый.cnf"));
         const QString fresh = cnf(QStringLiteral("новый.cnf"));
@@ -546,7 +547,7 @@ private slots:
         QCOMPARE(p.messages, (UserMessages{configurationSizeWarning(path, 4096)}));
         QCOMPARE(p.messages.first().text,
                  QStringLiteral("Размер файла \"%1\": 4096 байт вместо 8192. Недостающее взято из заводских установок.")
-                     .arg(path));
+                     .arg(QDir::toNativeSeparators(path)));
         const QByteArray image = ws.image().toByteArray();
         QCOMPARE(image.left(3470), QByteArray(3470, '\x33'));
         QCOMPARE(image.mid(4096), readFileBytes(defaultImagePath()).mid(4096));

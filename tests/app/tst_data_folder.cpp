@@ -30,7 +30,12 @@ private slots:
     {
         const QByteArray saved = qgetenv("VELNAR_HOME");
         qunsetenv("VELNAR_HOME");
+#ifdef Q_OS_WIN
+        // Where the installers' files have always been.
+        QCOMPARE(dataFolder(), QStringLiteral("C:/Конфигуратор Велнар-А"));
+#else
         QCOMPARE(dataFolder(), QDir::homePath() + QStringLiteral("/Конфигуратор Велнар-А"));
+#endif
         qputenv("VELNAR_HOME", saved);
     }
 
@@ -73,6 +78,7 @@ private slots:
     // as the real file: the next start, with room, creates both whole.
     void fullDiskLeavesNoHalfFile()
     {
+        VELNAR_SKIP_WITHOUT_FILE_SIZE_LIMIT();
         QTemporaryDir dir;
         qputenv("VELNAR_HOME", dir.path().toUtf8());
         const std::optional<QByteArray> answer = runWithFileSizeLimit(4096, [] {
@@ -114,14 +120,14 @@ private slots:
         else if (kind == QStringLiteral("folder"))
             QVERIFY(QDir().mkpath(defaultImagePath()));
         else if (kind == QStringLiteral("fifo"))
-            QCOMPARE(::mkfifo(QFile::encodeName(defaultImagePath()).constData(), 0600), 0);
+            VELNAR_MAKE_FIFO(defaultImagePath());
 
         const DefaultImage read = readDefaultImage();
         QCOMPARE(int(read.state), state);
         QCOMPARE(read.image.toByteArray(), state == DefaultImage::Read ? own : embeddedDefaultImage());
         QCOMPARE(read.problem.isEmpty(), state == DefaultImage::Read);
         if (state == DefaultImage::Damaged)
-            QVERIFY2(read.problem.contains(defaultImagePath()), qPrintable(read.problem));
+            QVERIFY2(read.problem.contains(QDir::toNativeSeparators(defaultImagePath())), qPrintable(read.problem));
     }
 
     void reportsAFolderThatCannotBeMade()

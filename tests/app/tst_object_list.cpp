@@ -222,6 +222,7 @@ private slots:
     // disk) is a failure and the old list stays.
     void saveCutShortKeepsTheOldList()
     {
+        VELNAR_SKIP_WITHOUT_FILE_SIZE_LIMIT();
         QTemporaryDir dir;
         const QString path = dir.filePath("Configurator.ini");
         const QByteArray old = toCp1251(QStringLiteral("head\r\nC:\\Дом.cnf\r\n"));
@@ -259,7 +260,7 @@ private slots:
         const QString halfDescribed = dir.filePath("half.cnf");
         const QString gone = dir.filePath("gone.cnf");
         const QString fifo = dir.filePath("fifo.cnf"); // never opened, so the pass can't hang on it
-        QCOMPARE(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+        VELNAR_MAKE_FIFO(fifo);
         QVERIFY(writeFileBytes(described, describedImage(QStringLiteral("Склад"))));
         QVERIFY(writeFileBytes(plain, QByteArray(8192, '\0')));
         QVERIFY(writeFileBytes(shortFile, describedImage(QStringLiteral("Обрезан")).left(4000)));

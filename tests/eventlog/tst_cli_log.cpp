@@ -170,6 +170,7 @@ private slots:
     // An export the disk cuts short fails and leaves no file behind.
     void exportCutShort()
     {
+        VELNAR_SKIP_WITHOUT_FILE_SIZE_LIMIT();
         EventLogBuffer full;
         for (int k = 0; k < 300; ++k)
             full.setRecord(k, toRecord(recordBytes({3, 12, 1, 30, 14, 7, 3, 9})));

@@ -78,7 +78,7 @@ private slots:
         QFETCH(QString, text);
         QTemporaryDir dir;
         QVERIFY(QDir(dir.path()).mkdir(QStringLiteral("папка")));
-        QCOMPARE(::mkfifo(QFile::encodeName(dir.filePath(QStringLiteral("fifo"))).constData(), 0600), 0);
+        VELNAR_MAKE_FIFO(dir.filePath(QStringLiteral("fifo")));
         const QString path = name.startsWith(u'/') ? name : dir.filePath(name);
         EventLogBuffer buffer;
         buffer.fill(0x5A);
@@ -126,7 +126,7 @@ private slots:
         QVERIFY2(result.messages.first().text.startsWith(QStringLiteral("Файл журнала событий не сохранен !!! ("))
                      && result.messages.first().text.endsWith(u')'),
                  qPrintable(result.messages.first().text));
-        QVERIFY(result.writeError.contains(dir.filePath(name)));
+        QVERIFY(result.writeError.contains(QDir::toNativeSeparators(dir.filePath(name))));
         QVERIFY(QFileInfo(dir.filePath(QStringLiteral("папка"))).isDir());
     }
 
@@ -140,6 +140,7 @@ private slots:
     }
     void writesCutShortLeaveTheOldFile()
     {
+        VELNAR_SKIP_WITHOUT_FILE_SIZE_LIMIT();
         QFETCH(bool, exportText);
         QTemporaryDir dir;
         const QString path = dir.filePath(QStringLiteral("old"));
@@ -210,7 +211,7 @@ private slots:
         const ExportResult result = exportLogText(dir.filePath(QStringLiteral("нет/log.txt")), {QStringLiteral("x")});
         QVERIFY(!result.written);
         QVERIFY(!result.created); // the window then says nothing
-        QVERIFY(result.error.contains(dir.filePath(QStringLiteral("нет/log.txt"))));
+        QVERIFY(result.error.contains(QDir::toNativeSeparators(dir.filePath(QStringLiteral("нет/log.txt")))));
     }
 
     void dialogsAndMessages()

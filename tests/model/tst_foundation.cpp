@@ -6,6 +6,8 @@
 #include "model/navigation_tree.h"
 #include "model/number_set.h"
 
+#include <QStringDecoder>
+#include <QStringEncoder>
 #include <QtTest>
 
 class FoundationTest : public QObject
@@ -42,6 +44,8 @@ private slots:
         QTest::newRow("yo") << QStringLiteral("Ёё") << QByteArray("\xA8\xB8");
         QTest::newRow("ascii") << QStringLiteral("A-1 ") << QByteArray("A-1 ");
         QTest::newRow("ya") << QStringLiteral("я") << QByteArray("\xFF");
+        QTest::newRow("signs") << QStringLiteral("№€«»") << QByteArray("\xB9\x88\xAB\xBB");
+        QTest::newRow("the byte without a letter") << QString(QChar(0x98)) << QByteArray("\x98");
     }
     void cp1251RoundTrip()
     {
@@ -57,6 +61,36 @@ private slots:
         QVERIFY(!isCp1251Encodable(QStringLiteral("中")));
         QCOMPARE(cp1251Byte(QChar(u'ä')), -1);
         QCOMPARE(cp1251Byte(QChar(u'А')), 0xC0);
+        // One substitute per character, also for one outside 16 bits.
+        QCOMPARE(toCp1251(QStringLiteral("Aä\U0001F600Б")), QByteArray("A\x1A\x1A\xC1"));
+    }
+
+    // The built-in table gives the bytes the system's converter gives where
+    // there is one (ICU on Linux), for every byte and every 16-bit character;
+    // a Windows build has none and relies on the table alone.
+    void cp1251MatchesTheSystemConverter()
+    {
+        QStringDecoder decoder("windows-1251");
+        if (!decoder.isValid())
+            QSKIP("no system converter for windows-1251 here");
+        for (int b = 0; b < 256; ++b) {
+            const QByteArray one(1, char(b));
+            QStringDecoder d("windows-1251");
+            QCOMPARE(fromCp1251(one), d(one));
+        }
+        for (int u = 0; u < 0x10000; ++u) {
+            const QChar c{char16_t(u)};
+            if (c.isSurrogate())
+                continue;
+            QStringEncoder e("windows-1251");
+            const QByteArray system = e(QString(c));
+            QStringDecoder back("windows-1251");
+            // ICU's best-fit bytes (a letter without its accent) do not count.
+            const bool systemHasIt = !e.hasError() && system.size() == 1 && back(system) == QString(c);
+            QCOMPARE(cp1251Byte(c) >= 0, systemHasIt);
+            if (systemHasIt)
+                QCOMPARE(cp1251Byte(c), int(quint8(system.at(0))));
+        }
     }
 
     void numberSetIgnoresOutOfRange()

@@ -255,6 +255,7 @@ private slots:
     }
     void failedWriteKeepsTheOldFile()
     {
+        VELNAR_SKIP_WITHOUT_FILE_SIZE_LIMIT();
         QFETCH(QString, name);
         QFETCH(qint64, sizeLimit);
         QTemporaryDir dir;

@@ -6,6 +6,11 @@
 // needed. The code's answer comes back as bytes through a pipe.
 
 #include <QByteArray>
+#include <QTest>
+
+#include <optional>
+
+#ifdef Q_OS_UNIX
 
 #include <cerrno>
 #include <csignal>
@@ -13,7 +18,10 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
-#include <optional>
+// A test that needs the limit starts with this; it skips where there is none.
+#define VELNAR_SKIP_WITHOUT_FILE_SIZE_LIMIT() \
+    do {                                      \
+    } while (false)
 
 // nullopt when the child could not be run or died.
 template <typename Code>
@@ -61,3 +69,18 @@ std::optional<QByteArray> runWithFileSizeLimit(rlim_t limit, Code code)
         return std::nullopt;
     return answer;
 }
+
+#else
+
+// Windows has no file-size limit for a process, so a full disk cannot be
+// played without one; those tests run on POSIX systems only.
+using rlim_t = quint64;
+#define VELNAR_SKIP_WITHOUT_FILE_SIZE_LIMIT() QSKIP("a full disk is played with a POSIX file-size limit")
+
+template <typename Code>
+std::optional<QByteArray> runWithFileSizeLimit(rlim_t, Code)
+{
+    return std::nullopt;
+}
+
+#endif

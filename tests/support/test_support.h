@@ -10,6 +10,19 @@
 #include <QSignalSpy>
 #include <QString>
 #include <QStringList>
+#include <QTest>
+
+#ifdef Q_OS_UNIX
+#include <sys/stat.h>
+#endif
+
+// Makes a FIFO at path, as a file kind the programs must refuse without
+// opening it. Windows has none: the test skips there.
+#ifdef Q_OS_UNIX
+#define VELNAR_MAKE_FIFO(path) QCOMPARE(::mkfifo(QFile::encodeName(path).constData(), 0600), 0)
+#else
+#define VELNAR_MAKE_FIFO(path) QSKIP("FIFOs are POSIX special files")
+#endif
 
 inline QByteArray readFileBytes(const QString &path)
 {
@@ -27,7 +40,11 @@ inline bool writeFileBytes(const QString &path, const QByteArray &bytes)
 inline QString builtBinary(const QString &name)
 {
     const QString dir = qEnvironmentVariable("VELNAR_BIN_DIR", QStringLiteral(VELNAR_BINARY_DIR "/bin"));
+#ifdef Q_OS_WIN
+    return dir + u'/' + name + QStringLiteral(".exe");
+#else
     return dir + u'/' + name;
+#endif
 }
 
 struct CliRun {

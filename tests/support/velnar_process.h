@@ -5,12 +5,15 @@
 // limit (RLIMIT_FSIZE with SIGXFSZ ignored, as a full disk appears to a
 // program: short writes, then "File too large").
 
+#include "support/file_size_limit.h"
 #include "support/test_support.h"
 
 #include <QProcess>
 
+#ifdef Q_OS_UNIX
 #include <csignal>
 #include <sys/resource.h>
+#endif
 
 struct VelnarRun {
     QStringList args;
@@ -29,6 +32,7 @@ inline CliRun runVelnar(const VelnarRun &run)
     process.setProcessEnvironment(env);
     if (!run.stdoutFile.isEmpty())
         process.setStandardOutputFile(run.stdoutFile, QIODevice::Append);
+#ifdef Q_OS_UNIX
     const qint64 limit = run.fileSizeLimit;
     if (limit >= 0)
         process.setChildProcessModifier([limit] {
@@ -36,6 +40,12 @@ inline CliRun runVelnar(const VelnarRun &run)
             const rlimit r{rlim_t(limit), rlim_t(limit)};
             ::setrlimit(RLIMIT_FSIZE, &r);
         });
+#else
+    // No file-size limit for a process there: callers skip such runs
+    // (VELNAR_SKIP_WITHOUT_FILE_SIZE_LIMIT).
+    if (run.fileSizeLimit >= 0)
+        return {};
+#endif
     QSignalSpy finished(&process, &QProcess::finished);
     process.start(builtBinary(QStringLiteral("velnar")), run.args);
     CliRun result;

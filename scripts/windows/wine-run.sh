@@ -1,0 +1,38 @@
+#!/usr/bin/env bash
+# Runs a Windows program under Wine without a display or a desktop session:
+#   VELNAR_WINE_PREFIX=DIR VELNAR_WINE_DLL_DIRS=DIR:DIR wine-run.sh PROGRAM.exe ARGS...
+# The prefix is made at the first run (about half a minute), under a lock so
+# that parallel test runs wait for it; Wine's own messages are off. The DLL
+# folders (Qt's, MinGW's runtime) go on Wine's search path, so programs run
+# from the build folder without copies of them.
+set -euo pipefail
+prefix=${VELNAR_WINE_PREFIX:?the Wine prefix folder}
+wine=$(command -v wine64 || echo /usr/lib/wine/wine64)
+[ -x "$wine" ] || { echo "wine-run: wine64 not found (Debian package wine64)" >&2; exit 127; }
+export WINEPREFIX=$prefix WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml=" WINEARCH=win64
+# Unix text is UTF-8 for Wine too, so Cyrillic arguments and file names
+# reach the program intact.
+export LC_ALL=${VELNAR_WINE_LOCALE:-C.UTF-8}
+path=
+IFS=: read -r -a dirs <<< "${VELNAR_WINE_DLL_DIRS:-}"
+for dir in "${dirs[@]}"; do
+  path+="${path:+;}Z:${dir//\//\\}"
+done
+export WINEPATH=$path
+mkdir -p "$(dirname "$prefix")"
+# The server outlives this program for a moment; its own diagnostics (an
+# object dump when the terminal hangs up) go nowhere.
+server=$(dirname "$wine")/wineserver
+[ -x "$server" ] || server=$(command -v wineserver || echo wineserver)
+"$server" -p3 < /dev/null > /dev/null 2>&1 || true
+if [ ! -f "$prefix/.velnar-ready" ]; then
+  exec 9>"$prefix.lock"
+  flock 9
+  if [ ! -f "$prefix/.velnar-ready" ]; then
+    "$wine" wineboot --init >/dev/null 2>&1 || true
+    "$server" -w > /dev/null 2>&1 || true
+    touch "$prefix/.velnar-ready"
+  fi
+  exec 9>&-
+fi
+exec "$wine" "$@"

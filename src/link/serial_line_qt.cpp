@@ -1,0 +1,112 @@
+// The serial line through QSerialPort (every platform but Windows).
+
+#include "link/serial_line.h"
+
+#include <QFileInfo>
+#include <QSerialPort>
+#include <QThread>
+
+struct SerialLine::Port {
+    QSerialPort port;
+};
+
+SerialLine::SerialLine() = default;
+
+SerialLine::~SerialLine()
+{
+    close();
+}
+
+bool SerialLine::open(const QString &device)
+{
+    close();
+    m_error.clear();
+    m_missing = !QFileInfo::exists(device);
+    if (m_missing) {
+        m_error = QStringLiteral("No such file or directory");
+        return false;
+    }
+    auto line = std::make_unique<Port>();
+    QSerialPort &port = line->port;
+    port.setPortName(device);
+    // Set before opening, the line settings are applied once by open().
+    port.setBaudRate(QSerialPort::Baud57600);
+    port.setDataBits(QSerialPort::Data8);
+    port.setParity(QSerialPort::NoParity);
+    port.setStopBits(QSerialPort::OneStop);
+    port.setFlowControl(QSerialPort::NoFlowControl);
+    if (!port.open(QIODevice::ReadWrite)) {
+        m_error = port.errorString();
+        return false;
+    }
+    if (port.baudRate() != QSerialPort::Baud57600) {
+        m_error = QStringLiteral("57600 baud not accepted");
+        port.close();
+        return false;
+    }
+    port.clear(QSerialPort::AllDirections);
+    m_port = std::move(line);
+    return true;
+}
+
+void SerialLine::close()
+{
+    if (m_port) {
+        m_port->port.close();
+        m_port.reset();
+    }
+}
+
+bool SerialLine::isOpen() const
+{
+    return m_port != nullptr;
+}
+
+bool SerialLine::missing() const
+{
+    return m_missing;
+}
+
+QString SerialLine::errorText() const
+{
+    return m_error;
+}
+
+bool SerialLine::write(const QByteArray &bytes)
+{
+    if (!m_port)
+        return false;
+    QSerialPort &port = m_port->port;
+    port.clearError(); // judge this write alone
+    if (port.write(bytes) != bytes.size())
+        return false;
+    // Not finishing within the wait is no fault (a slow line); a device
+    // error on the way out is.
+    if (!port.waitForBytesWritten(50)) {
+        const QSerialPort::SerialPortError error = port.error();
+        if (error != QSerialPort::NoError && error != QSerialPort::TimeoutError)
+            return false;
+        port.clearError();
+    }
+    return true;
+}
+
+QByteArray SerialLine::read(int maxBytes, int waitMs)
+{
+    if (!m_port) {
+        if (waitMs > 0)
+            QThread::msleep(ulong(waitMs));
+        return {};
+    }
+    QSerialPort &port = m_port->port;
+    if (port.bytesAvailable() == 0) {
+        const bool arrived = port.waitForReadyRead(qMax(0, waitMs));
+        // A vanished device fails at once; sleep out the wait.
+        if (!arrived && port.error() != QSerialPort::NoError && port.error() != QSerialPort::TimeoutError
+            && waitMs > 0) {
+            port.clearError();
+            QThread::msleep(ulong(waitMs));
+        }
+    }
+    return port.read(maxBytes);
+}

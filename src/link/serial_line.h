@@ -25,9 +25,9 @@ public:
     // errorText() and missing() telling an absent device from a refusal.
     bool open(const QString &device);
     void close();
-    bool isOpen() const;
-    bool missing() const;
-    QString errorText() const;
+    bool isOpen() const { return m_port != nullptr; }
+    bool missing() const { return m_missing; }
+    QString errorText() const { return m_error; }
 
     // Hands the bytes to the driver; false when it refused them.
     bool write(const QByteArray &bytes);

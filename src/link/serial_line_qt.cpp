@@ -57,21 +57,6 @@ void SerialLine::close()
     }
 }
 
-bool SerialLine::isOpen() const
-{
-    return m_port != nullptr;
-}
-
-bool SerialLine::missing() const
-{
-    return m_missing;
-}
-
-QString SerialLine::errorText() const
-{
-    return m_error;
-}
-
 bool SerialLine::write(const QByteArray &bytes)
 {
     if (!m_port)

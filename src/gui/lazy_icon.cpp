@@ -1,6 +1,7 @@
 #include "lazy_icon.h"
 
 #include <QApplication>
+#include <QFile>
 #include <QIconEngine>
 #include <QMap>
 #include <QPainter>
@@ -160,4 +161,38 @@ QIcon fileIconBySize(QList<std::pair<int, QString>> files)
 QIcon deferredIcon(std::function<QIcon()> make)
 {
     return QIcon(new DeferredIconEngine(std::move(make)));
+}
+
+QIcon stylePictureIcon(QStyle::StandardPixmap standard)
+{
+    // The pictures Qt's common style draws these with, by file name stem.
+    const char *stem = nullptr;
+    switch (standard) {
+    case QStyle::SP_FileIcon: stem = "file"; break;
+    case QStyle::SP_DirIcon:
+    case QStyle::SP_DirHomeIcon: stem = "dirclosed"; break;
+    case QStyle::SP_DialogOpenButton: stem = "standardbutton-open"; break;
+    case QStyle::SP_DialogSaveButton: stem = "standardbutton-save"; break;
+    case QStyle::SP_FileDialogContentsView: stem = "filecontents"; break;
+    case QStyle::SP_FileDialogDetailedView: stem = "viewdetailed"; break;
+    case QStyle::SP_FileDialogListView: stem = "viewlist"; break;
+    case QStyle::SP_ArrowDown: stem = "down"; break;
+    case QStyle::SP_ArrowUp: stem = "up"; break;
+    case QStyle::SP_ComputerIcon: stem = "computer"; break;
+    default: break;
+    }
+    QList<std::pair<int, QString>> files;
+    if (stem) {
+        for (int side : {16, 32, 128}) {
+            const QString path = QStringLiteral(":/qt-project.org/styles/commonstyle/images/%1-%2.png")
+                                     .arg(QLatin1String(stem))
+                                     .arg(side);
+            if (QFile::exists(path))
+                files.append({side, path});
+        }
+    }
+    if (!files.isEmpty())
+        return fileIconBySize(std::move(files));
+    // A Qt without those pictures: the style's icon, built when first drawn.
+    return deferredIcon([standard] { return QApplication::style()->standardIcon(standard); });
 }

@@ -7,6 +7,7 @@
 #include <QIcon>
 #include <QList>
 #include <QString>
+#include <QStyle>
 
 #include <functional>
 #include <utility>
@@ -17,3 +18,8 @@ QIcon fileIconBySize(QList<std::pair<int, QString>> files);
 
 // An icon that `make` builds the first time it is drawn or asked about.
 QIcon deferredIcon(std::function<QIcon()> make);
+
+// The style's own picture for `standard`, read one size at a time when first
+// drawn: asking the style for the whole icon decodes every size it has
+// (up to 128 px) for each tool bar button before the window can show.
+QIcon stylePictureIcon(QStyle::StandardPixmap standard);

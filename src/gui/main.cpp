@@ -3,6 +3,7 @@
 
 #include "app/data_folder.h"
 #include "application_icon.h"
+#include "first_paint.h"
 #include "link/operation_thread.h"
 #include "main_window.h"
 #include "russian_language.h"
@@ -51,6 +52,12 @@ long long residentKilobytes()
     return 0;
 }
 
+long long wallClockNanoseconds()
+{
+    const auto now = std::chrono::system_clock::now().time_since_epoch();
+    return static_cast<long long>(std::chrono::duration_cast<std::chrono::nanoseconds>(now).count());
+}
+
 } // namespace
 
 int main(int argc, char *argv[])
@@ -75,10 +82,11 @@ int main(int argc, char *argv[])
     installRussianLanguage(app);
 
     QStringList args = QApplication::arguments().mid(1);
-    // For the start-up benchmarks: quit as soon as the window is shown (and
-    // the file given is open), printing the milliseconds since main() began,
-    // the wall clock of that moment (so a script can time it from the
-    // process start) and the resident memory.
+    // For the start-up benchmarks: quit as soon as the window is shown and
+    // the file given is open, printing the milliseconds since main() began,
+    // the wall clock of the first frame and of the frame with the file open
+    // (so a script can time both from the process start) and the resident
+    // memory.
     const bool quitAfterShow = args.removeAll(QStringLiteral("--quit-after-show")) > 0;
 
     ensureDataFolder();
@@ -87,18 +95,22 @@ int main(int argc, char *argv[])
     window.enableModuleOperations(&moduleLink);
     window.restoreLayout();
     window.show();
-    if (!args.isEmpty())
-        QTimer::singleShot(0, &window, [&window, path = args.first()] { window.openPath(path); });
-    if (quitAfterShow) {
-        QTimer::singleShot(0, &app, [&started] {
-            QApplication::processEvents(); // the first paint
-            const auto now = std::chrono::system_clock::now().time_since_epoch();
-            std::printf("shown_ms=%lld shown_at_ns=%lld resident_kb=%lld\n",
-                        static_cast<long long>(started.elapsed()),
-                        static_cast<long long>(std::chrono::duration_cast<std::chrono::nanoseconds>(now).count()),
+    // The window appears first; the file given (a file manager's double
+    // click) opens into it right after its first frame.
+    const QString path = args.value(0);
+    afterFirstPaint(&window, [&window, &started, path, quitAfterShow] {
+        const long long frameAt = wallClockNanoseconds();
+        if (!path.isEmpty())
+            window.openPath(path);
+        if (!quitAfterShow)
+            return;
+        QTimer::singleShot(0, qApp, [&started, frameAt] {
+            QApplication::processEvents(); // the frame with the file open
+            std::printf("shown_ms=%lld frame_at_ns=%lld shown_at_ns=%lld resident_kb=%lld\n",
+                        static_cast<long long>(started.elapsed()), frameAt, wallClockNanoseconds(),
                         residentKilobytes());
             QApplication::quit();
         });
-    }
+    });
     return app.exec();
 }

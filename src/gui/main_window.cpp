@@ -104,7 +104,7 @@ QIcon commandIcon(Command command)
     }
     return deferredIcon([choice] {
         const QIcon themed = QIcon::fromTheme(QString::fromLatin1(choice.theme));
-        return themed.isNull() ? QApplication::style()->standardIcon(choice.fallback) : themed;
+        return themed.isNull() ? stylePictureIcon(choice.fallback) : themed;
     });
 }
 

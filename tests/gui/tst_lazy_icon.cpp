@@ -4,7 +4,9 @@
 #include "application_icon.h"
 #include "lazy_icon.h"
 
+#include <QApplication>
 #include <QImage>
+#include <QStyle>
 #include <QPainter>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -125,6 +127,35 @@ private slots:
 
         const QIcon empty = deferredIcon([] { return QIcon(); });
         QVERIFY(empty.isNull());
+    }
+
+    // The tool bar's pictures: the style's own, size by size; the style's
+    // whole icon for a picture it keeps elsewhere.
+    void stylePictures_data()
+    {
+        QTest::addColumn<int>("standard");
+        QTest::newRow("file") << int(QStyle::SP_FileIcon);
+        QTest::newRow("folder") << int(QStyle::SP_DirHomeIcon);
+        QTest::newRow("open") << int(QStyle::SP_DialogOpenButton);
+        QTest::newRow("save") << int(QStyle::SP_DialogSaveButton);
+        QTest::newRow("contents") << int(QStyle::SP_FileDialogContentsView);
+        QTest::newRow("down") << int(QStyle::SP_ArrowDown);
+        QTest::newRow("up") << int(QStyle::SP_ArrowUp);
+        QTest::newRow("details") << int(QStyle::SP_FileDialogDetailedView);
+        QTest::newRow("list") << int(QStyle::SP_FileDialogListView);
+        QTest::newRow("computer") << int(QStyle::SP_ComputerIcon);
+        QTest::newRow("not among the files") << int(QStyle::SP_MessageBoxWarning);
+    }
+    void stylePictures()
+    {
+        QFETCH(int, standard);
+        const auto pixmap = QStyle::StandardPixmap(standard);
+        const QIcon icon = stylePictureIcon(pixmap);
+        QVERIFY(!icon.isNull());
+        const QPixmap drawn = icon.pixmap(24, 24);
+        QVERIFY(!drawn.isNull());
+        QVERIFY(drawn.width() <= 24 && drawn.height() <= 24);
+        QVERIFY(!QApplication::style()->standardIcon(pixmap).pixmap(24, 24).isNull());
     }
 
     // The program's own icon, from the resources, at every size installed.

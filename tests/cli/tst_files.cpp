@@ -401,4 +401,4 @@ private slots:
 };
 
 QTEST_GUILESS_MAIN(CliFilesTest)
-#include "tst_cli_files.moc"
+#include "tst_files.moc"

@@ -117,13 +117,29 @@ function(velnar_add_benchmark name)
   velnar_warnings(${name})
 endfunction()
 
-# velnar_add_test_folder(prefix LIBS ...): every tst_*.cpp of the current folder
-# becomes a test named prefix_tst_..., linked with LIBS.
+# velnar_add_test_folder(prefix LIBS ... [RUNS program...]): every tst_*.cpp of
+# the current folder becomes a test named prefix_tst_..., linked with LIBS.
+# The programs under RUNS are what the tests start (velnar, the simulators):
+# building a test builds them too, so a test never starts a stale program.
 function(velnar_add_test_folder prefix)
-  cmake_parse_arguments(ARG "" "" "LIBS" ${ARGN})
+  cmake_parse_arguments(ARG "" "" "LIBS;RUNS" ${ARGN})
   file(GLOB tests CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/tst_*.cpp)
   foreach(t IN LISTS tests)
     get_filename_component(name ${t} NAME_WE)
     velnar_add_test(${prefix}_${name} SOURCES ${t} LIBS ${ARG_LIBS})
+    if(ARG_RUNS AND TARGET ${prefix}_${name})
+      add_dependencies(${prefix}_${name} ${ARG_RUNS})
+    endif()
+  endforeach()
+endfunction()
+
+# velnar_test_runs(program TESTS test...): tests of a folder that start a
+# program of the build depend on it, as RUNS above does for a whole folder.
+function(velnar_test_runs program)
+  cmake_parse_arguments(ARG "" "" "TESTS" ${ARGN})
+  foreach(t IN LISTS ARG_TESTS)
+    if(TARGET ${t})
+      add_dependencies(${t} ${program})
+    endif()
   endforeach()
 endfunction()

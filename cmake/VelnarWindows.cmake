@@ -15,8 +15,9 @@ enable_language(RC)
 set(VELNAR_TESTS_NOT_ON_WINDOWS
     link_tst_pty_link
     link_tst_cli_module
-    app_tst_atomic_file
-    app_tst_cli_files
+    common_tst_atomic_file
+    common_tst_input_file
+    cli_tst_files
 )
 
 # The MinGW runtime DLLs the programs need beside them: C++ library,

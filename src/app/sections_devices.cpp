@@ -82,12 +82,18 @@ ConfigurationSection accessSection(const ConfigurationView &view)
     ConfigurationSection s = section(QStringLiteral("access"), QStringLiteral("Клавиатуры и устройства на разделы"),
                                      QStringLiteral("Устройство"),
                                      {QStringLiteral("Разделы"), captionKey(PageCaptions::readerType())});
-    for (int a : c.Composition.KeypadAddresses.toList()) {
+    // An absent keypad or ГН-8 is listed only when the image still gives it
+    // partitions: the panel holds them whether or not the device is fitted.
+    for (int a = 1; a <= KeypadCount; ++a) {
+        if (!c.Composition.KeypadAddresses.contains(a) && c.KeypadPartitions[size_t(a - 1)].isEmpty())
+            continue;
         const DevicePartitionsPage page = keypadPartitionsPage(c, a);
         addRow(s, page.caption, addressTarget(moduleGroupText(ModuleKind::Keypad), a),
                {memberCell(checkedNumbers(page.partitions)), textCell(QString())});
     }
-    for (int a : c.Composition.ArmingDeviceAddresses.toList()) {
+    for (int a = 1; a <= ArmingDeviceCount; ++a) {
+        if (!c.Composition.ArmingDeviceAddresses.contains(a) && c.ArmingDevicePartitions[size_t(a - 1)].isEmpty())
+            continue;
         const DevicePartitionsPage page = armingDevicePartitionsPage(c, a);
         addRow(s, page.caption, addressTarget(moduleGroupText(ModuleKind::ArmingDevice), a),
                {memberCell(checkedNumbers(page.partitions)), textCell(QString())});

@@ -6,6 +6,7 @@
 #include "app/configuration_procedures.h"
 #include "app/data_folder.h"
 #include "app/object_description.h"
+#include "app/workspace.h"
 #include "app/scripted_prompter.h"
 #include "editors/validation.h"
 #include "model/configuration_image.h"
@@ -36,16 +37,8 @@ int runCheck(const QStringList &arguments)
     if (const int *code = std::get_if<int>(&parsed))
         return *code;
     const QString &file = std::get<QString>(parsed);
-    const QString &path = file;
-    if (!checkConfigurationInput(path))
-        return ExitBadInput;
-
     Workspace workspace;
-    ScriptedPrompter prompter;
-    prompter.fileNames.append(path);
-    const bool opened = openConfiguration(workspace, prompter);
-    cliReport(prompter.messages);
-    if (!opened)
+    if (!openConfigurationInput(file, workspace))
         return ExitBadInput;
 
     const QStringList lines = workspace.validate();

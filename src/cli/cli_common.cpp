@@ -3,7 +3,10 @@
 
 #include "common/atomic_file.h"
 #include "common/input_file.h"
+#include "app/configuration_procedures.h"
 #include "app/object_description.h"
+#include "app/scripted_prompter.h"
+#include "app/workspace.h"
 #include "model/configuration_image.h"
 
 #include <QFileDevice>
@@ -151,9 +154,8 @@ std::optional<int> parseCommandLine(QCommandLineParser &parser, const CliSyntax 
     return usageFail(syntax, QStringLiteral("неверные параметры (%1)").arg(error));
 }
 
-bool checkReadableInput(const QString &path, const QString &missingText, qint64 *size)
+bool openReadableInput(QFile &file, const QString &path, const QString &missingText, qint64 *size)
 {
-    QFile file;
     const InputFileCheck check = openInputFile(file, path);
     switch (check.status) {
     case InputFileStatus::NotFound:
@@ -174,20 +176,41 @@ bool checkReadableInput(const QString &path, const QString &missingText, qint64 
     return true;
 }
 
-bool checkConfigurationInput(const QString &path)
+namespace {
+
+// The factory image beneath a short file, or the part of a long one left
+// unread: the window tells it in a message box, the command line warns.
+bool checkConfigurationInput(const QString &path, qint64 *size)
 {
-    qint64 size = 0;
-    if (!checkReadableInput(path, QStringLiteral("Файл конфигурации не найден !!!"), &size))
+    QFile file;
+    if (!openReadableInput(file, path, QStringLiteral("Файл конфигурации не найден !!!"), size))
         return false;
-    if (size < ConfigurationImage::Size)
+    if (*size < ConfigurationImage::Size)
         cliWarn(path + QStringLiteral(": размер файла %1 байт вместо %2: недостающее взято из заводских установок")
-                           .arg(size)
+                           .arg(*size)
                            .arg(ConfigurationImage::Size));
-    else if (size > ConfigurationImage::Size)
+    else if (*size > ConfigurationImage::Size)
         cliWarn(path + QStringLiteral(": размер файла %1 байт вместо %2: прочитаны только первые %2 байт")
-                           .arg(size)
+                           .arg(*size)
                            .arg(ConfigurationImage::Size));
     return true;
+}
+
+} // namespace
+
+bool openConfigurationInput(const QString &path, Workspace &workspace)
+{
+    qint64 size = 0;
+    if (!checkConfigurationInput(path, &size))
+        return false;
+    ScriptedPrompter prompter;
+    const bool opened = openConfigurationFile(workspace, prompter, path);
+    // The size was warned about above, in the command line's words.
+    const QString sizeNote = configurationSizeWarning(path, size).text;
+    for (const UserMessage &m : std::as_const(prompter.messages))
+        if (m.text != sizeNote)
+            cliFileFail(path, m.text, ExitOk);
+    return opened;
 }
 
 std::optional<QString> objectNameError(const QString &name)

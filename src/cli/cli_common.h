@@ -9,6 +9,7 @@
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
+#include <QFile>
 #include <QList>
 #include <QStringList>
 #include <QTextStream>
@@ -16,6 +17,8 @@
 #include <memory>
 #include <optional>
 #include <variant>
+
+class Workspace;
 
 enum CliExit {
     ExitOk = 0,
@@ -62,15 +65,18 @@ int usageFail(const CliSyntax &syntax, const QString &message);
 std::variant<QString, int> parseSingleConfiguration(QCommandLineParser &parser, const CliSyntax &syntax,
                                                      const QStringList &arguments);
 
-// An input file as the commands need it: a regular file that can be read.
-// missingText is the configurator's own "not found" text for the kind of
-// file. Prints the error and returns false when it is not.
-bool checkReadableInput(const QString &path, const QString &missingText, qint64 *size = nullptr);
+// An input file as the commands need it: a regular file that can be read,
+// opened into file. missingText is the configurator's own "not found" text
+// for the kind of file. Prints the error and returns false when it is not.
+bool openReadableInput(QFile &file, const QString &path, const QString &missingText, qint64 *size = nullptr);
 
-// A .cnf to read: checkReadableInput, then a warning naming the size of a
-// file that is not 8192 bytes long, since the configurator lays such a file
-// over the factory image.
-bool checkConfigurationInput(const QString &path);
+// A .cnf opened for a command as the window opens it: openReadableInput, a
+// warning naming the size of a file that is not 8192 bytes long (the
+// configurator lays such a file over the factory image), then the file read
+// and decoded into workspace. What the reading noticed or why it
+// failed is printed as "velnar: PATH: MESSAGE". False when the file cannot
+// be used (the commands then end with ExitBadInput).
+bool openConfigurationInput(const QString &path, Workspace &workspace);
 
 // The object name of "new" and "resave --name", refused as the description
 // dialog refuses it: under four characters, longer than its line, control

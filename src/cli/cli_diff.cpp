@@ -4,22 +4,13 @@
 #include "cli_common.h"
 
 #include "app/configuration_diff.h"
+#include "app/workspace.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 
 namespace {
-
-bool openForComparison(const QString &path, LoadedConfiguration &loaded)
-{
-    if (!checkConfigurationInput(path))
-        return false;
-    const LoadResult result = loadConfigurationForComparison(path, loaded);
-    for (const UserMessage &m : result.messages)
-        cliFileFail(path, m.text, ExitOk);
-    return result.ok;
-}
 
 void printText(const QList<ConfigurationDifference> &differences)
 {
@@ -71,10 +62,12 @@ int runDiff(const QStringList &arguments)
     if (args.size() != 2)
         return usageFail(syntax, args.size() < 2 ? QStringLiteral("нужны два файла конфигурации")
                                                  : QStringLiteral("лишние аргументы: ") + args.mid(2).join(u' '));
-    LoadedConfiguration before, after;
-    if (!openForComparison(args.at(0), before) || !openForComparison(args.at(1), after))
+    Workspace before, after;
+    if (!openConfigurationInput(args.at(0), before) || !openConfigurationInput(args.at(1), after))
         return ExitBadInput;
-    const QList<ConfigurationDifference> differences = compareConfigurations(before.view(), after.view());
+    const QList<ConfigurationDifference> differences =
+        compareConfigurations({before.configuration(), before.tree(), before.image()},
+                              {after.configuration(), after.tree(), after.image()});
     if (parser.isSet(QStringLiteral("json")))
         printJson(differences);
     else

@@ -121,7 +121,7 @@ int runLog(const QStringList &arguments)
         selection.mode = LogViewMode::ByDate;
     }
 
-    if (!checkReadableInput(path, QStringLiteral("Файл журнала событий не найден !!!")))
+    if (QFile file; !openReadableInput(file, path, QStringLiteral("Файл журнала событий не найден !!!")))
         return ExitBadInput;
     if (hasOut)
         if (const auto code = checkOutputPath(outPath, {path}, parser.isSet(QStringLiteral("force"))))

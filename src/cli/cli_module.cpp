@@ -210,18 +210,12 @@ int readInto(OperationCode code, const QString &out, const Options &options)
 
 int writeConfiguration(const QString &in, const Options &options)
 {
-    if (!checkConfigurationInput(in))
-        return ExitBadInput;
     Workspace workspace;
-    ScriptedPrompter prompter;
-    prompter.fileNames.append(in);
-    const bool opened = openConfiguration(workspace, prompter);
-    cliReport(prompter.messages);
-    if (!opened)
+    if (!openConfigurationInput(in, workspace))
         return ExitBadInput;
 
     // Encode and validate as the window does before writing.
-    prompter.messages.clear();
+    ScriptedPrompter prompter;
     const WriteCheck check = prepareConfigurationWrite(workspace, prompter);
     if (check == WriteCheck::Cancelled)
         return cliFail(QStringLiteral("в конфигурации нет описания объекта; задайте его (velnar resave --name)"),
@@ -244,11 +238,9 @@ int writeConfiguration(const QString &in, const Options &options)
 
 int writeProgram(const QString &in, const Options &options)
 {
-    if (!checkReadableInput(in, QStringLiteral("файл не найден")))
+    QFile file;
+    if (!openReadableInput(file, in, QStringLiteral("файл не найден")))
         return ExitBadInput;
-    QFile file(in);
-    if (!file.open(QIODevice::ReadOnly))
-        return cliFileFail(in, withReason(QStringLiteral("Неудалось прочитать файл !!!"), file.errorString()));
     OperationRequest request;
     request.code = OperationCode::WriteProgramCode;
     const QByteArray text = file.readAll();

@@ -2,9 +2,7 @@
 
 #include "cli_common.h"
 
-#include "app/configuration_procedures.h"
 #include "app/configuration_report.h"
-#include "app/scripted_prompter.h"
 #include "app/workspace.h"
 #include "print/report_document.h"
 
@@ -69,18 +67,11 @@ int runReport(const QStringList &arguments)
     if (!pdf && suffix != QLatin1String("html"))
         return cliFileFail(out, QStringLiteral("неизвестный формат отчета: нужно расширение .pdf или .html"));
 
-    if (!checkConfigurationInput(path))
+    Workspace workspace;
+    if (!openConfigurationInput(path, workspace))
         return ExitBadInput;
     if (const auto code = checkOutputPath(out, {path}, parser.isSet(QStringLiteral("force"))))
         return *code;
-
-    Workspace workspace;
-    ScriptedPrompter prompter;
-    prompter.fileNames.append(path);
-    const bool opened = openConfiguration(workspace, prompter);
-    cliReport(prompter.messages);
-    if (!opened)
-        return ExitBadInput;
 
     ReportOptions options;
     options.showPasswords = parser.isSet(QStringLiteral("show-passwords"));

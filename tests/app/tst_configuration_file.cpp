@@ -1,14 +1,11 @@
-// Opening a .cnf as the configurator does (the factory image beneath files
-// of another size, a failed read leaving the image as it was), and the
-// velnar show / resave commands built on it.
+// Opening a .cnf as the configurator does: the factory image beneath files
+// of another size, a failed read leaving the image as it was.
 
 #include "app/configuration_file.h"
 #include "app/data_folder.h"
 #include "model/factory_defaults.h"
 #include "support/test_support.h"
 
-#include <QJsonDocument>
-#include <QJsonObject>
 #include <QtTest>
 
 #include <sys/stat.h>
@@ -159,85 +156,6 @@ private slots:
         qputenv("VELNAR_HOME", home.path().toUtf8());
         QVERIFY(result.ok);
         QCOMPARE(image.toByteArray(), QByteArray(1, '\x01') + embeddedDefaultImage().mid(1));
-    }
-
-    void showPrintsTheSummaryAndJson()
-    {
-        QTemporaryDir dir;
-        ConfigurationImage image = makeFactoryDefaultImage();
-        image.writeDescription({QStringLiteral("Склад")});
-        image[98] = 6; // zone 1 fire
-        const QString path = writeFile(dir, QStringLiteral("s.cnf"), image.toByteArray());
-        const CliRun text = runVelnar({QStringLiteral("show"), path});
-        QCOMPARE(text.code, 0);
-        const QString out = text.out;
-        QVERIFY(out.contains(QStringLiteral("Объект: Склад")));
-        QVERIFY(out.contains(QStringLiteral("Зона 1: Пожарная")));
-        const CliRun json = runVelnar({QStringLiteral("show"), path, QStringLiteral("--json")});
-        QCOMPARE(json.code, 0);
-        const QJsonObject root = QJsonDocument::fromJson(json.out.toUtf8()).object();
-        QCOMPARE(root.value(QStringLiteral("objectName")).toString(), QStringLiteral("Склад"));
-        QCOMPARE(root.value(QStringLiteral("installerPassword")).toString(), QStringLiteral("123456"));
-    }
-
-    void showRefusesAMissingFile()
-    {
-        const CliRun run = runVelnar({QStringLiteral("show"), home.filePath(QStringLiteral("missing.cnf"))});
-        QVERIFY(run.code != 0);
-        QVERIFY(run.err.contains(QStringLiteral("Файл конфигурации не найден !!!")));
-    }
-
-    void resave_data()
-    {
-        QTest::addColumn<bool>("described");
-        QTest::addColumn<QStringList>("extra");
-        QTest::addColumn<bool>("ok");
-        QTest::addColumn<QString>("name");
-        QTest::newRow("described image needs no name") << true << QStringList() << true << QStringLiteral("Склад");
-        QTest::newRow("no description and no name is refused") << false << QStringList() << false << QString();
-        QTest::newRow("name of 3 characters is refused")
-            << false << QStringList{QStringLiteral("--name"), QStringLiteral("Дом")} << false << QString();
-        QTest::newRow("name of 4 characters is written")
-            << false << QStringList{QStringLiteral("--name"), QStringLiteral("Дача")} << true << QStringLiteral("Дача");
-        QTest::newRow("name too long for its line is refused")
-            << false << QStringList{QStringLiteral("--name"), QString(44, u'Я')} << false << QString();
-    }
-
-    void resave()
-    {
-        QFETCH(bool, described);
-        QFETCH(QStringList, extra);
-        QFETCH(bool, ok);
-        QFETCH(QString, name);
-        QTemporaryDir dir;
-        ConfigurationImage image = makeFactoryDefaultImage();
-        if (described)
-            image.writeDescription({QStringLiteral("Склад")});
-        image[98 + 4] = 5;     // zone 5 immediate
-        image[4096] = 0x77;    // a kept byte
-        const QString in = writeFile(dir, QStringLiteral("in.cnf"), image.toByteArray());
-        const QString out = dir.filePath(QStringLiteral("out.cnf"));
-        const CliRun run = runVelnar(QStringList{QStringLiteral("resave"), in, out} + extra);
-        QCOMPARE(run.code == 0, ok);
-        QCOMPARE(QFileInfo::exists(out), ok);
-        if (!ok)
-            return;
-        QFile f(out);
-        QVERIFY(f.open(QIODevice::ReadOnly));
-        const ConfigurationImage saved = ConfigurationImage::fromByteArray(f.readAll());
-        QCOMPARE(saved.objectName(), name);
-        QCOMPARE(saved[4096], quint8(0x77));
-        QCOMPARE(saved[98 + 4], quint8(5));
-        QCOMPARE(saved[178 + 4], quint8(1)); // loop byte of a zone in service
-    }
-
-    void resaveNameTooShortShowsTheDialogMessage()
-    {
-        QTemporaryDir dir;
-        const QString in = writeFile(dir, QStringLiteral("in.cnf"), makeFactoryDefaultImage().toByteArray());
-        const CliRun run = runVelnar({QStringLiteral("resave"), in, dir.filePath(QStringLiteral("o.cnf")),
-                                QStringLiteral("--name"), QStringLiteral("abc")});
-        QVERIFY(run.err.contains(QStringLiteral("Необходимо ввести: Наименование объекта")));
     }
 };
 

@@ -174,6 +174,28 @@ private slots:
         QCOMPARE(algorithm->cells.at(3).members, std::optional<QList<int>>(QList<int>{}));
     }
 
+    // The panel keeps the partitions of a keypad or ГН-8 that is not fitted;
+    // they are listed, an absent device without any is not.
+    void absentDevicesKeepingPartitions_data()
+    {
+        QTest::addColumn<QString>("key");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("absent keypad with partitions") << "ГН-2: Адрес 5" << "7";
+        QTest::newRow("absent ГН-8 with partitions") << "ГН-8: Адрес 2" << "1, 2";
+        QTest::newRow("absent keypad without partitions") << "ГН-2: Адрес 2" << "<нет строки>";
+        QTest::newRow("fitted keypad") << "ГН-2: Адрес 1" << "3";
+    }
+    void absentDevicesKeepingPartitions()
+    {
+        QFETCH(QString, key);
+        QFETCH(QString, text);
+        SmallConfiguration s;
+        buildSmallConfiguration(s);
+        s.config.KeypadPartitions[4] = PartitionSet{7};
+        s.config.ArmingDevicePartitions[1] = PartitionSet{1, 2};
+        QCOMPARE(cellText(configurationSections(s.view()), QStringLiteral("access"), key, QStringLiteral("Разделы")), text);
+    }
+
     void passwords_data()
     {
         QTest::addColumn<bool>("show");

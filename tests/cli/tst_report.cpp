@@ -151,4 +151,4 @@ private slots:
 };
 
 QTEST_MAIN(CliReportTest)
-#include "tst_cli_report.moc"
+#include "tst_report.moc"

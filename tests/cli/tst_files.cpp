@@ -123,7 +123,7 @@ private slots:
     }
 
     // Another size is still read over the factory image, as the window does,
-    // but the command line says so.
+    // but the command line says so, once.
     void sizeWarning_data()
     {
         QTest::addColumn<int>("size");
@@ -149,6 +149,8 @@ private slots:
                 QVERIFY2(r.err.startsWith(QStringLiteral("velnar: предупреждение: ") + file + QStringLiteral(": ")
                                           + warning),
                          qPrintable(r.err));
+                // Said once, not again in the window's words.
+                QVERIFY2(r.err.count(u'\n') == 1, qPrintable(r.err));
             }
         }
     }
@@ -264,8 +266,8 @@ private slots:
         for (QChar c : r.out)
             QVERIFY2(c == u'\n' || c.category() != QChar::Other_Control, qPrintable(r.out));
         QVERIFY2(r.out.contains(QStringLiteral("Объект: Объект\\x1B]0;x\\x07\n")), qPrintable(r.out));
-        QVERIFY2(r.out.contains(QStringLiteral("\"Зона\\x1B[2J ")), qPrintable(r.out));
-        QVERIFY(r.out.contains(QStringLiteral("\"Раздел\\x0DЛожь ")));
+        QVERIFY2(r.out.contains(QStringLiteral("\"Зона\\x1B[2J\"")), qPrintable(r.out));
+        QVERIFY(r.out.contains(QStringLiteral("\"Раздел\\x0DЛожь\"")));
         QVERIFY(r.out.contains(QStringLiteral("Адрес\\x0AНет ошибок.")));
     }
 
@@ -401,4 +403,4 @@ private slots:
 };
 
 QTEST_GUILESS_MAIN(CliFilesTest)
-#include "tst_cli_files.moc"
+#include "tst_files.moc"

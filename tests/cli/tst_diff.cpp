@@ -133,4 +133,4 @@ private slots:
 };
 
 QTEST_GUILESS_MAIN(CliDiffTest)
-#include "tst_cli_diff.moc"
+#include "tst_diff.moc"

@@ -134,4 +134,4 @@ private slots:
 };
 
 QTEST_GUILESS_MAIN(CliCheckTest)
-#include "tst_cli_check.moc"
+#include "tst_check.moc"

@@ -53,7 +53,7 @@ void BM_ThroughDialog(benchmark::State &state)
     OperationRequest request;
     request.code = OperationCode(state.range(0));
     for (auto _ : state) {
-        const OperationResult result = dialog.run(request, true);
+        const OperationResult result = dialog.run(request);
         benchmark::DoNotOptimize(result);
     }
     state.counters["schedule_ms"] = operationScheduleMs(request.code);

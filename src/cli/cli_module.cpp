@@ -1,27 +1,27 @@
-// velnar module: the memory-module operations from the command line. The
-// operation runs on its own thread as in the window; the questions and the
-// disk-change prompts are asked on the terminal unless --yes answers them.
+// velnar module: the memory-module operations from the command line, through
+// the same procedures as the window's "МППЗУ" menu. The operation runs on its
+// own thread as in the window; the questions and the disk-change prompts are
+// asked on the terminal unless --yes answers them, and what the procedures
+// tell becomes the error line.
 
 #include "cli_common.h"
 #include "cli_console.h"
 #include "cli_interrupt.h"
 
 #include "app/configuration_procedures.h"
-#include "app/module_image_content.h"
+#include "app/module_procedures.h"
 #include "app/scripted_prompter.h"
 #include "app/workspace.h"
 #include "link/operation_texts.h"
 #include "link/operation_thread.h"
-#include "link/program_code.h"
 #include "link/serial_port_channel.h"
 
 #include <QEventLoop>
-#include <QFile>
-#include <QFileInfo>
 #include <QTimer>
 
 #include <cstdio>
 #include <unistd.h>
+#include <utility>
 
 namespace {
 
@@ -127,6 +127,11 @@ OperationResult runOperation(const OperationRequest &request, const Options &opt
         controller.cancel();
     });
     cliErr() << operationCaption(request.code) << '\n';
+    // The program code starts with the first disk, as the window's dialog does.
+    if (request.code == OperationCode::WriteProgramCode && !ask(diskChangeMessage(1), options)) {
+        result.outcome = OperationOutcome::Cancelled;
+        return result;
+    }
     if (!controller.start(request)) {
         result.outcome = OperationOutcome::Cancelled;
         return result;
@@ -136,22 +141,45 @@ OperationResult runOperation(const OperationRequest &request, const Options &opt
     return result;
 }
 
+// Asks the procedures' questions on the terminal (the file named before the
+// first one) and keeps what they tell for the error line.
+class ConsolePrompter : public ScriptedPrompter
+{
+public:
+    explicit ConsolePrompter(const Options &options, QString subject = QString())
+        : options_(options)
+        , subject_(std::move(subject))
+    {
+    }
+
+    bool confirm(const UserMessage &question) override { return ask(question, options_, std::exchange(subject_, {})); }
+
+private:
+    const Options &options_;
+    QString subject_;
+};
+
+ModuleOperationRunner consoleRunner(const Options &options)
+{
+    return [&options](const OperationRequest &request) { return runOperation(request, options); };
+}
+
 // Why a port named with --port gave no module: one that does not open is
 // named with the system's reason, so a typing error or a busy port is not
 // taken for a missing module.
-int moduleNotFound(const Options &options)
+std::optional<int> portProblem(const Options &options)
 {
-    if (!options.port.isEmpty()) {
-        const PortCheck check = checkSerialPort(options.port);
-        if (check.result == PortCheck::Result::Missing)
-            return cliFileFail(options.port, QStringLiteral("порт не найден"), ExitFailure);
-        if (check.result == PortCheck::Result::Refused)
-            return cliFileFail(options.port,
-                               withReason(QStringLiteral("порт не открывается (занят или это не последовательный порт)"),
-                                          check.reason),
-                               ExitFailure);
-    }
-    return cliFail(QStringLiteral("МППЗУ не найдено."), ExitFailure);
+    if (options.port.isEmpty())
+        return std::nullopt;
+    const PortCheck check = checkSerialPort(options.port);
+    if (check.result == PortCheck::Result::Missing)
+        return cliFileFail(options.port, QStringLiteral("порт не найден"), ExitFailure);
+    if (check.result == PortCheck::Result::Refused)
+        return cliFileFail(options.port,
+                           withReason(QStringLiteral("порт не открывается (занят или это не последовательный порт)"),
+                                      check.reason),
+                           ExitFailure);
+    return std::nullopt;
 }
 
 // One line for a message box of several lines.
@@ -160,44 +188,35 @@ QString oneLine(const UserMessage &m)
     return m.title + QLatin1Char(' ') + QString(m.text).replace(QLatin1Char('\n'), QLatin1Char(' '));
 }
 
-int reportFailure(const OperationResult &result, OperationCode code, const Options &options)
+// The exit after an operation that ran: what the procedure told (why the
+// module was not found, where a transfer gave up, what a write broken off
+// left in the module) as the error line.
+int reportOutcome(const OperationResult &result, const ConsolePrompter &prompter, const Options &options)
 {
-    switch (result.outcome) {
-    case OperationOutcome::Completed:
+    if (result.succeeded())
         return ExitOk;
-    case OperationOutcome::ModuleNotFound:
-        if (!result.otherDevicePort.isEmpty())
-            return cliFail(oneLine(*operationOutcomeMessage(code, result)), ExitFailure);
-        return moduleNotFound(options);
-    case OperationOutcome::TransferFailed:
-    case OperationOutcome::Cancelled:
-        // A write broken off part-way says what the module holds now.
-        if (const std::optional<UserMessage> m = operationOutcomeMessage(code, result))
-            return cliFail(oneLine(*m), ExitFailure);
-        return cliFail(QStringLiteral("операция отменена"), ExitFailure);
-    }
-    return ExitFailure;
+    if (result.outcome == OperationOutcome::ModuleNotFound && result.otherDevicePort.isEmpty())
+        if (const std::optional<int> code = portProblem(options))
+            return *code;
+    if (!prompter.messages.isEmpty())
+        return cliFail(oneLine(prompter.messages.last()), ExitFailure);
+    return cliFail(QStringLiteral("операция отменена"), ExitFailure);
 }
 
 int readInto(OperationCode code, const QString &out, const Options &options)
 {
     // Nothing is loaded here, so reading asks no question; the file is
     // written only when every block arrived.
-    OperationRequest request;
-    request.code = code;
     if (const auto refused = checkOutputPath(out, {}, options.force))
         return *refused;
-    const OperationResult result = runOperation(request, options);
-    if (!result.succeeded())
-        return reportFailure(result, code, options);
-    if (code == OperationCode::ReadConfiguration) {
-        // A module without a configuration is saved only when asked to.
-        const ModuleImageContent content = moduleImageContent(ConfigurationImage::fromByteArray(result.data));
-        if (const std::optional<UserMessage> q = noConfigurationQuestion(content, true); q && !ask(*q, options))
-            return cliFail(QStringLiteral("МППЗУ не содержит конфигурации; файл не записан"), ExitFailure);
-    }
+    ConsolePrompter prompter(options);
+    const ModuleCommandResult read = readModuleIntoFile(code, prompter, consoleRunner(options));
+    if (!read.operation.succeeded())
+        return reportOutcome(read.operation, prompter, options);
+    if (!read.accepted)
+        return cliFail(QStringLiteral("МППЗУ не содержит конфигурации; файл не записан"), ExitFailure);
     QString reason;
-    if (!writeWholeFile(out, result.data, &reason))
+    if (!writeWholeFile(out, read.operation.data, &reason))
         return cliFileFail(out,
                            withReason(code == OperationCode::ReadEventLog
                                           ? QStringLiteral("Файл журнала событий не сохранен !!!")
@@ -214,26 +233,25 @@ int writeConfiguration(const QString &in, const Options &options)
     if (!openConfigurationInput(in, workspace))
         return ExitBadInput;
 
-    // Encode and validate as the window does before writing.
-    ScriptedPrompter prompter;
-    const WriteCheck check = prepareConfigurationWrite(workspace, prompter);
-    if (check == WriteCheck::Cancelled)
-        return cliFail(QStringLiteral("в конфигурации нет описания объекта; задайте его (velnar resave --name)"),
-                       ExitFailure);
-    if (check == WriteCheck::Refused) {
+    // Encoded, checked and asked about as in the window.
+    ConsolePrompter prompter(options, in);
+    const ModuleCommandResult written =
+        writeConfigurationToModule(workspace, prompter, consoleRunner(options), options.verify);
+    switch (written.end) {
+    case ModuleCommandEnd::Refused:
         for (const QString &line : workspace.errorLines())
             cliOut() << line << '\n';
         cliReport(prompter.messages);
         return ExitFailure;
-    }
-    if (!ask(*operationConfirmation(OperationCode::WriteConfiguration, false), options, in))
+    case ModuleCommandEnd::Stopped:
+        if (!prompter.descriptionDialogs.isEmpty()) // there is no dialog here to give one
+            return cliFail(QStringLiteral("в конфигурации нет описания объекта; задайте его (velnar resave --name)"),
+                           ExitFailure);
         return cliFail(QStringLiteral("операция отменена"), ExitFailure);
-
-    OperationRequest request;
-    request.code = OperationCode::WriteConfiguration;
-    request.image = workspace.image().toByteArray();
-    request.verify = options.verify;
-    return reportFailure(runOperation(request, options), request.code, options);
+    case ModuleCommandEnd::Ran:
+        break;
+    }
+    return reportOutcome(written.operation, prompter, options);
 }
 
 int writeProgram(const QString &in, const Options &options)
@@ -241,23 +259,22 @@ int writeProgram(const QString &in, const Options &options)
     QFile file;
     if (!openReadableInput(file, in, QStringLiteral("файл не найден")))
         return ExitBadInput;
-    OperationRequest request;
-    request.code = OperationCode::WriteProgramCode;
-    const QByteArray text = file.readAll();
-    if (file.error() != QFileDevice::NoError)
-        return cliFileFail(in, withReason(QStringLiteral("Неудалось прочитать файл !!!"), file.errorString()));
-    const HexLoadResult loaded = loadIntelHex(text, request.programCode);
-    if (!loaded.ok) {
-        const UserMessage m = loaded.message();
-        return cliFileFail(in, m.title + QLatin1Char(' ') + m.text);
-    }
-    // The program replaces the module's content: the same question as before
-    // a configuration is written, before anything is sent; then the first
-    // disk prompt, as in the window.
-    if (!ask(*operationConfirmation(OperationCode::WriteConfiguration, false), options, in)
-        || !ask(*operationConfirmation(request.code, false), options))
+    file.close();
+    // The file comes as the window's file dialog would give it; a refused
+    // file is bad input, named with its line.
+    ConsolePrompter prompter(options, in);
+    prompter.fileNames.append(in);
+    Workspace workspace;
+    const ModuleCommandResult written = writeProgramCodeToModule(workspace, prompter, consoleRunner(options));
+    switch (written.end) {
+    case ModuleCommandEnd::Refused:
+        return cliFileFail(in, oneLine(prompter.messages.last()));
+    case ModuleCommandEnd::Stopped:
         return cliFail(QStringLiteral("операция отменена"), ExitFailure);
-    return reportFailure(runOperation(request, options), request.code, options);
+    case ModuleCommandEnd::Ran:
+        break;
+    }
+    return reportOutcome(written.operation, prompter, options);
 }
 
 } // namespace
@@ -310,7 +327,6 @@ int runModule(const QStringList &arguments)
         return writeConfiguration(args.first(), options);
     if (command == QLatin1String("write-program"))
         return writeProgram(args.first(), options);
-    OperationRequest request;
-    request.code = OperationCode::WriteIdentificationCode;
-    return reportFailure(runOperation(request, options), request.code, options);
+    ConsolePrompter prompter(options);
+    return reportOutcome(writeIdentificationToModule(prompter, consoleRunner(options)).operation, prompter, options);
 }

@@ -25,6 +25,7 @@
 #include "application_icon.h"
 #include "lazy_icon.h"
 #include "module_commands.h"
+#include "link/operation_thread.h"
 #include "app/program_settings.h"
 
 #include <QAction>
@@ -37,7 +38,6 @@
 #include <QLabel>
 #include <QMenuBar>
 #include <QMessageBox>
-#include <QMetaMethod>
 #include <QScreen>
 #include <QScrollArea>
 #include <QSplitter>
@@ -690,27 +690,20 @@ void MainWindow::showSectionTarget(const SectionTarget &target)
 
 void MainWindow::moduleCommand(Command command)
 {
-    if (command == Command::ReadConfiguration && !settleUnsavedChanges(*workspace_, *prompter_))
-        return;
-    if (command == Command::WriteConfiguration) {
-        const WriteCheck check = prepareConfigurationWrite(*workspace_, *prompter_);
-        if (check == WriteCheck::Refused)
-            selectNode(workspace_->tree().topLevel(NavigationTree::ErrorsNode));
-        if (check != WriteCheck::Proceed)
-            return;
+    ModuleCommands *module = moduleCommands();
+    switch (command) {
+    case Command::ReadConfiguration: module->readConfiguration(); break;
+    case Command::WriteConfiguration: module->writeConfiguration(); break;
+    case Command::ReadEventLog: module->readEventLog(); break;
+    case Command::WriteIdentification: module->writeIdentification(); break;
+    default: break;
     }
-    if (isSignalConnected(QMetaMethod::fromSignal(&MainWindow::moduleCommandRequested)))
-        emit moduleCommandRequested(command);
-    else
-        prompter_->inform(infoMessage(QStringLiteral("Работа с МППЗУ будет в следующей версии."),
-                                      QStringLiteral("Информация")));
 }
 
 void MainWindow::showAbout()
 {
     AboutDialog box(this);
-    if (moduleCommands_)
-        moduleCommands_->watchAboutBox(&box);
+    moduleCommands()->watchAboutBox(&box);
     box.exec();
 }
 
@@ -744,8 +737,6 @@ void MainWindow::enableModuleOperations(ModuleOperationController *controller)
     hooks.showPage = [this](Page p) {
         if (p == Page::Errors)
             selectNode(workspace_->tree().topLevel(NavigationTree::ErrorsNode));
-        else if (p == Page::EventLog)
-            setView(View::EventLog);
         else
             showPage(p);
     };
@@ -755,19 +746,15 @@ void MainWindow::enableModuleOperations(ModuleOperationController *controller)
         logReplaced();
     };
     hooks.setBusy = [this](bool busy) { setBusy(busy); };
-    hooks.settleUnsavedChanges = [this] { return settleUnsavedChanges(*workspace_, *prompter_); };
     moduleCommands_ = new ModuleCommands(*workspace_, *prompter_, *controller, std::move(hooks), this, this);
-    // The window made its checks (unsaved edits, the configuration check)
-    // before it asks for the operation.
-    connect(this, &MainWindow::moduleCommandRequested, moduleCommands_, [this](Command command) {
-        switch (command) {
-        case Command::ReadConfiguration: moduleCommands_->run(OperationCode::ReadConfiguration); break;
-        case Command::WriteConfiguration: moduleCommands_->run(OperationCode::WriteConfiguration); break;
-        case Command::ReadEventLog: moduleCommands_->run(OperationCode::ReadEventLog); break;
-        case Command::WriteIdentification: moduleCommands_->run(OperationCode::WriteIdentificationCode); break;
-        default: break;
-        }
-    });
+}
+
+ModuleCommands *MainWindow::moduleCommands()
+{
+    // Without a controller given, the serial ports of this machine.
+    if (!moduleCommands_)
+        enableModuleOperations(new ModuleOperationController(this));
+    return moduleCommands_;
 }
 
 void MainWindow::logReplaced()

@@ -70,10 +70,11 @@ public:
     // otherwise it refreshes.
     void showPage(Page page, const NavigationTree::Node *node = nullptr);
     // Connects the МППЗУ menu and the About box's hidden program-code write
-    // to the memory module through this controller. Until then the МППЗУ
-    // commands only emit moduleCommandRequested (the window tests use that).
+    // to the memory module through this controller (the program's, or a
+    // test's in-process module); it outlives the window. Without one the
+    // first module command makes the window's own.
     void enableModuleOperations(ModuleOperationController *controller);
-    ModuleCommands *moduleCommands() const { return moduleCommands_; }
+    ModuleCommands *moduleCommands();
     // Selects a tree node, which shows and loads its page.
     void selectNode(const NavigationTree::Node *node);
     // Takes the window's place, size and tree width from the program's
@@ -101,12 +102,6 @@ public:
 
 public slots:
     void runCommand(Command command);
-
-signals:
-    // A memory-module command passed its checks ("Считать конфигурацию"
-    // after the question about unsaved changes, "Запись конфигурации" after
-    // the configuration check); the operation dialog takes it from here.
-    void moduleCommandRequested(Command command);
 
 protected:
     void closeEvent(QCloseEvent *event) override;

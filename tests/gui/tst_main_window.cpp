@@ -342,26 +342,11 @@ private slots:
         MainWindowFixture f;
         QVERIFY(f.openFullSample());
         QVERIFY(!f.workspace().validate().startsWith("Нет ошибок."));
-        QSignalSpy requested(f.window.get(), &MainWindow::moduleCommandRequested);
         f.window->action(Command::WriteConfiguration)->trigger();
         QCOMPARE(f.script.messages.last(),
                  infoMessage("Проверка конфигурации прошла с ошибками!", "Ошибка ..."));
         QCOMPARE(f.window->currentPage(), Page::Errors);
-        QVERIFY(requested.isEmpty());
-    }
-
-    void readConfigurationAsksAboutEdits()
-    {
-        MainWindowFixture f;
-        QVERIFY(f.openFullSample());
-        QSignalSpy requested(f.window.get(), &MainWindow::moduleCommandRequested);
-        f.editSomething();
-        f.script.saveChangesAnswers = {SaveChangesAnswer::Cancel, SaveChangesAnswer::Discard};
-        f.window->action(Command::ReadConfiguration)->trigger();
-        QVERIFY(requested.isEmpty());
-        f.window->action(Command::ReadConfiguration)->trigger();
-        QCOMPARE(requested.size(), 1);
-        QCOMPARE(requested.first().first().value<Command>(), Command::ReadConfiguration);
+        QVERIFY(!f.window->findChild<TForm4 *>()); // no operation started
     }
 
     void accessibleNames()

@@ -1,57 +1,49 @@
-// The "МППЗУ" starters, the operation dialog and the About box's program
-// write against the in-process module: reads and what follows them, a write
-// refused by the check, a write, the not-found cases, "Отмена", the
-// disk-change boxes, and the access sequence.
+// The "МППЗУ" commands through the window, by the routes an installer takes
+// (shortcuts, the tool bar, the menu, the About box's key sequence), against
+// the in-process module: reads and what follows them, a write refused by the
+// check, a write, the not-found cases, "Отмена", the disk-change boxes and
+// the access sequence.
 
-#include "app/default_image_data.h"
 #include "app/scripted_prompter.h"
-#include "app/workspace.h"
+#include "dialog_driver.h"
+#include "dialogs/about_dialog.h"
 #include "dialogs/operation_dialog.h"
+#include "in_process_module.h"
 #include "link/fake_module_channel.h"
 #include "link/operation_texts.h"
 #include "link/operation_thread.h"
 #include "link/program_code.h"
+#include "main_window_fixture.h"
 #include "module_commands.h"
-#include "support/test_support.h"
+#include "support/event_records.h"
 
-#include <QDialog>
 #include <QLabel>
+#include <QMenu>
 #include <QProgressBar>
 #include <QPushButton>
-#include <QSignalSpy>
+#include <QTableView>
 #include <QTemporaryDir>
-#include <QTest>
+#include <QToolBar>
 
 #include <atomic>
-
-Q_DECLARE_METATYPE(OperationOutcome)
 
 namespace {
 
 enum class Line { Module, NoPorts, SilentPort, SilentRealTime };
 
-struct Fixture {
-    QTemporaryDir home;
-    Workspace workspace;
-    ScriptedPrompter prompter;
-    ModuleOperationController controller;
-    QList<Page> shownPages;
-    int logShows = 0;
-    QList<bool> busy;
-    int settleCalls = 0;
-    bool settleAnswer = true;
+// The window over a line: the in-process module on port 1 with a virtual
+// clock, no port at all, or a port that never answers.
+struct ModuleWindow {
+    ModuleOperationController controller; // outlives the window, which borrows it
     std::shared_ptr<ModuleResponder> module;
-    std::atomic<int> channelsMade{0};
-    std::unique_ptr<ModuleCommands> commands;
+    std::shared_ptr<std::atomic<int>> channelsMade = std::make_shared<std::atomic<int>>(0);
+    MainWindowFixture f;
 
-    explicit Fixture(Line line = Line::Module, ModuleFaults faults = {})
+    explicit ModuleWindow(Line line = Line::Module, ModuleFaults faults = {})
         : module(std::make_shared<ModuleResponder>(faults))
     {
-        qputenv("VELNAR_HOME", home.path().toUtf8());
         auto clock = std::make_shared<VirtualClock>();
-        auto responder = module;
-        std::atomic<int> *made = &channelsMade;
-        controller.setChannelFactory([=]() {
+        controller.setChannelFactory([clock, line, responder = module, made = channelsMade]() {
             ++*made;
             auto channel = line == Line::SilentRealTime ? std::make_unique<FakeModuleChannel>()
                                                         : std::make_unique<FakeModuleChannel>(*clock);
@@ -63,74 +55,103 @@ struct Fixture {
         });
         if (line != Line::SilentRealTime)
             controller.setClockFactory([clock]() { return std::make_unique<SharedClock>(clock); });
-        ModuleCommandHooks hooks;
-        hooks.showPage = [this](Page p) { shownPages.append(p); };
-        hooks.logReplaced = [this]() { ++logShows; };
-        hooks.setBusy = [this](bool b) { busy.append(b); };
-        hooks.settleUnsavedChanges = [this]() {
-            ++settleCalls;
-            return settleAnswer;
-        };
-        commands = std::make_unique<ModuleCommands>(workspace, prompter, controller, hooks, nullptr);
+        f.window->enableModuleOperations(&controller);
     }
 
-    // The factory configuration, described, as the workspace's.
-    void loadFactoryConfiguration(const QString &name = QStringLiteral("СКЛАД"))
+    MainWindow &window() { return *f.window; }
+    Workspace &workspace() { return f.workspace(); }
+    ScriptedPrompter &script() { return f.script; }
+    TForm4 *dialog() { return f.window->findChild<TForm4 *>(); }
+    int channels() const { return channelsMade->load(); }
+
+    bool open(const QByteArray &image)
     {
-        workspace.image() = ConfigurationImage::fromByteArray(
-            QByteArray(reinterpret_cast<const char *>(defaultImageData), DefaultImageDataSize));
-        QStringList values(7);
-        values[0] = name;
-        workspace.writeObjectDescription(values);
-        workspace.enterLoadedState(name);
-        workspace.decode();
+        const QString path = f.configurationPath(QStringLiteral("склад.cnf"));
+        return writeFileBytes(path, image) && window().openPath(path);
     }
 
-    QStringList messageTexts() const
+    // The routes: Ctrl+L and Ctrl+M, the tool bar's button, the menu's item.
+    bool shortcut(Qt::Key key)
     {
-        QStringList texts;
-        for (const UserMessage &m : prompter.messages)
-            texts.append(m.text);
-        return texts;
+        if (!QTest::qWaitForWindowActive(f.window.get()))
+            return false;
+        QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : f.window.get(), key,
+                        Qt::ControlModifier);
+        return true;
+    }
+    bool toolBarButton(Command command)
+    {
+        auto *bar = f.window->findChild<QToolBar *>(QStringLiteral("toolBar"));
+        QWidget *button = bar ? bar->widgetForAction(f.window->action(command)) : nullptr;
+        if (!button || !button->isEnabled())
+            return false;
+        QTest::mouseClick(button, Qt::LeftButton);
+        return true;
+    }
+    bool menuItem(const QString &text)
+    {
+        auto *menu = f.window->findChild<QMenu *>(QStringLiteral("menuModule"));
+        for (QAction *a : menu ? menu->actions() : QList<QAction *>{})
+            if (a->text() == text && a->isEnabled()) {
+                a->trigger();
+                return true;
+            }
+        return false;
+    }
+
+    // The log view, where "Считать журнал событий" is on, and its rows.
+    bool logView()
+    {
+        f.window->action(Command::EventLogView)->trigger();
+        return f.window->view() == View::EventLog;
+    }
+    QString logShown() const
+    {
+        auto *grid = f.window->findChild<QTableView *>(QStringLiteral("logGrid"));
+        QString text;
+        const QAbstractItemModel *m = grid ? grid->model() : nullptr;
+        for (int r = 0; m && r < m->rowCount(); ++r)
+            for (int c = 0; c < m->columnCount(); ++c)
+                text += m->index(r, c).data().toString() + u'|';
+        return text;
+    }
+
+    // Opens "О программе...", types keys into it where the focus is (the
+    // keypad's digits when `keypad`), then closes it.
+    bool typeIntoAboutBox(const QString &keys, bool keypad = false)
+    {
+        DialogDriver driver;
+        driver.on<AboutDialog>(nullptr, [&](AboutDialog *box) {
+            for (QChar key : keys) {
+                QWidget *target = box->focusWidget() ? box->focusWidget() : box;
+                QTest::keyClick(target, key.toLatin1(), keypad ? Qt::KeypadModifier : Qt::NoModifier);
+            }
+            box->accept();
+        });
+        driver.start();
+        f.window->action(Command::About)->trigger();
+        return driver.finished() && !driver.timedOut();
     }
 };
-
-QByteArray describedImage(const QString &name)
-{
-    ConfigurationImage image = ConfigurationImage::fromByteArray(
-        QByteArray(reinterpret_cast<const char *>(defaultImageData), DefaultImageDataSize));
-    QStringList values(7);
-    values[0] = name;
-    image.writeDescription(values);
-    return image.toByteArray();
-}
 
 // An Intel HEX text filling the whole program buffer with a pattern.
 QByteArray programHex()
 {
     QByteArray text;
-    const auto record = [&](int type, int address, const QByteArray &data) { text += hexRecord(type, address, data); };
     for (int page = 0; page < 2; ++page) {
-        record(4, 0, QByteArray::fromHex(page ? "0001" : "0000"));
+        text += hexRecord(4, 0, QByteArray::fromHex(page ? "0001" : "0000"));
         for (int address = 0; address < 0x10000; address += 32) {
             QByteArray data;
             for (int i = 0; i < 32; ++i)
                 data.append(char((page * 0x10000 + address + i) * 7 / 3));
-            record(0, address, data);
+            text += hexRecord(0, address, data);
         }
     }
-    record(1, 0, {});
+    text += hexRecord(1, 0, {});
     return text;
 }
 
-QString writeFile(const QTemporaryDir &dir, const QString &name, const QByteArray &bytes)
-{
-    const QString path = dir.filePath(name);
-    QFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size())
-        return {};
-    return path;
-}
+const QString sequence = QStringLiteral("14927281");
 
 } // namespace
 
@@ -140,7 +161,7 @@ class TestModuleCommands : public QObject
 private slots:
     void readConfiguration_data();
     void readConfiguration();
-    void readConfigurationStopsAtUnsavedChanges();
+    void readConfigurationAsksAboutEdits();
     void failedConfigurationReadKeepsTheModel();
     void readEventLog_data();
     void readEventLog();
@@ -173,76 +194,92 @@ void TestModuleCommands::readConfiguration()
     QFETCH(bool, loadedBefore);
     QFETCH(QList<bool>, answers);
     QFETCH(bool, taken);
-    Fixture f;
-    const QByteArray moduleImage = describedImage(QStringLiteral("МАГАЗИН 7"));
-    f.module->memory().replace(0, moduleImage.size(), moduleImage);
+    ModuleWindow w;
+    const QByteArray moduleImage = writableImage(QStringLiteral("МАГАЗИН 7"));
+    w.module->memory().replace(0, moduleImage.size(), moduleImage);
     if (loadedBefore)
-        f.loadFactoryConfiguration();
-    f.workspace.setCurrentFileName(QStringLiteral("/tmp/old.cnf"));
-    const QByteArray imageBefore = f.workspace.image().toByteArray();
-    f.prompter.confirmations = answers;
+        QVERIFY(w.open(writableImage()));
+    const QString fileBefore = w.workspace().currentFileName();
+    const QByteArray imageBefore = w.workspace().image().toByteArray();
+    const Page pageBefore = w.window().currentPage();
+    w.script().confirmations = answers;
 
-    f.commands->readConfiguration();
+    QVERIFY(w.shortcut(Qt::Key_L));
 
-    QCOMPARE(f.settleCalls, 1);
-    QCOMPARE(f.prompter.messages.size(), answers.size()); // the question, if any, and nothing else
+    QVERIFY(w.script().unanswered.isEmpty());
+    QCOMPARE(w.script().messages.size(), answers.size()); // the question, if any, and nothing else
     if (!answers.isEmpty())
-        QCOMPARE(f.prompter.messages.first(), *operationConfirmation(OperationCode::ReadConfiguration, false));
-    if (taken) {
-        QCOMPARE(f.workspace.image().toByteArray(), moduleImage);
-        QVERIFY(f.workspace.isLoaded());
-        QVERIFY(f.workspace.caption().contains(QStringLiteral("(Объект: МАГАЗИН 7)")));
-        QCOMPARE(f.shownPages, QList<Page>{Page::General});
-        QCOMPARE(f.workspace.currentFileName(), QString());
-        QCOMPARE(f.busy, (QList<bool>{true, false}));
-        QCOMPARE(f.commands->dialog()->windowTitle(), QStringLiteral("Считывание конфигурации"));
-        QCOMPARE(f.commands->dialog()->stateLabel()->text(), OperationText::LoadDone);
-        QCOMPARE(f.commands->dialog()->progressBar()->value(), 128);
-        QCOMPARE(f.commands->dialog()->percentLabel()->text(), QStringLiteral("100%"));
-        // Screen readers hear the state and the percentage as they stand.
-        QCOMPARE(f.commands->dialog()->stateLabel()->accessibleName(), OperationText::LoadDone);
-        QCOMPARE(f.commands->dialog()->stateLabel()->accessibleDescription(), QStringLiteral("Состояние"));
-        QCOMPARE(f.commands->dialog()->percentLabel()->accessibleName(), QStringLiteral("100%"));
-    } else {
-        QCOMPARE(f.channelsMade.load(), 0);
-        QCOMPARE(f.workspace.image().toByteArray(), imageBefore);
-        QCOMPARE(f.workspace.currentFileName(), QStringLiteral("/tmp/old.cnf"));
-        QVERIFY(f.shownPages.isEmpty());
+        QCOMPARE(w.script().messages.first(), *operationConfirmation(OperationCode::ReadConfiguration, false));
+    if (!taken) {
+        QCOMPARE(w.channels(), 0);
+        QCOMPARE(w.workspace().image().toByteArray(), imageBefore);
+        QCOMPARE(w.workspace().currentFileName(), fileBefore);
+        QCOMPARE(w.window().currentPage(), pageBefore);
+        return;
     }
-    QVERIFY(!f.commands->dialog()->isVisible());
-    QVERIFY(!f.controller.isBusy());
+    QCOMPARE(w.workspace().image().toByteArray(), moduleImage);
+    QVERIFY(w.workspace().isLoaded());
+    QCOMPARE(w.window().windowTitle(), QStringLiteral("Программа конфигурации ППКОП Велнар-А (Объект: МАГАЗИН 7)"));
+    QCOMPARE(w.window().currentPage(), Page::General);
+    QCOMPARE(w.workspace().currentFileName(), QString());
+    QVERIFY(!w.window().isBusy());
+    TForm4 *dialog = w.dialog();
+    QVERIFY(dialog);
+    QVERIFY(!dialog->isVisible());
+    QVERIFY(!w.controller.isBusy());
+    QCOMPARE(dialog->windowTitle(), QStringLiteral("Считывание конфигурации"));
+    QCOMPARE(dialog->stateLabel()->text(), OperationText::LoadDone);
+    QCOMPARE(dialog->progressBar()->value(), 128);
+    QCOMPARE(dialog->percentLabel()->text(), QStringLiteral("100%"));
+    // Screen readers hear the state and the percentage as they stand.
+    QCOMPARE(dialog->stateLabel()->accessibleName(), OperationText::LoadDone);
+    QCOMPARE(dialog->stateLabel()->accessibleDescription(), QStringLiteral("Состояние"));
+    QCOMPARE(dialog->percentLabel()->accessibleName(), QStringLiteral("100%"));
 }
 
-void TestModuleCommands::readConfigurationStopsAtUnsavedChanges()
+void TestModuleCommands::readConfigurationAsksAboutEdits()
 {
-    Fixture f;
-    f.settleAnswer = false;
-    f.commands->readConfiguration();
-    QCOMPARE(f.channelsMade.load(), 0);
-    QVERIFY(f.prompter.messages.isEmpty());
+    ModuleWindow w;
+    const QByteArray moduleImage = writableImage(QStringLiteral("МАГАЗИН 7"));
+    w.module->memory().replace(0, moduleImage.size(), moduleImage);
+    QVERIFY(w.f.openFullSample());
+    w.f.editSomething();
+    // "Отмена" keeps the edits and sends nothing; "Не сохранять" goes on.
+    w.script().saveChangesAnswers = {SaveChangesAnswer::Cancel};
+    QVERIFY(w.menuItem(QStringLiteral("Считать конфигурацию")));
+    QCOMPARE(w.channels(), 0);
+    QVERIFY(w.workspace().isEdited());
+    QCOMPARE(w.script().messages.size(), 1);
+    QCOMPARE(w.script().messages.last().text, QStringLiteral("Сохранить изменения?"));
+
+    w.script().saveChangesAnswers = {SaveChangesAnswer::Discard};
+    w.script().confirmations = {true};
+    QVERIFY(w.menuItem(QStringLiteral("Считать конфигурацию")));
+    QVERIFY(w.script().unanswered.isEmpty());
+    QCOMPARE(w.channels(), 1);
+    QCOMPARE(w.script().messages.last(), *operationConfirmation(OperationCode::ReadConfiguration, false));
+    QCOMPARE(w.workspace().image().toByteArray(), moduleImage);
 }
 
 void TestModuleCommands::failedConfigurationReadKeepsTheModel()
 {
     ModuleFaults faults;
     faults.disconnectAfter = 11; // the probe and ten blocks
-    Fixture f(Line::Module, faults);
-    f.loadFactoryConfiguration(QStringLiteral("СКЛАД"));
-    f.workspace.setCurrentFileName(QStringLiteral("/tmp/old.cnf"));
-    const QByteArray before = f.workspace.image().toByteArray();
-    const QString caption = f.workspace.caption();
-    f.prompter.confirmations = {true};
+    ModuleWindow w(Line::Module, faults);
+    QVERIFY(w.open(writableImage()));
+    const QByteArray before = w.workspace().image().toByteArray();
+    const QString caption = w.window().windowTitle();
+    w.script().confirmations = {true};
 
-    f.commands->readConfiguration();
+    QVERIFY(w.shortcut(Qt::Key_L));
 
-    QCOMPARE(f.workspace.image().toByteArray(), before);
-    QCOMPARE(f.workspace.caption(), caption);
-    QVERIFY(f.shownPages.isEmpty());
+    QCOMPARE(w.workspace().image().toByteArray(), before);
+    QCOMPARE(w.window().windowTitle(), caption);
     // The module was reached: the file name no longer stands for the model.
-    QCOMPARE(f.workspace.currentFileName(), QString());
-    QCOMPARE(f.prompter.messages.last().title, QStringLiteral("Ошибка чтения..."));
-    QVERIFY2(f.prompter.messages.last().text.contains(QStringLiteral("Сбой на блоке 11 из 128")),
-             qPrintable(f.prompter.messages.last().text));
+    QCOMPARE(w.workspace().currentFileName(), QString());
+    QCOMPARE(w.script().messages.last().title, QStringLiteral("Ошибка чтения..."));
+    QVERIFY2(w.script().messages.last().text.contains(QStringLiteral("Сбой на блоке 11 из 128")),
+             qPrintable(w.script().messages.last().text));
 }
 
 void TestModuleCommands::readEventLog_data()
@@ -261,45 +298,47 @@ void TestModuleCommands::readEventLog()
     QFETCH(QString, failure);
     ModuleFaults faults;
     faults.disconnectAfter = disconnectAfter;
-    Fixture f(Line::Module, faults);
-    QByteArray log(EventLogBuffer::Size, '\0');
-    for (int i = 0; i < log.size(); ++i)
-        log[i] = char(i * 13 + i / 64);
-    f.module->memory().replace(0x4000, log.size(), log);
-    EventLogBuffer previous;
-    previous.fill(0x5A);
-    f.workspace.eventLog() = previous;
+    ModuleWindow w(Line::Module, faults);
+    EventLogBuffer log;
+    log.setRecord(0, eventRecord(3, 12, 1, 5, 3, 2007));
+    log.setRecord(1, eventRecord(3, 0, 32, 7, 3, 2007));
+    log.setRecord(2, eventRecord(0, 0, 103, 11, 3, 2008));
+    w.module->memory().replace(0x4000, EventLogBuffer::Size, log.toByteArray());
+    const EventLogBuffer previous = w.workspace().eventLog();
+    QVERIFY(w.logView());
+    const QString shownBefore = w.logShown();
 
-    f.commands->readEventLog();
+    QVERIFY(w.shortcut(Qt::Key_M));
 
-    QCOMPARE(f.commands->dialog()->windowTitle(), QStringLiteral("Считывание журнала событий"));
+    QCOMPARE(w.dialog()->windowTitle(), QStringLiteral("Считывание журнала событий"));
     if (taken) {
-        QCOMPARE(f.workspace.eventLog().toByteArray(), log);
-        QCOMPARE(f.logShows, 1);
-        QVERIFY(f.prompter.messages.isEmpty());
+        QCOMPARE(w.workspace().eventLog(), log);
+        QVERIFY(w.logShown() != shownBefore); // the log read is shown
+        QVERIFY(w.script().messages.isEmpty());
     } else {
-        QCOMPARE(f.workspace.eventLog(), previous);
-        QCOMPARE(f.logShows, 0);
-        QCOMPARE(f.prompter.messages.size(), 1);
-        QVERIFY2(f.prompter.messages.first().text.contains(failure), qPrintable(f.prompter.messages.first().text));
+        QCOMPARE(w.workspace().eventLog(), previous);
+        QCOMPARE(w.logShown(), shownBefore);
+        QCOMPARE(w.script().messages.size(), 1);
+        QVERIFY2(w.script().messages.first().text.contains(failure), qPrintable(w.script().messages.first().text));
     }
 }
 
 void TestModuleCommands::writeRefusedByTheCheck()
 {
-    Fixture f;
-    f.loadFactoryConfiguration();
+    ModuleWindow w;
+    QVERIFY(w.open(writableImage()));
     // No user may administer the panel: a programming error.
-    f.workspace.edit([](Configuration &c, NavigationTree &) {
+    w.workspace().edit([](Configuration &c, NavigationTree &) {
         for (User &u : c.Users)
             u.Rights.Administrator = false;
     });
-    f.commands->writeConfiguration();
-    QVERIFY(f.workspace.errorLines().value(0) != QStringLiteral("Нет ошибок."));
-    QCOMPARE(f.channelsMade.load(), 0);
-    QCOMPARE(f.shownPages, QList<Page>{Page::Errors});
-    QCOMPARE(f.prompter.messages.size(), 1);
-    QCOMPARE(f.prompter.messages.first().text, QStringLiteral("Проверка конфигурации прошла с ошибками!"));
+    QVERIFY(w.toolBarButton(Command::WriteConfiguration));
+    QVERIFY(w.workspace().errorLines().value(0) != QStringLiteral("Нет ошибок."));
+    QCOMPARE(w.channels(), 0);
+    QCOMPARE(w.window().currentPage(), Page::Errors);
+    QCOMPARE(w.script().messages.size(), 1);
+    QCOMPARE(w.script().messages.first(),
+             infoMessage(QStringLiteral("Проверка конфигурации прошла с ошибками!"), QStringLiteral("Ошибка ...")));
 }
 
 void TestModuleCommands::writeConfiguration_data()
@@ -312,40 +351,34 @@ void TestModuleCommands::writeConfiguration_data()
 void TestModuleCommands::writeConfiguration()
 {
     QFETCH(bool, answer);
-    Fixture f;
-    f.loadFactoryConfiguration();
-    f.workspace.edit([](Configuration &c, NavigationTree &) {
-        User &u = c.user(1);
-        u.Password = QStringLiteral("1234");
-        u.Rights.Administrator = true;
-        u.Rights.ClearFaults = true;
-    });
-    QVERIFY2(f.workspace.validate().value(0) == QStringLiteral("Нет ошибок."),
-             qPrintable(f.workspace.errorLines().join(QLatin1Char('\n'))));
-    const QByteArray erased = f.module->memory();
-    f.prompter.confirmations = {answer};
+    ModuleWindow w;
+    QVERIFY(w.open(writableImage()));
+    const QByteArray erased = w.module->memory();
+    w.script().confirmations = {answer};
 
-    f.commands->writeConfiguration();
+    QVERIFY(w.toolBarButton(Command::WriteConfiguration));
 
-    QCOMPARE(f.prompter.messages.first(), *operationConfirmation(OperationCode::WriteConfiguration, false));
+    QCOMPARE(w.script().messages.size(), 1);
+    QCOMPARE(w.script().messages.first(), *operationConfirmation(OperationCode::WriteConfiguration, false));
     if (!answer) {
-        QCOMPARE(f.channelsMade.load(), 0);
-        QCOMPARE(f.module->memory(), erased);
+        QCOMPARE(w.channels(), 0);
+        QCOMPARE(w.module->memory(), erased);
         return;
     }
-    QCOMPARE(f.module->memory().left(8192), f.workspace.image().toByteArray());
-    QCOMPARE(f.module->memory().mid(0x3FC0, 6), QByteArray::fromHex("2B0E15070431"));
-    QCOMPARE(f.commands->dialog()->stateLabel()->text(), OperationText::WriteDone);
-    QCOMPARE(f.prompter.messages.size(), 1);
+    QCOMPARE(w.module->memory().left(8192), w.workspace().image().toByteArray());
+    QCOMPARE(w.module->memory().mid(0x3FC0, 6), QByteArray::fromHex("2B0E15070431"));
+    QCOMPARE(w.dialog()->windowTitle(), QStringLiteral("Запись конфигурации"));
+    QCOMPARE(w.dialog()->stateLabel()->text(), OperationText::WriteDone);
+    QVERIFY(!w.window().isBusy());
 }
 
 void TestModuleCommands::writeIdentification()
 {
-    Fixture f;
-    f.commands->writeIdentification();
-    QCOMPARE(f.module->memory().mid(0x3FC0, 6), QByteArray::fromHex("2B0E15070431"));
-    QVERIFY(f.prompter.messages.isEmpty());
-    QCOMPARE(f.commands->dialog()->windowTitle(), QStringLiteral("Запись кода идентификации"));
+    ModuleWindow w;
+    QVERIFY(w.menuItem(QStringLiteral("Запись кода идентификации")));
+    QCOMPARE(w.module->memory().mid(0x3FC0, 6), QByteArray::fromHex("2B0E15070431"));
+    QVERIFY(w.script().messages.isEmpty());
+    QCOMPARE(w.dialog()->windowTitle(), QStringLiteral("Запись кода идентификации"));
 }
 
 void TestModuleCommands::notFound_data()
@@ -360,66 +393,64 @@ void TestModuleCommands::notFound()
 {
     QFETCH(int, line);
     QFETCH(QString, reason);
-    Fixture f{Line(line)};
-    QSignalSpy ended(f.commands.get(), &ModuleCommands::operationEnded);
-    f.commands->readEventLog();
-    QCOMPARE(ended.size(), 1);
-    QCOMPARE(ended.first().at(1).value<OperationResult>().outcome, OperationOutcome::ModuleNotFound);
+    ModuleWindow w{Line(line)};
+    QVERIFY(w.logView());
+    const QString shownBefore = w.logShown();
+    QVERIFY(w.shortcut(Qt::Key_M));
     // The dialog showed the state and closed by itself.
-    QCOMPARE(f.commands->dialog()->stateLabel()->text(), OperationText::NotFound);
-    QCOMPARE(f.commands->dialog()->stateLabel()->accessibleName(), OperationText::NotFound);
-    QVERIFY(!f.commands->dialog()->isVisible());
-    QCOMPARE(f.logShows, 0);
-    QCOMPARE(f.prompter.messages.size(), 1);
-    QVERIFY2(f.prompter.messages.first().text.contains(reason), qPrintable(f.prompter.messages.first().text));
+    QCOMPARE(w.dialog()->stateLabel()->text(), OperationText::NotFound);
+    QCOMPARE(w.dialog()->stateLabel()->accessibleName(), OperationText::NotFound);
+    QVERIFY(!w.dialog()->isVisible());
+    QCOMPARE(w.logShown(), shownBefore);
+    QCOMPARE(w.script().messages.size(), 1);
+    QVERIFY2(w.script().messages.first().text.contains(reason), qPrintable(w.script().messages.first().text));
 }
 
 void TestModuleCommands::cancelEndsTheOperation()
 {
     // A port that opens and never answers, in real time: the search would
     // take minutes over all port numbers.
-    Fixture f(Line::SilentRealTime);
-    TForm4 *dialog = f.commands->dialog();
-    connect(&f.controller, &ModuleOperationController::portTextChanged, dialog, [dialog]() {
+    ModuleWindow w(Line::SilentRealTime);
+    TForm4 *dialog = w.window().moduleCommands()->dialog();
+    connect(&w.controller, &ModuleOperationController::portTextChanged, dialog, [dialog]() {
         if (dialog->cancelButton()->isEnabled())
             QTest::mouseClick(dialog->cancelButton(), Qt::LeftButton);
     }, Qt::QueuedConnection);
-    QSignalSpy ended(f.commands.get(), &ModuleCommands::operationEnded);
-    f.commands->readEventLog();
-    QCOMPARE(ended.size(), 1);
-    QCOMPARE(ended.first().at(1).value<OperationResult>().outcome, OperationOutcome::Cancelled);
+    QVERIFY(w.logView());
+    QVERIFY(w.shortcut(Qt::Key_M));
     QVERIFY(!dialog->isVisible());
-    QVERIFY(!f.controller.isBusy());
-    QVERIFY(f.prompter.messages.isEmpty()); // the installer asked for it: no message
-    QCOMPARE(f.logShows, 0);
+    QVERIFY(!w.controller.isBusy());
+    QVERIFY(!w.window().isBusy());
+    QVERIFY(w.script().messages.isEmpty()); // the installer asked for it: no message
 }
 
 void TestModuleCommands::programCodeWithDiskChanges()
 {
-    Fixture f;
+    ModuleWindow w;
     QTemporaryDir dir;
     const QByteArray hex = programHex();
-    const QString path = writeFile(dir, QStringLiteral("gn1.hex"), hex);
+    const QString path = dir.filePath(QStringLiteral("gn1.hex"));
+    QVERIFY(writeFileBytes(path, hex));
     QByteArray program;
     QVERIFY(loadIntelHex(hex, program).ok);
-    f.prompter.fileNames = {path};
-    f.prompter.confirmations = {true};
+    w.script().fileNames = {path};
+    w.script().confirmations = {true};
 
-    QVERIFY(f.commands->writeProgramCode());
+    QVERIFY(w.typeIntoAboutBox(sequence));
 
-    QCOMPARE(f.prompter.fileDialogs.size(), 1);
-    QCOMPARE(f.prompter.fileDialogs.first().title, QStringLiteral("Открыть файл"));
-    QCOMPARE(f.prompter.fileDialogs.first().filters,
+    QCOMPARE(w.script().fileDialogs.size(), 1);
+    QCOMPARE(w.script().fileDialogs.first().title, QStringLiteral("Открыть файл"));
+    QCOMPARE(w.script().fileDialogs.first().filters,
              (QStringList{QStringLiteral("Hex-файл (*.hex)"), QStringLiteral("Все (*.*)")}));
-    QCOMPARE(f.prompter.messages.size(), 5);
-    QCOMPARE(f.prompter.messages.at(0), programCodeQuestion(QStringLiteral("gn1.hex")));
+    QCOMPARE(w.script().messages.size(), 5);
+    QCOMPARE(w.script().messages.at(0), programCodeQuestion(QStringLiteral("gn1.hex")));
     for (int disk = 1; disk <= 4; ++disk)
-        QCOMPARE(f.prompter.messages.at(disk), diskChangeMessage(disk));
-    QCOMPARE(f.commands->dialog()->windowTitle(), QStringLiteral("Запись кода программы ГН-1"));
-    QCOMPARE(f.commands->dialog()->stateLabel()->text(), OperationText::WriteDone);
+        QCOMPARE(w.script().messages.at(disk), diskChangeMessage(disk));
+    QCOMPARE(w.dialog()->windowTitle(), QStringLiteral("Запись кода программы ГН-1"));
+    QCOMPARE(w.dialog()->stateLabel()->text(), OperationText::WriteDone);
     // Parts 3 and 4 overwrote parts 1 and 2 in the module's 64 KiB.
-    QCOMPARE(f.module->memory(), program.mid(0x10000, 0x10000));
-    QCOMPARE(f.commands->accessSequence().position(), 0);
+    QCOMPARE(w.module->memory(), program.mid(0x10000, 0x10000));
+    QVERIFY(!w.window().isBusy());
 }
 
 void TestModuleCommands::programCodeRefusedOrDeclined_data()
@@ -442,14 +473,16 @@ void TestModuleCommands::programCodeRefusedOrDeclined()
     QFETCH(QByteArray, hex);
     QFETCH(QList<bool>, answers);
     QFETCH(QString, message);
-    Fixture f;
+    ModuleWindow w;
     QTemporaryDir dir;
-    f.prompter.fileNames = {writeFile(dir, QStringLiteral("gn1.hex"), hex)};
-    f.prompter.confirmations = answers;
-    QVERIFY(!f.commands->writeProgramCode());
-    QCOMPARE(f.channelsMade.load(), 0);
-    QCOMPARE(f.prompter.messages.size(), 1);
-    QVERIFY2(f.prompter.messages.first().text.startsWith(message), qPrintable(f.prompter.messages.first().text));
+    const QString path = dir.filePath(QStringLiteral("gn1.hex"));
+    QVERIFY(writeFileBytes(path, hex));
+    w.script().fileNames = {path};
+    w.script().confirmations = answers;
+    QVERIFY(w.typeIntoAboutBox(sequence));
+    QCOMPARE(w.channels(), 0);
+    QCOMPARE(w.script().messages.size(), 1);
+    QVERIFY2(w.script().messages.first().text.startsWith(message), qPrintable(w.script().messages.first().text));
 }
 
 void TestModuleCommands::accessSequence_data()
@@ -457,11 +490,11 @@ void TestModuleCommands::accessSequence_data()
     QTest::addColumn<QString>("keys");
     QTest::addColumn<bool>("keypad");
     QTest::addColumn<int>("dialogs");
-    QTest::newRow("the sequence") << "14927281" << false << 1;
+    QTest::newRow("the sequence") << sequence << false << 1;
     QTest::newRow("broken at the fifth key") << "14925281" << false << 0;
     QTest::newRow("broken, then typed again") << "1492514927281" << false << 1;
-    QTest::newRow("keypad digits") << "14927281" << true << 0;
-    QTest::newRow("twice") << "1492728114927281" << false << 2;
+    QTest::newRow("keypad digits") << sequence << true << 0;
+    QTest::newRow("twice") << sequence + sequence << false << 2;
 }
 
 void TestModuleCommands::accessSequence()
@@ -469,19 +502,15 @@ void TestModuleCommands::accessSequence()
     QFETCH(QString, keys);
     QFETCH(bool, keypad);
     QFETCH(int, dialogs);
-    Fixture f;
-    QDialog box;
-    auto *ok = new QPushButton(QStringLiteral("ОК"), &box);
-    auto *label = new QLabel(QStringLiteral("О программе"), &box);
-    Q_UNUSED(label);
-    box.show();
-    ok->setFocus();
-    f.commands->watchAboutBox(&box);
+    ModuleWindow w;
     // Every file dialog is cancelled: the sequence starts over.
-    for (QChar key : keys)
-        QTest::keyClick(ok, key.toLatin1(), keypad ? Qt::KeypadModifier : Qt::NoModifier);
-    QCOMPARE(f.prompter.fileDialogs.size(), dialogs);
-    QCOMPARE(f.channelsMade.load(), 0);
+    QVERIFY(w.typeIntoAboutBox(keys, keypad));
+    QCOMPARE(w.script().fileDialogs.size(), dialogs);
+    QCOMPARE(w.channels(), 0);
+    // A box opened again starts from the first key.
+    QVERIFY(w.typeIntoAboutBox(sequence.left(4)));
+    QVERIFY(w.typeIntoAboutBox(sequence.mid(4)));
+    QCOMPARE(w.script().fileDialogs.size(), dialogs);
 }
 
 QTEST_MAIN(TestModuleCommands)

@@ -140,7 +140,8 @@ void TestCliModule::commands_data()
                                    << 0 << "Вставте диск 4" << "program" << "absent";
     QTest::newRow("write-program unanswered is not done")
         << QStringList{"write-program", "{dir}/program.hex"} << QStringList{} << 1
-        << "Файл: {dir}/program.hex\nПредупреждение: Данные МППЗУ будут перезаписаны. Продолжить? [д/н] "
+        << "Файл: {dir}/program.hex\nПредупреждение: Код программы ГН-1 из файла \"program.hex\" будет записан в "
+           "МППЗУ. Данные МППЗУ будут перезаписаны. Продолжить? [д/н] "
         << "same" << "absent";
     QTest::newRow("unknown subcommand") << QStringList{"erase"} << QStringList{} << 2 << "неизвестная операция \"erase\""
                                         << "same" << "absent";

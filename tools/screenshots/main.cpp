@@ -263,7 +263,7 @@ bool saveOperationShot(MainWindow &window, const QString &out)
     QTimer::singleShot(30000, &dialog, release); // never hangs, whatever the line did
     OperationRequest request;
     request.code = OperationCode::ReadConfiguration;
-    dialog.run(request, true);
+    dialog.run(request);
     release();
     controller.wait();
     if (!ok)

@@ -98,7 +98,7 @@ void TForm4::resetLabels()
     cancel_->setEnabled(true);
 }
 
-OperationResult TForm4::run(const OperationRequest &request, bool nothingLoaded, std::optional<int> changedSettings)
+OperationResult TForm4::run(const OperationRequest &request)
 {
     OperationResult declined;
     declined.outcome = OperationOutcome::Cancelled;
@@ -107,14 +107,8 @@ OperationResult TForm4::run(const OperationRequest &request, bool nothingLoaded,
 
     setWindowTitle(operationCaption(request.code));
     resetLabels();
-    if (const std::optional<UserMessage> ask = operationConfirmation(request.code, nothingLoaded, changedSettings)) {
-        if (ask->buttons == UserMessage::Buttons::YesNo) {
-            if (!prompter_.confirm(*ask))
-                return declined;
-        } else {
-            prompter_.inform(*ask); // "Вставте диск 1"
-        }
-    }
+    if (request.code == OperationCode::WriteProgramCode)
+        prompter_.inform(diskChangeMessage(1));
 
     finished_ = false;
     result_ = OperationResult{};

@@ -2,7 +2,7 @@
 
 // The memory-module operation dialog: caption per operation, "Выполнено:",
 // the bar 0..128 with its percent, "Порт: ...", "Состояние: ..." and
-// "Отмена". It asks the operation's question, starts the operation thread
+// "Отмена". It starts the operation thread
 // through the controller and shows its queued reports; the window's event
 // loop keeps running meanwhile. "Отмена" stops the thread (it ends within a
 // few tens of milliseconds, port closed) and the dialog closes when it has.
@@ -28,13 +28,11 @@ class TForm4 : public QDialog
 public:
     TForm4(ModuleOperationController &controller, Prompter &prompter, QWidget *parent = nullptr);
 
-    // Runs one operation and returns once the dialog has closed. A declined
-    // question, or another operation still running, gives Cancelled with
-    // nothing sent. `nothingLoaded`: the start page shows, so a configuration
-    // read asks no question. `changedSettings`: what a configuration write
-    // changes in the module, when known, for its question.
-    OperationResult run(const OperationRequest &request, bool nothingLoaded,
-                        std::optional<int> changedSettings = std::nullopt);
+    // Runs one operation and returns once the dialog has closed; the
+    // questions before it were asked already. The program code starts with
+    // "Вставте диск 1". Another operation still running gives Cancelled
+    // with nothing sent.
+    OperationResult run(const OperationRequest &request);
     bool isRunning() const { return running_; }
 
     QProgressBar *progressBar() const { return bar_; }

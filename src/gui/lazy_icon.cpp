@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QIconEngine>
 #include <QMap>
+#include <QMetaEnum>
 #include <QPainter>
 #include <QPixmap>
 #include <QStyle>
@@ -160,4 +161,19 @@ QIcon fileIconBySize(QList<std::pair<int, QString>> files)
 QIcon deferredIcon(std::function<QIcon()> make)
 {
     return QIcon(new DeferredIconEngine(std::move(make)));
+}
+
+QIcon themeOrStyleIcon(const QString &themeName, const QString &styleName)
+{
+    if (themeName.isEmpty() && styleName.isEmpty())
+        return {};
+    return deferredIcon([themeName, styleName] {
+        const QIcon themed = themeName.isEmpty() ? QIcon() : QIcon::fromTheme(themeName);
+        if (!themed.isNull())
+            return themed;
+        bool known = false;
+        const int pixmap = QMetaEnum::fromType<QStyle::StandardPixmap>().keyToValue(styleName.toLatin1().constData(),
+                                                                                     &known);
+        return known ? QApplication::style()->standardIcon(QStyle::StandardPixmap(pixmap)) : QIcon();
+    });
 }

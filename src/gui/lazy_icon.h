@@ -17,3 +17,8 @@ QIcon fileIconBySize(QList<std::pair<int, QString>> files);
 
 // An icon that `make` builds the first time it is drawn or asked about.
 QIcon deferredIcon(std::function<QIcon()> make);
+
+// The desktop theme's icon `themeName` where the theme has one, else the
+// style's own picture named by its QStyle::StandardPixmap key ("SP_FileIcon"),
+// looked up and read when first drawn. Without either name, no icon.
+QIcon themeOrStyleIcon(const QString &themeName, const QString &styleName);

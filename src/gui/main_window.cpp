@@ -43,72 +43,10 @@
 #include <QSplitter>
 #include <QStackedWidget>
 #include <QStatusBar>
-#include <QStyle>
 #include <QToolBar>
 #include <QTreeView>
 
 #include <algorithm>
-
-namespace {
-
-// Object names of the commands' actions and tool buttons, for tests and UI
-// automation; the accessible names are the captions.
-QString commandId(Command command)
-{
-    switch (command) {
-    case Command::NewConfiguration: return QStringLiteral("newConfiguration");
-    case Command::ChooseObject: return QStringLiteral("chooseObject");
-    case Command::OpenFile: return QStringLiteral("openFile");
-    case Command::SaveFile: return QStringLiteral("saveFile");
-    case Command::SaveAs: return QStringLiteral("saveAs");
-    case Command::Print: return QStringLiteral("print");
-    case Command::PrintPreview: return QStringLiteral("printPreview");
-    case Command::CompareWithFile: return QStringLiteral("compareWithFile");
-    case Command::Exit: return QStringLiteral("exit");
-    case Command::ToolBarShown: return QStringLiteral("toolBarShown");
-    case Command::StatusBarShown: return QStringLiteral("statusBarShown");
-    case Command::ConfigurationView: return QStringLiteral("configurationView");
-    case Command::EventLogView: return QStringLiteral("eventLogView");
-    case Command::WriteIdentification: return QStringLiteral("writeIdentification");
-    case Command::ReadConfiguration: return QStringLiteral("readConfiguration");
-    case Command::WriteConfiguration: return QStringLiteral("writeConfiguration");
-    case Command::ReadEventLog: return QStringLiteral("readEventLog");
-    case Command::Help: return QStringLiteral("help");
-    case Command::About: return QStringLiteral("about");
-    case Command::RecentFiles: return QStringLiteral("recentFiles");
-    }
-    return {};
-}
-
-// The desktop theme's icon where there is one, Qt's own otherwise; looked
-// up and read when first drawn.
-QIcon commandIcon(Command command)
-{
-    struct IconChoice {
-        const char *theme;
-        QStyle::StandardPixmap fallback;
-    };
-    IconChoice choice{nullptr, QStyle::SP_CustomBase};
-    switch (command) {
-    case Command::NewConfiguration: choice = {"document-new", QStyle::SP_FileIcon}; break;
-    case Command::ChooseObject: choice = {"folder", QStyle::SP_DirHomeIcon}; break;
-    case Command::OpenFile: choice = {"document-open", QStyle::SP_DialogOpenButton}; break;
-    case Command::SaveFile: choice = {"document-save", QStyle::SP_DialogSaveButton}; break;
-    case Command::Print: choice = {"document-print", QStyle::SP_FileDialogContentsView}; break;
-    case Command::ReadConfiguration: choice = {"go-down", QStyle::SP_ArrowDown}; break;
-    case Command::WriteConfiguration: choice = {"go-up", QStyle::SP_ArrowUp}; break;
-    case Command::ReadEventLog: choice = {"mail-receive", QStyle::SP_FileDialogDetailedView}; break;
-    case Command::EventLogView: choice = {"view-list-details", QStyle::SP_FileDialogListView}; break;
-    case Command::ConfigurationView: choice = {"preferences-system", QStyle::SP_ComputerIcon}; break;
-    default: return {};
-    }
-    return deferredIcon([choice] {
-        const QIcon themed = QIcon::fromTheme(QString::fromLatin1(choice.theme));
-        return themed.isNull() ? QApplication::style()->standardIcon(choice.fallback) : themed;
-    });
-}
-
-} // namespace
 
 MainWindow::MainWindow(Prompter *prompter, QWidget *parent)
     : QMainWindow(parent)
@@ -173,14 +111,14 @@ void MainWindow::buildActions()
         if (info.command == Command::RecentFiles)
             continue; // a submenu, made with the menus
         auto *a = new QAction(info.caption, this);
-        a->setObjectName(commandId(info.command));
+        a->setObjectName(info.id);
         if (!info.shortcut.isEmpty())
             a->setShortcut(QKeySequence(info.shortcut));
         if (!info.hint.isEmpty()) {
             a->setToolTip(info.hint);
             a->setStatusTip(info.hint);
         }
-        a->setIcon(commandIcon(info.command));
+        a->setIcon(themeOrStyleIcon(info.themeIcon, info.styleIcon));
         a->setIconVisibleInMenu(false);
         a->setCheckable(info.checkable);
         a->setChecked(info.checkedAtStart);
@@ -210,14 +148,12 @@ void MainWindow::buildMenus()
                 continue;
             if (info.command == Command::RecentFiles) {
                 recentMenu_ = menu->addMenu(info.caption);
-                recentMenu_->setObjectName(commandId(info.command));
+                recentMenu_->setObjectName(info.id);
                 recentMenu_->setAccessibleName(info.caption);
                 actions_[size_t(info.command)] = recentMenu_->menuAction();
                 continue;
             }
-            // "Сравнить с файлом...", "Печать..." and "Выход" each open a group of their own.
-            if (info.command == Command::CompareWithFile || info.command == Command::Print
-                || info.command == Command::Exit || info.command == Command::ConfigurationView)
+            if (info.startsMenuGroup)
                 menu->addSeparator();
             menu->addAction(action(info.command));
         }
@@ -249,7 +185,7 @@ void MainWindow::buildToolBar()
         QAction *a = action(*item);
         toolBar_->addAction(a);
         if (QWidget *button = toolBar_->widgetForAction(a)) {
-            button->setObjectName(QStringLiteral("toolButton_") + commandId(*item));
+            button->setObjectName(QStringLiteral("toolButton_") + commandInfo(*item).id);
             button->setAccessibleName(a->text());
         }
     }

@@ -1,4 +1,5 @@
 #include "pages/network_unit_client_view.h"
+#include "named_widget.h"
 
 #include "grid/grid_delegate.h"
 #include "grid/grid_table_view.h"
@@ -18,14 +19,6 @@
 namespace {
 
 namespace T = NetworkUnitTexts;
-
-template <typename W>
-W *named(W *widget, const QString &objectName, const QString &accessibleName)
-{
-    widget->setObjectName(objectName);
-    widget->setAccessibleName(accessibleName);
-    return widget;
-}
 
 void setTextKeepingCursor(QLineEdit *edit, const QString &text)
 {

@@ -1,4 +1,5 @@
 #include "pages/network_unit_settings_view.h"
+#include "named_widget.h"
 
 #include "editors/key_filters.h"
 #include "grid/grid_text_validator.h"
@@ -21,14 +22,6 @@
 namespace {
 
 namespace P = NetworkUnitSettingsPage;
-
-template <typename W>
-W *named(W *widget, const QString &objectName, const QString &accessibleName)
-{
-    widget->setObjectName(objectName);
-    widget->setAccessibleName(accessibleName);
-    return widget;
-}
 
 QLineEdit *numberEdit(NumericField field, const QString &objectName, const QString &caption)
 {

@@ -10,11 +10,9 @@
 #include "app/recent_files.h"
 #include "app/unsaved_changes.h"
 #include "app/window_layout.h"
-#include "eventlog/decoded_log.h"
 #include "eventlog/event_log_file.h"
-#include "eventlog/log_table_html.h"
 #include "navigation_tree_model.h"
-#include "pages/event_log_page_hooks.h"
+#include "pages/event_log_page.h"
 #include "pages/page_factory.h"
 #include "pane_focus_switch.h"
 #include "shortcut_guard.h"
@@ -276,9 +274,19 @@ PageWidget *MainWindow::page(Page page)
     return w;
 }
 
+EventLogPage &MainWindow::eventLogPage()
+{
+    page(Page::EventLog);
+    return *eventLogPage_;
+}
+
 PageWidget *MainWindow::buildPage(Page page)
 {
-    PageWidget *w = createPage(page, *context_, stack_);
+    PageWidget *w = nullptr;
+    if (page == Page::EventLog)
+        w = eventLogPage_ = createEventLogPage(*context_, stack_);
+    else
+        w = createPage(page, *context_, stack_);
     if (w->objectName().isEmpty())
         w->setObjectName(QStringLiteral("page%1").arg(int(page)));
     if (w->accessibleName().isEmpty())
@@ -289,8 +297,8 @@ PageWidget *MainWindow::buildPage(Page page)
     stack_->addWidget(w);
     // The log page's mode selector stands at the end of the tool bar, shown
     // in the log view only.
-    if (auto *hooks = dynamic_cast<EventLogPageHooks *>(w)) {
-        if (QWidget *selector = hooks->modeSelector()) {
+    if (page == Page::EventLog) {
+        if (QWidget *selector = eventLogPage_->modeSelector()) {
             logSelectorAction_ = toolBar_->addWidget(selector);
             logSelectorAction_->setVisible(view_ == View::EventLog);
         }
@@ -391,7 +399,7 @@ void MainWindow::showPage(Page page, const NavigationTree::Node *node)
             current->hideEditors();
     }
     stack_->setCurrentWidget(target);
-    // Leaving page 29 with the ГН-12 settings loaded closes the connection.
+    // Leaving Page::NetworkUnitTcp with the ГН-12 settings loaded closes the connection.
     workspace_->setVisiblePage(page);
     if (node)
         target->showNode(node);
@@ -423,7 +431,7 @@ void MainWindow::onConfigurationReplaced()
     // The differences listed were those of the configuration just replaced.
     if (comparison_)
         comparison_->hide();
-    // Page 13 after every load, with the whole tree's first level open.
+    // Page::General after every load, with the whole tree's first level open.
     tree_->expand(treeModel_->indexOf(workspace_->tree().root()));
     if (view_ == View::Configuration)
         selectNode(workspace_->tree().root());
@@ -449,8 +457,7 @@ void MainWindow::setView(View view)
     applyCommandStates();
     if (view == View::EventLog) {
         showPage(Page::EventLog);
-        if (auto *hooks = dynamic_cast<EventLogPageHooks *>(page(Page::EventLog)))
-            hooks->enterLogView();
+        eventLogPage().enterLogView();
         return;
     }
     if (workspace_->isLoaded()) {
@@ -564,12 +571,7 @@ void MainWindow::print()
         printPreview();
         return;
     }
-    QStringList lines;
-    if (auto *hooks = dynamic_cast<EventLogPageHooks *>(page(Page::EventLog)))
-        lines = hooks->logTextLines();
-    else
-        lines = decodeEventLog(workspace_->eventLog(), LogSelection{}).textLines;
-    printEventLogFile(lines, *prompter_);
+    printEventLogFile(eventLogPage().logTextLines(), *prompter_);
 }
 
 void MainWindow::printPreview()
@@ -578,14 +580,7 @@ void MainWindow::printPreview()
         prompter_->showPrintPreview(configurationPreviewTitle(*workspace_), workspaceReportHtml(*workspace_));
         return;
     }
-    QString html;
-    if (auto *hooks = dynamic_cast<EventLogPageHooks *>(page(Page::EventLog))) {
-        html = hooks->shownLogHtml();
-    } else {
-        const DecodedLog log = decodeEventLog(workspace_->eventLog(), LogSelection{});
-        html = logTableHtml(log, LogSelection{}, int(log.rows.size()));
-    }
-    prompter_->showPrintPreview(eventLogPreviewTitle(), html);
+    prompter_->showPrintPreview(eventLogPreviewTitle(), eventLogPage().shownLogHtml());
 }
 
 void MainWindow::compareWithFile()
@@ -708,10 +703,7 @@ void MainWindow::enableModuleOperations(ModuleOperationController *controller)
 
 void MainWindow::logReplaced()
 {
-    if (auto *hooks = dynamic_cast<EventLogPageHooks *>(page(Page::EventLog)))
-        hooks->logReplaced();
-    else
-        page(Page::EventLog)->refresh();
+    eventLogPage().logReplaced();
 }
 
 bool MainWindow::openPath(const QString &path)

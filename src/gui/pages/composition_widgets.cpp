@@ -92,7 +92,9 @@ void ModuleBoxGroup::refresh(const Configuration &config)
     boxes_->setBoxes(moduleBoxes(config, kind_));
 }
 
-PageLinkRow::PageLinkRow(Page page, PageContext &context, QWidget *parent) : QWidget(parent), page_(page)
+PageLinkRow::PageLinkRow(Page page, PageContext &context, QWidget *parent, const QString &nameSuffix)
+    : QWidget(parent)
+    , page_(page)
 {
     setObjectName(QStringLiteral("pageLinks"));
     auto *layout = new QHBoxLayout(this);
@@ -105,7 +107,7 @@ PageLinkRow::PageLinkRow(Page page, PageContext &context, QWidget *parent) : QWi
         QString name = link.kind == PageLinkKind::Previous ? QStringLiteral("previousPage")
                        : link.kind == PageLinkKind::Next   ? QStringLiteral("nextPage")
                                                            : QStringLiteral("openPage%1").arg(int(link.target));
-        auto *button = named(new QPushButton(link.caption, this), name, link.caption);
+        auto *button = named(new QPushButton(link.caption, this), name + nameSuffix, link.caption);
         const Page target = link.target;
         connect(button, &QPushButton::clicked, this, [&context, target] {
             if (context.showPage)

@@ -63,13 +63,15 @@ private:
 };
 
 // The page's link buttons ("<--- Предыдущая страница", "Извещатели", ...)
-// in one row; each shows its page.
+// in one row; each shows its page. The buttons are named "previousPage",
+// "nextPage" and "openPageN", followed by `nameSuffix` (the ГН-12 pages
+// name theirs "previousPageButton" and "nextPageButton").
 class PageLinkRow : public QWidget
 {
     Q_OBJECT
 
 public:
-    PageLinkRow(Page page, PageContext &context, QWidget *parent = nullptr);
+    PageLinkRow(Page page, PageContext &context, QWidget *parent = nullptr, const QString &nameSuffix = {});
     void refresh(const Configuration &config);
     QPushButton *button(const QString &caption) const;
 

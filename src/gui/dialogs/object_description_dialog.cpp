@@ -62,8 +62,7 @@ ObjectDescriptionDialog::ObjectDescriptionDialog(QWidget *parent)
         // A line edit in each value cell: it holds the value itself, so what
         // is typed needs no commit and screen readers find it by its key.
         auto *edit = new QLineEdit;
-        edit->setObjectName(QStringLiteral("descriptionValue%1").arg(row));
-        edit->setAccessibleName(keys.at(row));
+        named(edit, QStringLiteral("descriptionValue%1").arg(row), keys.at(row));
         edit->setFrame(false);
         edit->setValidator(new DescriptionValueValidator(row, edit));
         edit->installEventFilter(this);

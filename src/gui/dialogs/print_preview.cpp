@@ -49,16 +49,13 @@ void nameAction(QToolBar *bar, QAction *action, const QString &objectName, const
     action->setObjectName(objectName);
     action->setText(text);
     action->setToolTip(text);
-    if (QWidget *button = bar->widgetForAction(action)) {
-        button->setObjectName(objectName + QStringLiteral("Button"));
-        button->setAccessibleName(text);
-    }
+    if (QWidget *button = bar->widgetForAction(action))
+        named(button, objectName + QStringLiteral("Button"), text);
 }
 
 void prepareToolBar(QToolBar *bar, const QString &html, Prompter &prompter)
 {
-    bar->setObjectName(QStringLiteral("previewToolBar"));
-    bar->setAccessibleName(QStringLiteral("Панель предварительного просмотра"));
+    named(bar, QStringLiteral("previewToolBar"), QStringLiteral("Панель предварительного просмотра"));
     for (QAction *action : bar->actions()) {
         const QString shown = action->text().remove(u'&');
         for (const PreviewAction &known : previewActions) {

@@ -46,13 +46,23 @@ WindowState windowState(bool loaded, View view, bool busy);
 bool commandEnabled(Command command, WindowState state);
 
 struct CommandInfo {
-    Command command;
-    QString menu;      // "Файл", "Вид", "МППЗУ", "Справка"
-    QString caption;   // menu item and tool button text
-    QString shortcut;  // QKeySequence text, empty for none
-    QString hint;      // tool bar hint, empty when not on the tool bar
+    Command command = Command::NewConfiguration;
+    QString menu{};      // "Файл", "Вид", "МППЗУ", "Справка"
+    QString caption{};   // menu item and tool button text
+    QString shortcut{};  // QKeySequence text, empty for none
+    QString hint{};      // tool bar hint, empty when not on the tool bar
     bool checkable = false;
     bool checkedAtStart = false;
+    // Object name of the action (and of its tool button after
+    // "toolButton_"), for tests and UI automation.
+    QString id{};
+    // The icon: a desktop theme name and the name of the style's own
+    // picture (a QStyle::StandardPixmap key) where the theme has none;
+    // both empty for a command without an icon.
+    QString themeIcon{};
+    QString styleIcon{};
+    // The item opens a group of its own in the menu (a separator above it).
+    bool startsMenuGroup = false;
 };
 
 // Every command in menu order.

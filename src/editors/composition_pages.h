@@ -43,7 +43,7 @@ struct PageLink {
     friend bool operator==(const PageLink &, const PageLink &) = default;
 };
 QList<PageLink> pageLinks(const Configuration &config, Page page);
-// The chain alone, for pages that build their own buttons (28, 29).
+// The page chain alone, on which the previous and next links stand.
 std::optional<Page> previousChainPage(Page page);
 std::optional<Page> nextChainPage(Page page);
 

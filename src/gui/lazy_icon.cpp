@@ -4,6 +4,7 @@
 #include <QFile>
 #include <QIconEngine>
 #include <QMap>
+#include <QMetaEnum>
 #include <QPainter>
 #include <QPixmap>
 #include <QStyle>
@@ -195,4 +196,19 @@ QIcon stylePictureIcon(QStyle::StandardPixmap standard)
         return fileIconBySize(std::move(files));
     // A Qt without those pictures: the style's icon, built when first drawn.
     return deferredIcon([standard] { return QApplication::style()->standardIcon(standard); });
+}
+
+QIcon themeOrStyleIcon(const QString &themeName, const QString &styleName)
+{
+    if (themeName.isEmpty() && styleName.isEmpty())
+        return {};
+    return deferredIcon([themeName, styleName] {
+        const QIcon themed = themeName.isEmpty() ? QIcon() : QIcon::fromTheme(themeName);
+        if (!themed.isNull())
+            return themed;
+        bool known = false;
+        const int pixmap = QMetaEnum::fromType<QStyle::StandardPixmap>().keyToValue(styleName.toLatin1().constData(),
+                                                                                     &known);
+        return known ? stylePictureIcon(QStyle::StandardPixmap(pixmap)) : QIcon();
+    });
 }

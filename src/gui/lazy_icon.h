@@ -23,3 +23,8 @@ QIcon deferredIcon(std::function<QIcon()> make);
 // drawn: asking the style for the whole icon decodes every size it has
 // (up to 128 px) for each tool bar button before the window can show.
 QIcon stylePictureIcon(QStyle::StandardPixmap standard);
+
+// The desktop theme's icon `themeName` where the theme has one, else the
+// style's own picture named by its QStyle::StandardPixmap key ("SP_FileIcon"),
+// looked up and read when first drawn. Without either name, no icon.
+QIcon themeOrStyleIcon(const QString &themeName, const QString &styleName);

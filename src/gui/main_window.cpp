@@ -10,11 +10,9 @@
 #include "app/recent_files.h"
 #include "app/unsaved_changes.h"
 #include "app/window_layout.h"
-#include "eventlog/decoded_log.h"
 #include "eventlog/event_log_file.h"
-#include "eventlog/log_table_html.h"
 #include "navigation_tree_model.h"
-#include "pages/event_log_page_hooks.h"
+#include "pages/event_log_page.h"
 #include "pages/page_factory.h"
 #include "pane_focus_switch.h"
 #include "shortcut_guard.h"
@@ -43,72 +41,10 @@
 #include <QSplitter>
 #include <QStackedWidget>
 #include <QStatusBar>
-#include <QStyle>
 #include <QToolBar>
 #include <QTreeView>
 
 #include <algorithm>
-
-namespace {
-
-// Object names of the commands' actions and tool buttons, for tests and UI
-// automation; the accessible names are the captions.
-QString commandId(Command command)
-{
-    switch (command) {
-    case Command::NewConfiguration: return QStringLiteral("newConfiguration");
-    case Command::ChooseObject: return QStringLiteral("chooseObject");
-    case Command::OpenFile: return QStringLiteral("openFile");
-    case Command::SaveFile: return QStringLiteral("saveFile");
-    case Command::SaveAs: return QStringLiteral("saveAs");
-    case Command::Print: return QStringLiteral("print");
-    case Command::PrintPreview: return QStringLiteral("printPreview");
-    case Command::CompareWithFile: return QStringLiteral("compareWithFile");
-    case Command::Exit: return QStringLiteral("exit");
-    case Command::ToolBarShown: return QStringLiteral("toolBarShown");
-    case Command::StatusBarShown: return QStringLiteral("statusBarShown");
-    case Command::ConfigurationView: return QStringLiteral("configurationView");
-    case Command::EventLogView: return QStringLiteral("eventLogView");
-    case Command::WriteIdentification: return QStringLiteral("writeIdentification");
-    case Command::ReadConfiguration: return QStringLiteral("readConfiguration");
-    case Command::WriteConfiguration: return QStringLiteral("writeConfiguration");
-    case Command::ReadEventLog: return QStringLiteral("readEventLog");
-    case Command::Help: return QStringLiteral("help");
-    case Command::About: return QStringLiteral("about");
-    case Command::RecentFiles: return QStringLiteral("recentFiles");
-    }
-    return {};
-}
-
-// The desktop theme's icon where there is one, Qt's own otherwise; looked
-// up and read when first drawn.
-QIcon commandIcon(Command command)
-{
-    struct IconChoice {
-        const char *theme;
-        QStyle::StandardPixmap fallback;
-    };
-    IconChoice choice{nullptr, QStyle::SP_CustomBase};
-    switch (command) {
-    case Command::NewConfiguration: choice = {"document-new", QStyle::SP_FileIcon}; break;
-    case Command::ChooseObject: choice = {"folder", QStyle::SP_DirHomeIcon}; break;
-    case Command::OpenFile: choice = {"document-open", QStyle::SP_DialogOpenButton}; break;
-    case Command::SaveFile: choice = {"document-save", QStyle::SP_DialogSaveButton}; break;
-    case Command::Print: choice = {"document-print", QStyle::SP_FileDialogContentsView}; break;
-    case Command::ReadConfiguration: choice = {"go-down", QStyle::SP_ArrowDown}; break;
-    case Command::WriteConfiguration: choice = {"go-up", QStyle::SP_ArrowUp}; break;
-    case Command::ReadEventLog: choice = {"mail-receive", QStyle::SP_FileDialogDetailedView}; break;
-    case Command::EventLogView: choice = {"view-list-details", QStyle::SP_FileDialogListView}; break;
-    case Command::ConfigurationView: choice = {"preferences-system", QStyle::SP_ComputerIcon}; break;
-    default: return {};
-    }
-    return deferredIcon([choice] {
-        const QIcon themed = QIcon::fromTheme(QString::fromLatin1(choice.theme));
-        return themed.isNull() ? stylePictureIcon(choice.fallback) : themed;
-    });
-}
-
-} // namespace
 
 MainWindow::MainWindow(Prompter *prompter, QWidget *parent)
     : QMainWindow(parent)
@@ -173,14 +109,14 @@ void MainWindow::buildActions()
         if (info.command == Command::RecentFiles)
             continue; // a submenu, made with the menus
         auto *a = new QAction(info.caption, this);
-        a->setObjectName(commandId(info.command));
+        a->setObjectName(info.id);
         if (!info.shortcut.isEmpty())
             a->setShortcut(QKeySequence(info.shortcut));
         if (!info.hint.isEmpty()) {
             a->setToolTip(info.hint);
             a->setStatusTip(info.hint);
         }
-        a->setIcon(commandIcon(info.command));
+        a->setIcon(themeOrStyleIcon(info.themeIcon, info.styleIcon));
         a->setIconVisibleInMenu(false);
         a->setCheckable(info.checkable);
         a->setChecked(info.checkedAtStart);
@@ -210,14 +146,12 @@ void MainWindow::buildMenus()
                 continue;
             if (info.command == Command::RecentFiles) {
                 recentMenu_ = menu->addMenu(info.caption);
-                recentMenu_->setObjectName(commandId(info.command));
+                recentMenu_->setObjectName(info.id);
                 recentMenu_->setAccessibleName(info.caption);
                 actions_[size_t(info.command)] = recentMenu_->menuAction();
                 continue;
             }
-            // "Сравнить с файлом...", "Печать..." and "Выход" each open a group of their own.
-            if (info.command == Command::CompareWithFile || info.command == Command::Print
-                || info.command == Command::Exit || info.command == Command::ConfigurationView)
+            if (info.startsMenuGroup)
                 menu->addSeparator();
             menu->addAction(action(info.command));
         }
@@ -249,7 +183,7 @@ void MainWindow::buildToolBar()
         QAction *a = action(*item);
         toolBar_->addAction(a);
         if (QWidget *button = toolBar_->widgetForAction(a)) {
-            button->setObjectName(QStringLiteral("toolButton_") + commandId(*item));
+            button->setObjectName(QStringLiteral("toolButton_") + commandInfo(*item).id);
             button->setAccessibleName(a->text());
         }
     }
@@ -340,9 +274,19 @@ PageWidget *MainWindow::page(Page page)
     return w;
 }
 
+EventLogPage &MainWindow::eventLogPage()
+{
+    page(Page::EventLog);
+    return *eventLogPage_;
+}
+
 PageWidget *MainWindow::buildPage(Page page)
 {
-    PageWidget *w = createPage(page, *context_, stack_);
+    PageWidget *w = nullptr;
+    if (page == Page::EventLog)
+        w = eventLogPage_ = createEventLogPage(*context_, stack_);
+    else
+        w = createPage(page, *context_, stack_);
     if (w->objectName().isEmpty())
         w->setObjectName(QStringLiteral("page%1").arg(int(page)));
     if (w->accessibleName().isEmpty())
@@ -353,8 +297,8 @@ PageWidget *MainWindow::buildPage(Page page)
     stack_->addWidget(w);
     // The log page's mode selector stands at the end of the tool bar, shown
     // in the log view only.
-    if (auto *hooks = dynamic_cast<EventLogPageHooks *>(w)) {
-        if (QWidget *selector = hooks->modeSelector()) {
+    if (page == Page::EventLog) {
+        if (QWidget *selector = eventLogPage_->modeSelector()) {
             logSelectorAction_ = toolBar_->addWidget(selector);
             logSelectorAction_->setVisible(view_ == View::EventLog);
         }
@@ -455,7 +399,7 @@ void MainWindow::showPage(Page page, const NavigationTree::Node *node)
             current->hideEditors();
     }
     stack_->setCurrentWidget(target);
-    // Leaving page 29 with the ГН-12 settings loaded closes the connection.
+    // Leaving Page::NetworkUnitTcp with the ГН-12 settings loaded closes the connection.
     workspace_->setVisiblePage(page);
     if (node)
         target->showNode(node);
@@ -487,7 +431,7 @@ void MainWindow::onConfigurationReplaced()
     // The differences listed were those of the configuration just replaced.
     if (comparison_)
         comparison_->hide();
-    // Page 13 after every load, with the whole tree's first level open.
+    // Page::General after every load, with the whole tree's first level open.
     tree_->expand(treeModel_->indexOf(workspace_->tree().root()));
     if (view_ == View::Configuration)
         selectNode(workspace_->tree().root());
@@ -513,8 +457,7 @@ void MainWindow::setView(View view)
     applyCommandStates();
     if (view == View::EventLog) {
         showPage(Page::EventLog);
-        if (auto *hooks = dynamic_cast<EventLogPageHooks *>(page(Page::EventLog)))
-            hooks->enterLogView();
+        eventLogPage().enterLogView();
         return;
     }
     if (workspace_->isLoaded()) {
@@ -628,12 +571,7 @@ void MainWindow::print()
         printPreview();
         return;
     }
-    QStringList lines;
-    if (auto *hooks = dynamic_cast<EventLogPageHooks *>(page(Page::EventLog)))
-        lines = hooks->logTextLines();
-    else
-        lines = decodeEventLog(workspace_->eventLog(), LogSelection{}).textLines;
-    printEventLogFile(lines, *prompter_);
+    printEventLogFile(eventLogPage().logTextLines(), *prompter_);
 }
 
 void MainWindow::printPreview()
@@ -642,14 +580,7 @@ void MainWindow::printPreview()
         prompter_->showPrintPreview(configurationPreviewTitle(*workspace_), workspaceReportHtml(*workspace_));
         return;
     }
-    QString html;
-    if (auto *hooks = dynamic_cast<EventLogPageHooks *>(page(Page::EventLog))) {
-        html = hooks->shownLogHtml();
-    } else {
-        const DecodedLog log = decodeEventLog(workspace_->eventLog(), LogSelection{});
-        html = logTableHtml(log, LogSelection{}, int(log.rows.size()));
-    }
-    prompter_->showPrintPreview(eventLogPreviewTitle(), html);
+    prompter_->showPrintPreview(eventLogPreviewTitle(), eventLogPage().shownLogHtml());
 }
 
 void MainWindow::compareWithFile()
@@ -759,10 +690,7 @@ ModuleCommands *MainWindow::moduleCommands()
 
 void MainWindow::logReplaced()
 {
-    if (auto *hooks = dynamic_cast<EventLogPageHooks *>(page(Page::EventLog)))
-        hooks->logReplaced();
-    else
-        page(Page::EventLog)->refresh();
+    eventLogPage().logReplaced();
 }
 
 bool MainWindow::openPath(const QString &path)

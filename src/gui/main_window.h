@@ -29,6 +29,7 @@ class QToolBar;
 class QTreeView;
 
 class ComparisonDialog;
+class EventLogPage;
 class HelpWindow;
 class ModuleCommands;
 class ModuleOperationController;
@@ -112,6 +113,8 @@ private:
     void buildToolBar();
     void buildCentre();
     PageWidget *buildPage(Page page);
+    // The event-log page, built when first asked for.
+    EventLogPage &eventLogPage();
     void connectWorkspace();
 
     void applyCommandStates();
@@ -159,6 +162,7 @@ private:
     NavigationTreeModel *treeModel_ = nullptr;
     QStackedWidget *stack_ = nullptr;
     std::array<PageWidget *, PageCount> pages_{};
+    EventLogPage *eventLogPage_ = nullptr;
     View view_ = View::Configuration;
     bool busy_ = false;
     QStringList recentFiles_;

@@ -2,7 +2,7 @@
 
 #include "dialogs/choose_object_dialog.h"
 #include "dialogs/decode_progress_dialog.h"
-#include "dialogs/dialog_controls.h"
+#include "named_widget.h"
 #include "dialogs/object_description_dialog.h"
 #include "dialogs/print_preview.h"
 
@@ -38,7 +38,7 @@ QMessageBox::Icon iconFor(const UserMessage &message)
 QPushButton *addButton(QMessageBox &box, const QString &text, QMessageBox::ButtonRole role, const char *objectName)
 {
     QPushButton *button = box.addButton(text, role);
-    namedControl(button, objectName, text);
+    named(button, objectName, text);
     return button;
 }
 

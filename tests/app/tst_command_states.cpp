@@ -5,6 +5,7 @@
 #include "common/user_message.h"
 #include "eventlog/event_log_file.h"
 
+#include <QSet>
 #include <QtTest>
 
 Q_DECLARE_METATYPE(Command)
@@ -136,6 +137,23 @@ private slots:
         for (const std::optional<Command> &item : layout)
             if (item)
                 QVERIFY2(!commandInfo(*item).hint.isEmpty(), qPrintable(commandInfo(*item).caption));
+    }
+
+    void objectNamesAndIcons()
+    {
+        // Tests and UI automation find an action (and its tool button) by
+        // its object name: each one present and no two alike. The tool bar
+        // shows icons only, so a command there without an icon would be a
+        // blank button.
+        QSet<QString> ids;
+        for (const CommandInfo &info : commandTable()) {
+            QVERIFY2(!info.id.isEmpty(), qPrintable(info.caption));
+            QVERIFY2(!ids.contains(info.id), qPrintable(info.id));
+            ids.insert(info.id);
+        }
+        for (const std::optional<Command> &item : toolBarLayout())
+            if (item)
+                QVERIFY2(!commandInfo(*item).styleIcon.isEmpty(), qPrintable(commandInfo(*item).caption));
     }
 
     void viewTogglesStartInTheConfigurationView()

@@ -1,6 +1,7 @@
 // Icons read or built when first wanted: the size a file serves, the file
 // read only then, and a deferred icon built once for all its copies.
 
+#include "app/command_states.h"
 #include "application_icon.h"
 #include "lazy_icon.h"
 
@@ -156,6 +157,20 @@ private slots:
         QVERIFY(!drawn.isNull());
         QVERIFY(drawn.width() <= 24 && drawn.height() <= 24);
         QVERIFY(!QApplication::style()->standardIcon(pixmap).pixmap(24, 24).isNull());
+    }
+
+    // Offscreen there is no desktop theme, so every command's icon comes
+    // from the style picture it names: a misspelt name would leave its tool
+    // button blank.
+    void commandIconsFallBackToTheStyle()
+    {
+        for (const CommandInfo &info : commandTable()) {
+            const QIcon icon = themeOrStyleIcon(info.themeIcon, info.styleIcon);
+            QCOMPARE(icon.isNull(), info.styleIcon.isEmpty());
+            if (!info.styleIcon.isEmpty())
+                QVERIFY2(!icon.pixmap(16, 16).isNull(), qPrintable(info.styleIcon));
+        }
+        QVERIFY(themeOrStyleIcon(QString(), QStringLiteral("SP_NoSuchPicture")).isNull());
     }
 
     // The program's own icon, from the resources, at every size installed.

@@ -2,7 +2,7 @@
 
 #include "app/data_folder.h"
 #include "app/object_description.h"
-#include "dialogs/dialog_controls.h"
+#include "named_widget.h"
 
 #include <QDir>
 #include <QHBoxLayout>
@@ -23,21 +23,21 @@ AboutDialog::AboutDialog(QWidget *parent)
     setModal(true);
     setWindowTitle(QStringLiteral("О программе"));
 
-    auto *name = namedControl(new QLabel(initialWindowCaption()), "productNameLabel", initialWindowCaption());
+    auto *name = named(new QLabel(initialWindowCaption()), "productNameLabel", initialWindowCaption());
     QFont bold = name->font();
     bold.setBold(true);
     name->setFont(bold);
     const QString version = QStringLiteral("Версия ") + versionText();
-    auto *versionLabel = namedControl(new QLabel(version), "versionLabel", version);
+    auto *versionLabel = named(new QLabel(version), "versionLabel", version);
 
     const QString folder = QDir::toNativeSeparators(dataFolder());
-    auto *link = namedControl(new QLabel, "dataFolderLink", QStringLiteral("Папка данных: ") + folder);
+    auto *link = named(new QLabel, "dataFolderLink", QStringLiteral("Папка данных: ") + folder);
     link->setText(QStringLiteral("Папка данных: <a href=\"%1\">%2</a>")
                       .arg(QUrl::fromLocalFile(dataFolder()).toString(QUrl::FullyEncoded), folder.toHtmlEscaped()));
     link->setTextFormat(Qt::RichText);
     link->setOpenExternalLinks(true);
 
-    auto *ok = namedControl(new QPushButton(QStringLiteral("ОК")), "okButton", QStringLiteral("ОК"));
+    auto *ok = named(new QPushButton(QStringLiteral("ОК")), "okButton", QStringLiteral("ОК"));
     ok->setDefault(true);
     connect(ok, &QPushButton::clicked, this, &QDialog::accept);
 

@@ -1,6 +1,6 @@
 #include "dialogs/choose_object_dialog.h"
 
-#include "dialogs/dialog_controls.h"
+#include "named_widget.h"
 
 #include <QHBoxLayout>
 #include <QListWidget>
@@ -14,10 +14,10 @@ ChooseObjectDialog::ChooseObjectDialog(QWidget *parent)
     setModal(true);
     setWindowTitle(QStringLiteral("Выбор объекта"));
 
-    list_ = namedControl(new QListWidget, "objectList", QStringLiteral("Объекты"));
+    list_ = named(new QListWidget, "objectList", QStringLiteral("Объекты"));
     list_->setSelectionMode(QAbstractItemView::SingleSelection);
-    auto *choose = namedControl(new QPushButton(QStringLiteral("Выбрать")), "chooseButton", QStringLiteral("Выбрать"));
-    auto *cancel = namedControl(new QPushButton(QStringLiteral("Отмена")), "cancelButton", QStringLiteral("Отмена"));
+    auto *choose = named(new QPushButton(QStringLiteral("Выбрать")), "chooseButton", QStringLiteral("Выбрать"));
+    auto *cancel = named(new QPushButton(QStringLiteral("Отмена")), "cancelButton", QStringLiteral("Отмена"));
     choose->setDefault(true);
     connect(choose, &QPushButton::clicked, this, &QDialog::accept);
     connect(cancel, &QPushButton::clicked, this, &QDialog::reject);

@@ -1,7 +1,7 @@
 #include "dialogs/comparison_dialog.h"
 
 #include "app/configuration_comparison.h"
-#include "dialogs/dialog_controls.h"
+#include "named_widget.h"
 
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -27,7 +27,7 @@ ComparisonDialog::ComparisonDialog(QWidget *parent)
     setWindowTitle(QStringLiteral("Сравнение конфигураций"));
     setAccessibleName(windowTitle());
 
-    list_ = namedControl(new QTreeView, "differenceList", QStringLiteral("Различия"));
+    list_ = named(new QTreeView, "differenceList", QStringLiteral("Различия"));
     list_->setModel(model_);
     list_->header()->hide();
     list_->setEditTriggers(QAbstractItemView::NoEditTriggers);
@@ -35,8 +35,8 @@ ComparisonDialog::ComparisonDialog(QWidget *parent)
     list_->setUniformRowHeights(true);
     list_->setWordWrap(false);
     list_->setTextElideMode(Qt::ElideRight);
-    count_ = namedControl(new QLabel, "differenceCount", QStringLiteral("Число различий"));
-    close_ = namedControl(new QPushButton(QStringLiteral("Закрыть")), "closeButton", QStringLiteral("Закрыть"));
+    count_ = named(new QLabel, "differenceCount", QStringLiteral("Число различий"));
+    close_ = named(new QPushButton(QStringLiteral("Закрыть")), "closeButton", QStringLiteral("Закрыть"));
     close_->setAutoDefault(false);
     connect(close_, &QPushButton::clicked, this, &QDialog::close);
     connect(list_->selectionModel(), &QItemSelectionModel::currentChanged, this,

@@ -1,6 +1,6 @@
 #include "dialogs/decode_progress_dialog.h"
 
-#include "dialogs/dialog_controls.h"
+#include "named_widget.h"
 
 #include <QCoreApplication>
 #include <QGridLayout>
@@ -35,16 +35,16 @@ DecodeProgressDialog::DecodeProgressDialog(QWidget *parent)
     setWindowModality(Qt::ApplicationModal);
     setWindowTitle(QStringLiteral("Декодирование данных"));
 
-    auto *done = namedControl(new QLabel(QStringLiteral("Выполнено:")), "doneLabel", QStringLiteral("Выполнено:"));
-    percent_ = namedControl(new QLabel, "percentLabel", QString());
-    status_ = namedControl(new QLabel, "statusLabel", QString());
+    auto *done = named(new QLabel(QStringLiteral("Выполнено:")), "doneLabel", QStringLiteral("Выполнено:"));
+    percent_ = named(new QLabel, "percentLabel", QString());
+    status_ = named(new QLabel, "statusLabel", QString());
     showText(percent_, QStringLiteral("0%"), percentPrefix);
     showText(status_, decodingStatus);
-    bar_ = namedControl(new QProgressBar, "progressBar", QStringLiteral("Декодирование данных"));
+    bar_ = named(new QProgressBar, "progressBar", QStringLiteral("Декодирование данных"));
     bar_->setRange(0, DecodeProgressMaximum);
     bar_->setTextVisible(false);
     bar_->setMinimumWidth(320);
-    cancel_ = namedControl(new QPushButton(QStringLiteral("Отмена")), "cancelButton", QStringLiteral("Отмена"));
+    cancel_ = named(new QPushButton(QStringLiteral("Отмена")), "cancelButton", QStringLiteral("Отмена"));
     connect(cancel_, &QPushButton::clicked, this, &QDialog::reject);
 
     auto *top = new QHBoxLayout;

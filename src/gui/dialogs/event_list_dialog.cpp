@@ -1,4 +1,5 @@
 #include "dialogs/event_list_dialog.h"
+#include "named_widget.h"
 
 #include "common/prompter.h"
 
@@ -17,8 +18,7 @@ EventListDialogWidget::EventListDialogWidget(EventListDialog data, Prompter &pro
     setModal(true);
 
     list_ = new QListWidget(this);
-    list_->setObjectName(QStringLiteral("eventList"));
-    list_->setAccessibleName(data_.title);
+    named(list_, QStringLiteral("eventList"), data_.title);
     list_->setUniformItemSizes(true);
     for (int i = 0; i < data_.names.size(); ++i) {
         auto *item = new QListWidgetItem(data_.names.at(i), list_);
@@ -28,12 +28,10 @@ EventListDialogWidget::EventListDialogWidget(EventListDialog data, Prompter &pro
     connect(list_, &QListWidget::itemChanged, this, &EventListDialogWidget::itemChanged);
 
     auto *save = new QPushButton(QStringLiteral("Сохранить"), this);
-    save->setObjectName(QStringLiteral("save"));
-    save->setAccessibleName(save->text());
+    named(save, QStringLiteral("save"), save->text());
     save->setDefault(true);
     auto *cancel = new QPushButton(QStringLiteral("Отмена"), this);
-    cancel->setObjectName(QStringLiteral("cancel"));
-    cancel->setAccessibleName(cancel->text());
+    named(cancel, QStringLiteral("cancel"), cancel->text());
     connect(save, &QPushButton::clicked, this, &QDialog::accept);
     connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
 

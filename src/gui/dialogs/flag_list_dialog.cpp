@@ -1,4 +1,5 @@
 #include "dialogs/flag_list_dialog.h"
+#include "named_widget.h"
 
 #include <QCheckBox>
 #include <QFrame>
@@ -16,16 +17,14 @@ FlagListDialog::FlagListDialog(const QString &title, const QString &hint, const 
     setModal(true);
 
     auto *frame = new QFrame(this);
-    frame->setObjectName(QStringLiteral("flagList"));
-    frame->setAccessibleName(title);
+    named(frame, QStringLiteral("flagList"), title);
     frame->setFrameShape(QFrame::StyledPanel);
     frame->setToolTip(hint);
     auto *list = new QVBoxLayout(frame);
     list->setSpacing(2);
     for (int i = 0; i < boxes.size(); ++i) {
         auto *box = new QCheckBox(boxes.at(i).caption, frame);
-        box->setObjectName(QStringLiteral("flag%1").arg(i + 1));
-        box->setAccessibleName(boxes.at(i).caption);
+        named(box, QStringLiteral("flag%1").arg(i + 1), boxes.at(i).caption);
         box->setChecked(boxes.at(i).checked);
         box->setToolTip(hint);
         // toggled, not clicked: a screen reader's "Toggle" counts as a click.
@@ -35,8 +34,7 @@ FlagListDialog::FlagListDialog(const QString &title, const QString &hint, const 
     }
 
     auto *exit = new QPushButton(QStringLiteral("Выход"), this);
-    exit->setObjectName(QStringLiteral("exit"));
-    exit->setAccessibleName(exit->text());
+    named(exit, QStringLiteral("exit"), exit->text());
     exit->setDefault(true);
     connect(exit, &QPushButton::clicked, this, &QDialog::accept);
     auto *buttons = new QHBoxLayout;

@@ -1,6 +1,6 @@
 #include "dialogs/help_window.h"
 
-#include "dialogs/dialog_controls.h"
+#include "named_widget.h"
 
 #include <QFile>
 #include <QHBoxLayout>
@@ -34,21 +34,21 @@ HelpWindow::HelpWindow(const QUrl &manual, QWidget *parent)
     setWindowTitle(QStringLiteral("Справка"));
     setModal(false);
 
-    browser_ = namedControl(new QTextBrowser, "helpBrowser", QStringLiteral("Текст справки"));
+    browser_ = named(new QTextBrowser, "helpBrowser", QStringLiteral("Текст справки"));
     browser_->setOpenLinks(true);
     browser_->setOpenExternalLinks(false);
     browser_->setSource(manual);
 
-    back_ = namedControl(new QPushButton(QStringLiteral("Назад")), "backButton", QStringLiteral("Назад"));
+    back_ = named(new QPushButton(QStringLiteral("Назад")), "backButton", QStringLiteral("Назад"));
     back_->setEnabled(false);
     connect(back_, &QPushButton::clicked, browser_, &QTextBrowser::backward);
     connect(browser_, &QTextBrowser::backwardAvailable, back_, &QPushButton::setEnabled);
 
-    auto *contents = namedControl(new QPushButton(QStringLiteral("Содержание")), "contentsButton",
+    auto *contents = named(new QPushButton(QStringLiteral("Содержание")), "contentsButton",
                                   QStringLiteral("Содержание"));
     connect(contents, &QPushButton::clicked, browser_, &QTextBrowser::home);
 
-    auto *close = namedControl(new QPushButton(QStringLiteral("Закрыть")), "closeButton", QStringLiteral("Закрыть"));
+    auto *close = named(new QPushButton(QStringLiteral("Закрыть")), "closeButton", QStringLiteral("Закрыть"));
     connect(close, &QPushButton::clicked, this, &QDialog::close);
 
     auto *buttons = new QHBoxLayout;

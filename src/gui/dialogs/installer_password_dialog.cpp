@@ -3,7 +3,7 @@
 #include "app/installer_password.h"
 #include "common/prompter.h"
 #include "app/workspace.h"
-#include "dialogs/dialog_controls.h"
+#include "named_widget.h"
 
 #include <QFormLayout>
 #include <QHBoxLayout>
@@ -37,7 +37,7 @@ InstallerPasswordDialog::InstallerPasswordDialog(Workspace &workspace, Prompter 
 
     auto *validator = new PasswordDigitsValidator(this);
     auto field = [validator](const char *name, const QString &caption) {
-        auto *edit = namedControl(new QLineEdit, name, caption);
+        auto *edit = named(new QLineEdit, name, caption);
         edit->setEchoMode(QLineEdit::Password);
         edit->setValidator(validator);
         return edit;
@@ -53,9 +53,9 @@ InstallerPasswordDialog::InstallerPasswordDialog(Workspace &workspace, Prompter 
         form->addRow(label, edit);
     }
 
-    auto *remember = namedControl(new QPushButton(QStringLiteral("Запомнить")), "rememberButton",
+    auto *remember = named(new QPushButton(QStringLiteral("Запомнить")), "rememberButton",
                                   QStringLiteral("Запомнить"));
-    auto *cancel = namedControl(new QPushButton(QStringLiteral("Отмена")), "cancelButton", QStringLiteral("Отмена"));
+    auto *cancel = named(new QPushButton(QStringLiteral("Отмена")), "cancelButton", QStringLiteral("Отмена"));
     remember->setDefault(true);
     connect(remember, &QPushButton::clicked, this, &InstallerPasswordDialog::remember);
     connect(cancel, &QPushButton::clicked, this, &QDialog::reject);

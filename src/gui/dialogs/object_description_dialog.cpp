@@ -1,7 +1,7 @@
 #include "dialogs/object_description_dialog.h"
 
 #include "app/object_description.h"
-#include "dialogs/dialog_controls.h"
+#include "named_widget.h"
 #include "model/configuration_image.h"
 
 #include <QGroupBox>
@@ -47,9 +47,9 @@ ObjectDescriptionDialog::ObjectDescriptionDialog(QWidget *parent)
     setWindowTitle(descriptionDialogTitle(DescriptionMode::New));
 
     const QStringList &keys = ConfigurationImage::descriptionKeys();
-    auto *group = namedControl(new QGroupBox(QStringLiteral("Описание объекта")), "descriptionGroup",
+    auto *group = named(new QGroupBox(QStringLiteral("Описание объекта")), "descriptionGroup",
                                QStringLiteral("Описание объекта"));
-    table_ = namedControl(new QTableWidget(int(keys.size()), 2), "descriptionTable", QStringLiteral("Описание объекта"));
+    table_ = named(new QTableWidget(int(keys.size()), 2), "descriptionTable", QStringLiteral("Описание объекта"));
     table_->setHorizontalHeaderLabels({QStringLiteral("Объект"), QStringLiteral("Описание")});
     table_->verticalHeader()->hide();
     table_->horizontalHeader()->setSectionResizeMode(0, QHeaderView::ResizeToContents);
@@ -62,8 +62,7 @@ ObjectDescriptionDialog::ObjectDescriptionDialog(QWidget *parent)
         // A line edit in each value cell: it holds the value itself, so what
         // is typed needs no commit and screen readers find it by its key.
         auto *edit = new QLineEdit;
-        edit->setObjectName(QStringLiteral("descriptionValue%1").arg(row));
-        edit->setAccessibleName(keys.at(row));
+        named(edit, QStringLiteral("descriptionValue%1").arg(row), keys.at(row));
         edit->setFrame(false);
         edit->setValidator(new DescriptionValueValidator(row, edit));
         edit->installEventFilter(this);
@@ -77,8 +76,8 @@ ObjectDescriptionDialog::ObjectDescriptionDialog(QWidget *parent)
     auto *groupLayout = new QVBoxLayout(group);
     groupLayout->addWidget(table_);
 
-    auto *ok = ok_ = namedControl(new QPushButton(QStringLiteral("ОК")), "okButton", QStringLiteral("ОК"));
-    auto *cancel = namedControl(new QPushButton(QStringLiteral("Отмена")), "cancelButton", QStringLiteral("Отмена"));
+    auto *ok = ok_ = named(new QPushButton(QStringLiteral("ОК")), "okButton", QStringLiteral("ОК"));
+    auto *cancel = named(new QPushButton(QStringLiteral("Отмена")), "cancelButton", QStringLiteral("Отмена"));
     ok->setDefault(true);
     connect(ok, &QPushButton::clicked, this, &QDialog::accept);
     connect(cancel, &QPushButton::clicked, this, &QDialog::reject);

@@ -1,4 +1,5 @@
 #include "dialogs/operation_dialog.h"
+#include "named_widget.h"
 #include "live_label.h"
 
 #include "link/operation_texts.h"
@@ -10,18 +11,6 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QVBoxLayout>
-
-namespace {
-
-template <typename W>
-W *named(W *widget, const char *objectName, const QString &accessibleName)
-{
-    widget->setObjectName(QString::fromLatin1(objectName));
-    widget->setAccessibleName(accessibleName);
-    return widget;
-}
-
-} // namespace
 
 TForm4::TForm4(ModuleOperationController &controller, Prompter &prompter, QWidget *parent)
     : QDialog(parent)

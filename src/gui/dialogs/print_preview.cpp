@@ -1,7 +1,7 @@
 #include "dialogs/print_preview.h"
 
 #include "app/configuration_printout.h"
-#include "dialogs/dialog_controls.h"
+#include "named_widget.h"
 #include "print/report_document.h"
 
 #include <QAction>
@@ -49,16 +49,13 @@ void nameAction(QToolBar *bar, QAction *action, const QString &objectName, const
     action->setObjectName(objectName);
     action->setText(text);
     action->setToolTip(text);
-    if (QWidget *button = bar->widgetForAction(action)) {
-        button->setObjectName(objectName + QStringLiteral("Button"));
-        button->setAccessibleName(text);
-    }
+    if (QWidget *button = bar->widgetForAction(action))
+        named(button, objectName + QStringLiteral("Button"), text);
 }
 
 void prepareToolBar(QToolBar *bar, const QString &html, Prompter &prompter)
 {
-    bar->setObjectName(QStringLiteral("previewToolBar"));
-    bar->setAccessibleName(QStringLiteral("Панель предварительного просмотра"));
+    named(bar, QStringLiteral("previewToolBar"), QStringLiteral("Панель предварительного просмотра"));
     for (QAction *action : bar->actions()) {
         const QString shown = action->text().remove(u'&');
         for (const PreviewAction &known : previewActions) {
@@ -71,15 +68,15 @@ void prepareToolBar(QToolBar *bar, const QString &html, Prompter &prompter)
     // The zoom field is an editable drop-down; the other field is the page number.
     auto *zoom = bar->findChild<QComboBox *>();
     if (zoom)
-        namedControl(zoom, "zoomFactor", QStringLiteral("Масштаб"));
+        named(zoom, "zoomFactor", QStringLiteral("Масштаб"));
     for (QLineEdit *field : bar->findChildren<QLineEdit *>()) {
         if (zoom && field->parent() == zoom)
-            namedControl(field, "zoomFactorEdit", QStringLiteral("Масштаб"));
+            named(field, "zoomFactorEdit", QStringLiteral("Масштаб"));
         else
-            namedControl(field, "pageNumber", QStringLiteral("Номер страницы"));
+            named(field, "pageNumber", QStringLiteral("Номер страницы"));
     }
     for (QLabel *label : bar->findChildren<QLabel *>())
-        namedControl(label, "pageCount", QStringLiteral("Число страниц"));
+        named(label, "pageCount", QStringLiteral("Число страниц"));
 
     // Beside "Печать", the other way to paper.
     QAction *pdf = new QAction(QStringLiteral("Сохранить в PDF"), bar);
@@ -120,7 +117,7 @@ QPrintPreviewDialog *createPrintPreview(const QString &title, const QString &htm
     if (QToolBar *bar = dialog->findChild<QToolBar *>())
         prepareToolBar(bar, html, prompter);
     if (auto *pages = dialog->findChild<QPrintPreviewWidget *>())
-        namedControl(pages, "previewPages", QStringLiteral("Страницы"));
+        named(pages, "previewPages", QStringLiteral("Страницы"));
     // Wide enough for the whole tool bar, "Сохранить в PDF" included.
     dialog->resize(qMax(parent ? parent->width() : 0, 1000), qMax(parent ? parent->height() : 0, 700));
     return dialog;

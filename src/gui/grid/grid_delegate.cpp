@@ -1,4 +1,5 @@
 #include "grid/grid_delegate.h"
+#include "named_widget.h"
 
 #include "grid/grid_combo_box.h"
 #include "grid/grid_table_model.h"
@@ -159,8 +160,7 @@ QWidget *GridDelegate::createEditor(QWidget *parent, const QStyleOptionViewItem 
 
     case CellKind::Choice: {
         auto *combo = new GridComboBox(parent);
-        combo->setObjectName(QStringLiteral("gridChoice"));
-        combo->setAccessibleName(columnName(index));
+        named(combo, QStringLiteral("gridChoice"), columnName(index));
         combo->addItems(cell.choices);
         connect(combo, &QComboBox::activated, self, [self, combo](int chosen) {
             combo->chosen = chosen;

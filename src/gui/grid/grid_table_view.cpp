@@ -1,4 +1,5 @@
 #include "grid/grid_table_view.h"
+#include "named_widget.h"
 
 #include "grid/grid_delegate.h"
 #include "grid/grid_header_view.h"
@@ -23,10 +24,8 @@ GridTableView::GridTableView(const QString &name, GridSource source, QWidget *pa
 {
     setObjectName(name);
     setAccessibleName(name);
-    columnHeader_->setObjectName(name + QStringLiteral("ColumnHeader"));
-    columnHeader_->setAccessibleName(name);
-    rowHeader_->setObjectName(name + QStringLiteral("RowHeader"));
-    rowHeader_->setAccessibleName(name);
+    named(columnHeader_, name + QStringLiteral("ColumnHeader"), name);
+    named(rowHeader_, name + QStringLiteral("RowHeader"), name);
 
     setHorizontalHeader(columnHeader_);
     setVerticalHeader(rowHeader_);

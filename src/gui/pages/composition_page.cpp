@@ -54,7 +54,7 @@ CompositionPage::CompositionPage(Page page, PageContext &context, QWidget *paren
         if (kind == ModuleKind::RadioExpander) {
             // Each ГН-4.2 box on one row with its settings.
             auto *panel = new QGroupBox(moduleGroupCaption(kind), this);
-            nameControl(panel, QStringLiteral("gn42Panel"), moduleGroupCaption(kind));
+            named(panel, QStringLiteral("gn42Panel"), moduleGroupCaption(kind));
             group->hide();
             buildRadioExpanderSettings(panel, group);
             boxes->addWidget(panel, cell / Columns, cell % Columns, 1, 2, Qt::AlignTop);
@@ -65,7 +65,7 @@ CompositionPage::CompositionPage(Page page, PageContext &context, QWidget *paren
             auto *groupLayout = static_cast<QVBoxLayout *>(group->layout());
             auto *row = new QHBoxLayout;
             auto *label = new QLabel(PageCaptions::readerType(), group);
-            readerType_ = nameControl(new QComboBox(group), QStringLiteral("readerType"),
+            readerType_ = named(new QComboBox(group), QStringLiteral("readerType"),
                                       PageCaptions::readerType());
             readerType_->addItems(readerTypeCaptions());
             label->setBuddy(readerType_);
@@ -97,14 +97,14 @@ void CompositionPage::buildRadioExpanderSettings(QGroupBox *panel, ModuleBoxGrou
     grid->addWidget(new QLabel(PageCaptions::frequencyLetter(), panel), 0, 1);
     grid->addWidget(new QLabel(PageCaptions::networkNumber(), panel), 0, 2);
     for (int e = 1; e <= RadioExpanderCount; ++e) {
-        auto *letter = nameControl(new QComboBox(panel), QStringLiteral("gn42Letter%1").arg(e),
+        auto *letter = named(new QComboBox(panel), QStringLiteral("gn42Letter%1").arg(e),
                                    QStringLiteral("ГН-4.2 Адрес %1 Номер  частотной литеры").arg(e));
         letter->addItems(frequencyLetterChoices());
         connect(letter, &QComboBox::activated, this, [this, e](int index) {
             edit([&](Configuration &c, NavigationTree &) { setRadioExpanderLetter(c, e, index + 1); });
         });
         // Digits only, three at most; the value rule follows every change.
-        auto *network = nameControl(new CommitLineEdit(panel), QStringLiteral("gn42Network%1").arg(e),
+        auto *network = named(new CommitLineEdit(panel), QStringLiteral("gn42Network%1").arg(e),
                                     QStringLiteral("ГН-4.2 Адрес %1 Номер сети").arg(e));
         network->setMaxLength(3);
         network->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]{0,3}")), network));

@@ -44,7 +44,7 @@ CheckBoxColumns::CheckBoxColumns(const QStringList &objectNames, const QStringLi
     layout->setHorizontalSpacing(12);
     layout->setVerticalSpacing(2);
     for (int i = 0; i < objectNames.size(); ++i) {
-        auto *box = nameControl(new QCheckBox(this), objectNames.at(i), accessibleNames.value(i));
+        auto *box = named(new QCheckBox(this), objectNames.at(i), accessibleNames.value(i));
         // Room for the widest address caption from the start, so a column
         // laid out before its captions arrive never cuts "Адрес 10" to "Адрес 1".
         box->setText(QStringLiteral("Адрес 88"));
@@ -73,7 +73,7 @@ void CheckBoxColumns::setBoxes(const CheckBoxViews &views)
 ModuleBoxGroup::ModuleBoxGroup(ModuleKind kind, int rows, QWidget *parent)
     : QGroupBox(moduleGroupCaption(kind), parent), kind_(kind)
 {
-    nameControl(this, moduleKindKey(kind) + QStringLiteral("Group"), moduleGroupCaption(kind).trimmed());
+    named(this, moduleKindKey(kind) + QStringLiteral("Group"), moduleGroupCaption(kind).trimmed());
     QStringList names, accessible;
     const QString kindText = moduleGroupText(kind);
     for (int a = 1; a <= moduleAddressCount(kind); ++a) {
@@ -92,7 +92,9 @@ void ModuleBoxGroup::refresh(const Configuration &config)
     boxes_->setBoxes(moduleBoxes(config, kind_));
 }
 
-PageLinkRow::PageLinkRow(Page page, PageContext &context, QWidget *parent) : QWidget(parent), page_(page)
+PageLinkRow::PageLinkRow(Page page, PageContext &context, QWidget *parent, const QString &nameSuffix)
+    : QWidget(parent)
+    , page_(page)
 {
     setObjectName(QStringLiteral("pageLinks"));
     auto *layout = new QHBoxLayout(this);
@@ -105,7 +107,7 @@ PageLinkRow::PageLinkRow(Page page, PageContext &context, QWidget *parent) : QWi
         QString name = link.kind == PageLinkKind::Previous ? QStringLiteral("previousPage")
                        : link.kind == PageLinkKind::Next   ? QStringLiteral("nextPage")
                                                            : QStringLiteral("openPage%1").arg(int(link.target));
-        auto *button = nameControl(new QPushButton(link.caption, this), name, link.caption);
+        auto *button = named(new QPushButton(link.caption, this), name + nameSuffix, link.caption);
         const Page target = link.target;
         connect(button, &QPushButton::clicked, this, [&context, target] {
             if (context.showPage)

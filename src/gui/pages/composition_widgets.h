@@ -7,6 +7,7 @@
 
 #include "editors/composition_pages.h"
 #include "model/numeric_key_filter.h"
+#include "named_widget.h"
 #include "pages/page_widget.h"
 
 #include <QGroupBox>
@@ -15,15 +16,6 @@
 
 class QCheckBox;
 class QPushButton;
-
-// Sets the object name and the accessible name of a control.
-template <typename W>
-W *nameControl(W *widget, const QString &objectName, const QString &accessibleName)
-{
-    widget->setObjectName(objectName);
-    widget->setAccessibleName(accessibleName);
-    return widget;
-}
 
 // Object names of a kind's controls: "gn2", "gn13", "radioDetector"...
 QString moduleKindKey(ModuleKind kind);
@@ -71,13 +63,15 @@ private:
 };
 
 // The page's link buttons ("<--- Предыдущая страница", "Извещатели", ...)
-// in one row; each shows its page.
+// in one row; each shows its page. The buttons are named "previousPage",
+// "nextPage" and "openPageN", followed by `nameSuffix` (the ГН-12 pages
+// name theirs "previousPageButton" and "nextPageButton").
 class PageLinkRow : public QWidget
 {
     Q_OBJECT
 
 public:
-    PageLinkRow(Page page, PageContext &context, QWidget *parent = nullptr);
+    PageLinkRow(Page page, PageContext &context, QWidget *parent = nullptr, const QString &nameSuffix = {});
     void refresh(const Configuration &config);
     QPushButton *button(const QString &caption) const;
 

@@ -18,17 +18,17 @@ DetectorListPage::DetectorListPage(Page page, PageContext &context, QWidget *par
         edit([&](Configuration &c, NavigationTree &t) { setModulePresent(c, t, k, address, checked); });
     });
 
-    from_ = nameControl(new QLineEdit(QStringLiteral("1"), this), QStringLiteral("rangeFrom"),
+    from_ = named(new QLineEdit(QStringLiteral("1"), this), QStringLiteral("rangeFrom"),
                         QStringLiteral("Выделить с"));
-    to_ = nameControl(new QLineEdit(QString::number(count), this), QStringLiteral("rangeTo"), QStringLiteral("по"));
+    to_ = named(new QLineEdit(QString::number(count), this), QStringLiteral("rangeTo"), QStringLiteral("по"));
     for (QLineEdit *field : {from_, to_}) {
         field->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]{0,2}")), field));
         field->setMaxLength(2);
         field->setFixedWidth(field->fontMetrics().horizontalAdvance(QStringLiteral("000")) + 16);
     }
-    select_ = nameControl(new QPushButton(QStringLiteral("Выделить"), this), QStringLiteral("selectRange"),
+    select_ = named(new QPushButton(QStringLiteral("Выделить"), this), QStringLiteral("selectRange"),
                           QStringLiteral("Выделить"));
-    clear_ = nameControl(new QPushButton(QStringLiteral("Снять"), this), QStringLiteral("clearRange"),
+    clear_ = named(new QPushButton(QStringLiteral("Снять"), this), QStringLiteral("clearRange"),
                          QStringLiteral("Снять"));
     connect(select_, &QPushButton::clicked, this, [this] { applyRange(true); });
     connect(clear_, &QPushButton::clicked, this, [this] { applyRange(false); });

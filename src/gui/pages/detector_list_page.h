@@ -1,7 +1,7 @@
 #pragma once
 
-// The detector lists: page 2 (64 addressable detectors, through ГН-13) and
-// page 25 (80 radio detectors, through ГН-4.2): the boxes, the range fields
+// The detector lists: Page::AddressableDetectors (64 detectors, through
+// ГН-13) and Page::RadioDetectors (80 radio detectors, through ГН-4.2): the boxes, the range fields
 // "Выделить с" / "по" and the buttons "Выделить" and "Снять", which act on
 // every enabled box in the range.
 

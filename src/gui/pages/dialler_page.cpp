@@ -21,12 +21,12 @@ DiallerCompositionPage::DiallerCompositionPage(PageContext &context, QWidget *pa
         edit([&](Configuration &c, NavigationTree &t) { setModulePresent(c, t, k, address, checked); });
     });
 
-    settings_ = nameControl(new QGroupBox(QStringLiteral("Настройки режима работы ГН-9"), this),
+    settings_ = named(new QGroupBox(QStringLiteral("Настройки режима работы ГН-9"), this),
                             QStringLiteral("diallerSettings"), QStringLiteral("Настройки режима работы ГН-9"));
     auto *form = new QFormLayout(settings_);
     form->addRow(new QLabel(PageCaptions::diallerPhones(), settings_));
     for (int n = 1; n <= 3; ++n) {
-        auto *field = nameControl(new CommitLineEdit(settings_), QStringLiteral("diallerPhone%1").arg(n),
+        auto *field = named(new CommitLineEdit(settings_), QStringLiteral("diallerPhone%1").arg(n),
                                   QStringLiteral("Номер для дозвона %1:").arg(n));
         field->setNumericField(NumericField::PhoneNumber);
         const auto which = GeneralField(int(GeneralField::DiallerPhone1) + n - 1);
@@ -35,7 +35,7 @@ DiallerCompositionPage::DiallerCompositionPage(PageContext &context, QWidget *pa
         phones_[size_t(n - 1)] = field;
         form->addRow(QStringLiteral("%1:").arg(n), field);
     }
-    protocol_ = nameControl(new QComboBox(settings_), QStringLiteral("diallerProtocol"),
+    protocol_ = named(new QComboBox(settings_), QStringLiteral("diallerProtocol"),
                             PageCaptions::diallerProtocol());
     protocol_->addItems(diallerProtocolCaptions());
     connect(protocol_, &QComboBox::activated, this, [this](int index) {
@@ -43,7 +43,7 @@ DiallerCompositionPage::DiallerCompositionPage(PageContext &context, QWidget *pa
     });
     form->addRow(PageCaptions::diallerProtocol(), protocol_);
 
-    account_ = nameControl(new CommitLineEdit(settings_), QStringLiteral("diallerAccount"),
+    account_ = named(new CommitLineEdit(settings_), QStringLiteral("diallerAccount"),
                            PageCaptions::diallerAccount());
     account_->setNumericField(NumericField::DiallerAccount);
     connect(account_, &CommitLineEdit::committed, this,
@@ -52,7 +52,7 @@ DiallerCompositionPage::DiallerCompositionPage(PageContext &context, QWidget *pa
     accountLabel_->setBuddy(account_);
     form->addRow(accountLabel_, account_);
 
-    waitTone_ = nameControl(new QCheckBox(PageCaptions::diallerWaitTone(), settings_),
+    waitTone_ = named(new QCheckBox(PageCaptions::diallerWaitTone(), settings_),
                             QStringLiteral("diallerWaitTone"), PageCaptions::diallerWaitTone());
     connect(waitTone_, &QCheckBox::toggled, this, [this](bool on) {
         if (isFilling())
@@ -61,27 +61,27 @@ DiallerCompositionPage::DiallerCompositionPage(PageContext &context, QWidget *pa
     });
     form->addRow(waitTone_);
 
-    attempts_ = nameControl(new CommitLineEdit(settings_), QStringLiteral("diallerAttempts"),
+    attempts_ = named(new CommitLineEdit(settings_), QStringLiteral("diallerAttempts"),
                             PageCaptions::diallerAttempts());
     attempts_->setNumericField(NumericField::DiallerAttempts);
     connect(attempts_, &CommitLineEdit::committed, this,
             [this](const QString &text) { commitField(GeneralField::DiallerAttempts, attempts_, text); });
     form->addRow(PageCaptions::diallerAttempts(), attempts_);
-    series_ = nameControl(new CommitLineEdit(settings_), QStringLiteral("diallerSeries"),
+    series_ = named(new CommitLineEdit(settings_), QStringLiteral("diallerSeries"),
                           PageCaptions::diallerSeries());
     series_->setNumericField(NumericField::DiallerSeries);
     connect(series_, &CommitLineEdit::committed, this,
             [this](const QString &text) { commitField(GeneralField::DiallerSeries, series_, text); });
     form->addRow(PageCaptions::diallerSeries(), series_);
 
-    retryDelay_ = nameControl(new QComboBox(settings_), QStringLiteral("diallerRetryDelay"),
+    retryDelay_ = named(new QComboBox(settings_), QStringLiteral("diallerRetryDelay"),
                               PageCaptions::diallerRetryDelay());
     retryDelay_->addItems(retryDelayCaptions());
     connect(retryDelay_, &QComboBox::activated, this, [this](int index) {
         edit([&](Configuration &c, NavigationTree &) { setDiallerRetryDelay(c, index); });
     });
     form->addRow(PageCaptions::diallerRetryDelay(), retryDelay_);
-    dialType_ = nameControl(new QComboBox(settings_), QStringLiteral("diallerDialType"),
+    dialType_ = named(new QComboBox(settings_), QStringLiteral("diallerDialType"),
                             PageCaptions::diallerDialType());
     dialType_->addItems(dialTypeCaptions());
     connect(dialType_, &QComboBox::activated, this, [this](int index) {
@@ -89,7 +89,7 @@ DiallerCompositionPage::DiallerCompositionPage(PageContext &context, QWidget *pa
     });
     form->addRow(PageCaptions::diallerDialType(), dialType_);
 
-    exclusion_ = nameControl(new QPushButton(PageCaptions::diallerExclusions(), settings_),
+    exclusion_ = named(new QPushButton(PageCaptions::diallerExclusions(), settings_),
                              QStringLiteral("diallerExclusions"), PageCaptions::diallerExclusions());
     exclusion_->setToolTip(diallerExclusionHint());
     connect(exclusion_, &QPushButton::clicked, this, &DiallerCompositionPage::editExclusions);

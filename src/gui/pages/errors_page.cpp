@@ -1,4 +1,5 @@
 #include "pages/errors_page.h"
+#include "named_widget.h"
 
 #include <QLabel>
 #include <QPlainTextEdit>
@@ -9,11 +10,9 @@ ErrorsPage::ErrorsPage(PageContext &context, QWidget *parent)
 {
     auto *layout = new QVBoxLayout(this);
     auto *label = new QLabel(QStringLiteral("Ошибки программирования:"), this);
-    label->setObjectName(QStringLiteral("errorsLabel"));
-    label->setAccessibleName(label->text());
+    named(label, QStringLiteral("errorsLabel"), label->text());
     lines_ = new QPlainTextEdit(this);
-    lines_->setObjectName(QStringLiteral("errorList"));
-    lines_->setAccessibleName(label->text());
+    named(lines_, QStringLiteral("errorList"), label->text());
     lines_->setReadOnly(true);
     lines_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     label->setBuddy(lines_);

@@ -1,6 +1,6 @@
 #pragma once
 
-// Page 17 "Ошибки программирования": the result of the configuration check,
+// Page::Errors, "Ошибки программирования": the result of the configuration check,
 // run again every time the page is selected or shown anew, so it always
 // reflects the current state.
 

@@ -1,4 +1,5 @@
 #include "pages/event_log_page.h"
+#include "named_widget.h"
 #include "live_label.h"
 
 #include "app/event_log_procedures.h"
@@ -30,14 +31,6 @@
 #include <algorithm>
 
 namespace {
-
-template <typename W>
-W *named(W *widget, const QString &objectName, const QString &accessibleName)
-{
-    widget->setObjectName(objectName);
-    widget->setAccessibleName(accessibleName);
-    return widget;
-}
 
 QLineEdit *numberEdit(NumericField field, const QString &objectName, const QString &caption, QWidget *parent)
 {

@@ -1,15 +1,15 @@
 #pragma once
 
-// Page 14, "Журнал событий": the log grid over the event-log buffer, the
+// Page::EventLog, "Журнал событий": the log grid over the event-log buffer, the
 // "Параметры сортировки" panel on its right and the mode selector that the
 // window places in its tool bar (shown only in the log view). Every decode
 // rebuilds the grid and the log text lines from the buffer; the page keeps
 // only what its controls show.
 
 #include "eventlog/event_selection.h"
-#include "pages/event_log_page_hooks.h"
 #include "pages/page_widget.h"
 
+#include <QString>
 #include <QStringList>
 
 class EventLogTableModel;
@@ -22,7 +22,7 @@ class QListWidget;
 class QPushButton;
 class QTableView;
 
-class EventLogPage : public PageWidget, public EventLogPageHooks
+class EventLogPage : public PageWidget
 {
     Q_OBJECT
 
@@ -31,16 +31,16 @@ public:
 
     // "Журнал событий" was chosen: selector back to "Не сортировать", "По:"
     // to today, the panel hidden, decode with mode 1.
-    void enterLogView() override;
+    void enterLogView();
     // The buffer was replaced (a .mag file opened, the module read): decode
     // with mode 1, the selector as it is.
-    void logReplaced() override;
+    void logReplaced();
     // The log text lines of the last decode, for "Печать...".
-    QStringList logTextLines() const override;
+    QStringList logTextLines() const;
     // The shown rows as a table, with the mode and selection they were decoded by.
-    QString shownLogHtml() const override;
+    QString shownLogHtml() const;
     // The tool bar's mode selector; the window takes it into its tool bar.
-    QWidget *modeSelector() override;
+    QWidget *modeSelector();
 
     LogViewMode mode() const;
     // The panel's values as the decode reads them.

@@ -37,7 +37,7 @@ GeneralParametersPage::GeneralParametersPage(PageContext &context, QWidget *pare
     timers_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     timers_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
 
-    auto *siren = nameControl(new QGroupBox(view.sirenCaption, this), QStringLiteral("sirenGroup"),
+    auto *siren = named(new QGroupBox(view.sirenCaption, this), QStringLiteral("sirenGroup"),
                               view.sirenCaption.trimmed());
     auto *sirenForm = new QFormLayout(siren);
     sirenDelay_ = addSpin(siren, QStringLiteral("sirenDelay"), PageCaptions::sirenDelay(), 255,
@@ -61,7 +61,7 @@ GeneralParametersPage::GeneralParametersPage(PageContext &context, QWidget *pare
     triggerLimit_->setAccessibleName(PageCaptions::sirenTriggerLimit());
     centralRelay_->setAccessibleName(PageCaptions::sirenCentralRelayMode());
 
-    auto *keypads = nameControl(new QGroupBox(view.keypadCaption, this), QStringLiteral("keypadGroup"),
+    auto *keypads = named(new QGroupBox(view.keypadCaption, this), QStringLiteral("keypadGroup"),
                                 view.keypadCaption);
     auto *keypadForm = new QFormLayout(keypads);
     soundMode_ = addChoice(keypads, QStringLiteral("keypadSoundMode"), keypadSoundModeCaptions(),
@@ -80,7 +80,7 @@ GeneralParametersPage::GeneralParametersPage(PageContext &context, QWidget *pare
     connect(systemKeypads, &QPushButton::clicked, this, &GeneralParametersPage::showSystemKeypadsDialog);
     keypadForm->addRow(systemKeypads);
 
-    auto *modes = nameControl(new QGroupBox(view.modesCaption, this), QStringLiteral("modesGroup"), view.modesCaption);
+    auto *modes = named(new QGroupBox(view.modesCaption, this), QStringLiteral("modesGroup"), view.modesCaption);
     auto *modesLayout = new QVBoxLayout(modes);
     armedIndication_ = addFlag(modes, QStringLiteral("armedIndication"), PageCaptions::armedIndicationAfterReport(),
                                [](Configuration &c, bool on) { c.Keypad.ArmedIndicationAfterReport = on; });
@@ -117,7 +117,7 @@ GeneralParametersPage::GeneralParametersPage(PageContext &context, QWidget *pare
 OneWhenEmptySpinBox *GeneralParametersPage::addSpin(QWidget *parent, const QString &name, const QString &label,
                                                     int maximum, GeneralField field)
 {
-    auto *spin = nameControl(new OneWhenEmptySpinBox(maximum, parent), name, label);
+    auto *spin = named(new OneWhenEmptySpinBox(maximum, parent), name, label);
     connect(spin, &QSpinBox::valueChanged, this, [this, field](int value) {
         edit([&](Configuration &c, NavigationTree &) { setGeneralField(c, field, QString::number(value)); });
     });
@@ -127,7 +127,7 @@ OneWhenEmptySpinBox *GeneralParametersPage::addSpin(QWidget *parent, const QStri
 QCheckBox *GeneralParametersPage::addFlag(QWidget *parent, const QString &name, const QString &label,
                                           const std::function<void(Configuration &, bool)> &set)
 {
-    auto *box = nameControl(new QCheckBox(label, parent), name, label);
+    auto *box = named(new QCheckBox(label, parent), name, label);
     // toggled, so a screen reader's "Toggle" counts as a click; filling
     // the page sets the boxes without writing.
     connect(box, &QCheckBox::toggled, this, [this, set](bool on) {
@@ -152,7 +152,7 @@ QComboBox *GeneralParametersPage::addChoice(QWidget *parent, const QString &name
 
 QPushButton *GeneralParametersPage::addButton(QWidget *parent, const QString &name, const QString &text)
 {
-    auto *button = nameControl(new QPushButton(text, parent), name, text);
+    auto *button = named(new QPushButton(text, parent), name, text);
     buttons_ << button;
     return button;
 }

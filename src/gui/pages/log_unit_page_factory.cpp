@@ -4,11 +4,16 @@
 #include "pages/network_unit_client_view.h"
 #include "pages/network_unit_settings_view.h"
 
+EventLogPage *createEventLogPage(PageContext &context, QWidget *parent)
+{
+    return new EventLogPage(context, parent);
+}
+
 PageWidget *createLogAndUnitPage(Page page, PageContext &context, QWidget *parent)
 {
     switch (page) {
     case Page::EventLog:
-        return new EventLogPage(context, parent);
+        return createEventLogPage(context, parent);
     case Page::NetworkUnit:
         return new NetworkUnitSettingsView(context, parent);
     case Page::NetworkUnitTcp:

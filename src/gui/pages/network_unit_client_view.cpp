@@ -1,10 +1,12 @@
 #include "pages/network_unit_client_view.h"
+#include "named_widget.h"
 
 #include "grid/grid_delegate.h"
 #include "grid/grid_table_view.h"
 #include "ipunit/network_unit_client.h"
 #include "ipunit/network_unit_texts.h"
 #include "ipunit/notification_route.h"
+#include "pages/composition_widgets.h"
 
 #include <QGridLayout>
 #include <QGroupBox>
@@ -18,14 +20,6 @@
 namespace {
 
 namespace T = NetworkUnitTexts;
-
-template <typename W>
-W *named(W *widget, const QString &objectName, const QString &accessibleName)
-{
-    widget->setObjectName(objectName);
-    widget->setAccessibleName(accessibleName);
-    return widget;
-}
 
 void setTextKeepingCursor(QLineEdit *edit, const QString &text)
 {
@@ -161,12 +155,8 @@ NetworkUnitClientView::NetworkUnitClientView(PageContext &context, QWidget *pare
     // Leaving the routing table for the station table closes an open list.
     connect(stations_->gridDelegate(), &GridDelegate::editorOpened, this, [this]() { routes_->hideEditors(); });
 
-    auto *previous = named(new QPushButton(QStringLiteral("<--- Предыдущая страница")),
-                           QStringLiteral("previousPageButton"), QStringLiteral("<--- Предыдущая страница"));
-    connect(previous, &QPushButton::clicked, this, [this]() {
-        if (this->context().showPage)
-            this->context().showPage(Page::NetworkUnit);
-    });
+    // Parentless until laid out, so the tab order stays that of the layout.
+    auto *chain = new PageLinkRow(Page::NetworkUnitTcp, context, nullptr, QStringLiteral("Button"));
 
     auto *top = new QHBoxLayout;
     top->addLayout(fields);
@@ -190,10 +180,7 @@ NetworkUnitClientView::NetworkUnitClientView(PageContext &context, QWidget *pare
     centre->addWidget(routingGroup_, 1);
     auto *layout = new QVBoxLayout(this);
     layout->addLayout(centre, 1);
-    auto *chain = new QHBoxLayout;
-    chain->addWidget(previous);
-    chain->addStretch();
-    layout->addLayout(chain);
+    layout->addWidget(chain);
 
     NetworkUnitClient &unit = client();
     // Queued: the client may be inside its socket handling when it reports.

@@ -1,6 +1,6 @@
 #pragma once
 
-// Page 29, "гн-12 ip-дозвон": the ГН-12 unit's own settings over TCP. The
+// Page::NetworkUnitTcp, "гн-12 ip-дозвон": the ГН-12 unit's own settings over TCP. The
 // page shows the workspace's NetworkUnitClient and calls its actions; the
 // client's messages arrive queued, so a message box never opens inside the
 // client's own socket handling. While the unit is waited for, the page says

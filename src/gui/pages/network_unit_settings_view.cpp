@@ -1,10 +1,13 @@
 #include "pages/network_unit_settings_view.h"
+#include "named_widget.h"
 
 #include "editors/key_filters.h"
 #include "grid/grid_text_validator.h"
 #include "ipunit/network_unit_entry_rules.h"
+#include "ipunit/network_unit_settings_editor.h"
 #include "ipunit/network_unit_settings_page.h"
 #include "model/captions.h"
+#include "pages/composition_widgets.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -21,14 +24,7 @@
 namespace {
 
 namespace P = NetworkUnitSettingsPage;
-
-template <typename W>
-W *named(W *widget, const QString &objectName, const QString &accessibleName)
-{
-    widget->setObjectName(objectName);
-    widget->setAccessibleName(accessibleName);
-    return widget;
-}
+namespace E = NetworkUnitEditor;
 
 QLineEdit *numberEdit(NumericField field, const QString &objectName, const QString &caption)
 {
@@ -98,7 +94,7 @@ NetworkUnitSettingsView::NetworkUnitSettingsView(PageContext &context, QWidget *
         phones_[size_t(n - 1)] = phone;
         dialLayout->addRow(P::phoneCaption(n), phone);
         connect(phone, &QLineEdit::textEdited, this, [this, n](const QString &text) {
-            edit([n, text](Configuration &c, NavigationTree &) { c.NetworkUnit.Phones[size_t(n - 1)] = text; });
+            edit([n, text](Configuration &c, NavigationTree &) { E::setPhone(c, n, text); });
         });
     }
     account_ = numberEdit(NumericField::DiallerAccount, QStringLiteral("accountEdit"), P::accountCaption());
@@ -131,32 +127,17 @@ NetworkUnitSettingsView::NetworkUnitSettingsView(PageContext &context, QWidget *
         form->addRow(wait);
         lines->addWidget(group);
         connect(dial, &QComboBox::currentIndexChanged, this, [this, line](int index) {
-            edit([line, index](Configuration &c, NavigationTree &) {
-                c.NetworkUnit.Lines[size_t(line - 1)].Dial = index == 1 ? DialType::Pulse : DialType::Tone;
-            });
+            edit([line, index](Configuration &c, NavigationTree &) { E::setDialType(c, line, index); });
         });
         connect(wait, &QCheckBox::toggled, this, [this, line](bool on) {
-            edit([line, on](Configuration &c, NavigationTree &) { c.NetworkUnit.Lines[size_t(line - 1)].WaitTone = on; });
+            edit([line, on](Configuration &c, NavigationTree &) { E::setWaitTone(c, line, on); });
         });
     }
     dialLayout->addRow(lines);
 
-    auto *previous = named(new QPushButton(QStringLiteral("<--- Предыдущая страница")), QStringLiteral("previousPageButton"),
-                           QStringLiteral("<--- Предыдущая страница"));
-    auto *next = named(new QPushButton(QStringLiteral("Следующая страница --->")), QStringLiteral("nextPageButton"),
-                       QStringLiteral("Следующая страница --->"));
-    connect(previous, &QPushButton::clicked, this, [this]() {
-        if (this->context().showPage)
-            this->context().showPage(Page::Composition3);
-    });
-    connect(next, &QPushButton::clicked, this, [this]() {
-        if (this->context().showPage)
-            this->context().showPage(Page::NetworkUnitTcp);
-    });
-    auto *chain = new QHBoxLayout;
-    chain->addWidget(previous);
-    chain->addStretch();
-    chain->addWidget(next);
+    // Parentless until laid out, like the groups above, so the tab order
+    // stays that of the layout.
+    auto *chain = new PageLinkRow(Page::NetworkUnit, context, nullptr, QStringLiteral("Button"));
 
     auto *top = new QHBoxLayout;
     top->addWidget(connection);
@@ -165,30 +146,24 @@ NetworkUnitSettingsView::NetworkUnitSettingsView(PageContext &context, QWidget *
     layout->addLayout(top);
     layout->addWidget(dialUp);
     layout->addStretch();
-    layout->addLayout(chain);
+    layout->addWidget(chain);
 
     connect(enabled_, &QCheckBox::toggled, this, [this](bool on) {
-        edit([on](Configuration &c, NavigationTree &) { c.NetworkUnit.Enabled = on; });
+        edit([on](Configuration &c, NavigationTree &) { E::setEnabled(c, on); });
     });
     connect(remote_, &QCheckBox::toggled, this, [this](bool on) {
-        edit([on](Configuration &c, NavigationTree &) { c.NetworkUnit.RemoteProgramming = on; });
+        edit([on](Configuration &c, NavigationTree &) { E::setRemoteProgramming(c, on); });
     });
     connect(address_, &QLineEdit::textChanged, this, &NetworkUnitSettingsView::onAddressEdited);
     connect(account_, &QLineEdit::textEdited, this, [this](const QString &text) {
-        edit([text](Configuration &c, NavigationTree &) { c.NetworkUnit.Account = text; });
+        edit([text](Configuration &c, NavigationTree &) { E::setAccount(c, text); });
     });
-    const auto choice = [this](QComboBox *box, int NetworkUnitSettings::*field, int offset) {
-        connect(box, &QComboBox::currentIndexChanged, this, [this, field, offset](int index) {
+    for (const auto &[box, choice] : choiceBoxes()) {
+        connect(box, &QComboBox::currentIndexChanged, this, [this, choice = choice](int index) {
             if (index >= 0)
-                edit([field, offset, index](Configuration &c, NavigationTree &) { c.NetworkUnit.*field = index + offset; });
+                edit([choice, index](Configuration &c, NavigationTree &) { E::setChoice(c, choice, index); });
         });
-    };
-    choice(mode_, &NetworkUnitSettings::Mode, 0);
-    choice(attempts_, &NetworkUnitSettings::Attempts, 1);
-    choice(seriesCount_, &NetworkUnitSettings::SeriesCount, 0);
-    choice(retryDelay_, &NetworkUnitSettings::RetryDelay, 0);
-    choice(seriesDelay_, &NetworkUnitSettings::SeriesDelay, 0);
-    choice(testPeriod_, &NetworkUnitSettings::TestPeriod, 0);
+    }
 
     refresh();
 }
@@ -203,19 +178,26 @@ void NetworkUnitSettingsView::refresh()
     address_->setEnabled(addressEditable);
     setTextKeepingCursor(address_, QString::number(s.CentralUnitAddress));
     remote_->setChecked(s.RemoteProgramming);
-    setIndex(mode_, s.Mode);
+    for (const auto &[box, choice] : choiceBoxes())
+        setIndex(box, E::choiceIndex(s, choice));
     for (int n = 0; n < 4; ++n)
         setTextKeepingCursor(phones_[size_t(n)], s.Phones[size_t(n)]);
     setTextKeepingCursor(account_, s.Account);
-    setIndex(attempts_, s.Attempts - 1);
-    setIndex(seriesCount_, s.SeriesCount);
-    setIndex(retryDelay_, s.RetryDelay);
-    setIndex(seriesDelay_, s.SeriesDelay);
-    setIndex(testPeriod_, s.TestPeriod);
     for (int line = 0; line < 2; ++line) {
-        setIndex(dialType_[size_t(line)], s.Lines[size_t(line)].Dial == DialType::Pulse ? 1 : 0);
+        setIndex(dialType_[size_t(line)], E::dialTypeIndex(s, line + 1));
         waitTone_[size_t(line)]->setChecked(s.Lines[size_t(line)].WaitTone);
     }
+}
+
+QList<std::pair<QComboBox *, NetworkUnitEditor::Choice>> NetworkUnitSettingsView::choiceBoxes() const
+{
+    using C = NetworkUnitEditor::Choice;
+    return {{mode_, C::Mode},
+            {attempts_, C::Attempts},
+            {seriesCount_, C::SeriesCount},
+            {retryDelay_, C::RetryDelay},
+            {seriesDelay_, C::SeriesDelay},
+            {testPeriod_, C::TestPeriod}};
 }
 
 void NetworkUnitSettingsView::onAddressEdited(const QString &text)
@@ -225,10 +207,9 @@ void NetworkUnitSettingsView::onAddressEdited(const QString &text)
         address_->setText(normal); // comes back here with the normal text
         return;
     }
-    bool ok = false;
-    const int value = normal.toInt(&ok);
-    if (ok && value >= 1 && value <= 99 && value != workspace().configuration().NetworkUnit.CentralUnitAddress)
-        edit([value](Configuration &c, NavigationTree &) { c.NetworkUnit.CentralUnitAddress = value; });
+    const std::optional<int> value = E::centralUnitAddressValue(normal);
+    if (value && *value != workspace().configuration().NetworkUnit.CentralUnitAddress)
+        edit([value](Configuration &c, NavigationTree &) { E::setCentralUnitAddress(c, *value); });
 }
 
 void NetworkUnitSettingsView::leaveAccount()
@@ -241,7 +222,7 @@ void NetworkUnitSettingsView::leaveAccount()
     if (padded == account_->text())
         return;
     account_->setText(padded);
-    edit([padded](Configuration &c, NavigationTree &) { c.NetworkUnit.Account = padded; });
+    edit([padded](Configuration &c, NavigationTree &) { E::setAccount(c, padded); });
 }
 
 void NetworkUnitSettingsView::hideEditors()

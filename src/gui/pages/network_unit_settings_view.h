@@ -1,13 +1,17 @@
 #pragma once
 
-// Page 28, "гн-12 исп.2": the ГН-12 settings that travel in the
+// Page::NetworkUnit, "гн-12 исп.2": the ГН-12 settings that travel in the
 // configuration image, with their entry rules ("Адрес ГН-1:" 1..99 and only
 // while the unit is on; digits only in the numbers; the identifier padded
 // with "1" to four digits on leaving).
 
+#include "ipunit/network_unit_settings_editor.h"
 #include "pages/page_widget.h"
 
+#include <QList>
+
 #include <array>
+#include <utility>
 
 class QCheckBox;
 class QComboBox;
@@ -43,6 +47,8 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
+    // The drop-down lists, each with the setting it shows.
+    QList<std::pair<QComboBox *, NetworkUnitEditor::Choice>> choiceBoxes() const;
     void onAddressEdited(const QString &text);
     void leaveAccount();
 

@@ -1,7 +1,9 @@
 #pragma once
 
 // Small pieces the element and table pages share: the heading over a page,
-// names for screen readers and tests, and the range-field validator.
+// radio columns and the range-field validator.
+
+#include "named_widget.h"
 
 #include <QList>
 #include <QString>
@@ -10,15 +12,6 @@
 
 #include <QLabel>
 class QWidget;
-
-// Sets the object name and the accessible name of a control.
-template <typename W>
-W *named(W *widget, const QString &objectName, const QString &accessibleName)
-{
-    widget->setObjectName(objectName);
-    widget->setAccessibleName(accessibleName);
-    return widget;
-}
 
 class GridTableView;
 class QButtonGroup;

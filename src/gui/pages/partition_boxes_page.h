@@ -1,7 +1,8 @@
 #pragma once
 
-// The pages of one device's partitions: a keypad ГН-2 (page 6), an arming
-// device ГН-8 (page 21) and the reader on ГН-1 (page 22). 32 boxes "Раздел
+// The pages of one device's partitions: a keypad ГН-2
+// (Page::KeypadPartitions), an arming device ГН-8 (Page::ArmingDevicePartitions)
+// and the reader on ГН-1 (Page::ReaderPartitions). 32 boxes "Раздел
 // 1".."Раздел 32"; each click sets or clears that partition and its node.
 
 #include "pages/page_widget.h"
@@ -20,7 +21,7 @@ public:
     void showNode(const NavigationTree::Node *node) override;
     void refresh() override;
 
-    // The keypad or ГН-8 address shown (pages 6 and 21).
+    // The keypad or ГН-8 address shown.
     int device() const { return device_; }
     void showDevice(int device);
 

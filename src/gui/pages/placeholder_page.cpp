@@ -1,4 +1,5 @@
 #include "pages/placeholder_page.h"
+#include "named_widget.h"
 
 #include "pages/page_factory.h"
 
@@ -10,8 +11,7 @@ PlaceholderPage::PlaceholderPage(Page page, PageContext &context, QWidget *paren
 {
     auto *layout = new QVBoxLayout(this);
     auto *label = new QLabel(pageName(page), this);
-    label->setObjectName(QStringLiteral("pageName"));
-    label->setAccessibleName(pageName(page));
+    named(label, QStringLiteral("pageName"), pageName(page));
     label->setAlignment(Qt::AlignCenter);
     layout->addWidget(label);
 }

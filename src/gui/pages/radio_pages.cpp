@@ -52,7 +52,7 @@ RadioRoutersPage::RadioRoutersPage(PageContext &context, QWidget *parent)
     auto *grid = new QGridLayout;
     const QList<RouterGroup> groups = routerGroups(Configuration{});
     for (int e = 1; e <= groups.size(); ++e) {
-        auto *box = nameControl(new QGroupBox(groups.at(e - 1).caption, this), QStringLiteral("routerGroup%1").arg(e),
+        auto *box = named(new QGroupBox(groups.at(e - 1).caption, this), QStringLiteral("routerGroup%1").arg(e),
                                 groups.at(e - 1).caption);
         QStringList names, accessible;
         for (int r = 1; r <= RouterCount; ++r) {

@@ -1,7 +1,8 @@
 #pragma once
 
-// Page 26 "Настройка радиоканальных извещателей" (80 rows: period drop-down,
-// light and sound toggles) and page 27 "Радиоканальные роутеры" (five
+// Page::RadioDetectorSettings, "Настройка радиоканальных извещателей" (80
+// rows: period drop-down, light and sound toggles), and Page::RadioRouters,
+// "Радиоканальные роутеры" (five
 // ГН-4.2 groups of seven router boxes).
 
 #include "pages/composition_widgets.h"

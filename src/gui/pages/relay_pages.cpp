@@ -61,14 +61,14 @@ AlgorithmPageWidget::AlgorithmPageWidget(PageContext &context, QWidget *parent)
 {
     setObjectName(QStringLiteral("algorithmPage"));
     const AlgorithmPage view = algorithmPage(Configuration{}, 1);
-    group_ = nameControl(new QGroupBox(view.caption, this), QStringLiteral("algorithmGroup"), view.caption);
+    group_ = named(new QGroupBox(view.caption, this), QStringLiteral("algorithmGroup"), view.caption);
 
-    auto *typeBox = nameControl(new QGroupBox(QStringLiteral("Тип алгоритма"), group_), QStringLiteral("typeGroup"),
+    auto *typeBox = named(new QGroupBox(QStringLiteral("Тип алгоритма"), group_), QStringLiteral("typeGroup"),
                                 QStringLiteral("Тип алгоритма"));
     auto *typeLayout = new QVBoxLayout(typeBox);
     types_ = new QButtonGroup(this);
     for (AlgorithmType type : view.typeChoices) {
-        auto *button = nameControl(new QRadioButton(caption(type), typeBox), QStringLiteral("type%1").arg(int(type)),
+        auto *button = named(new QRadioButton(caption(type), typeBox), QStringLiteral("type%1").arg(int(type)),
                                    caption(type));
         types_->addButton(button, int(type));
         typeLayout->addWidget(button);
@@ -77,12 +77,12 @@ AlgorithmPageWidget::AlgorithmPageWidget(PageContext &context, QWidget *parent)
         edit([&](Configuration &c, NavigationTree &t) { setAlgorithmType(c, t, algorithm_, AlgorithmType(type)); });
     });
 
-    auto *sourceBox = nameControl(new QGroupBox(QStringLiteral("Источник событий"), group_),
+    auto *sourceBox = named(new QGroupBox(QStringLiteral("Источник событий"), group_),
                                   QStringLiteral("sourceGroup"), QStringLiteral("Источник событий"));
     auto *sourceLayout = new QVBoxLayout(sourceBox);
     sources_ = new QButtonGroup(this);
     for (EventSource source : view.sourceChoices) {
-        auto *button = nameControl(new QRadioButton(caption(source), sourceBox),
+        auto *button = named(new QRadioButton(caption(source), sourceBox),
                                    QStringLiteral("source%1").arg(int(source)), caption(source));
         sources_->addButton(button, int(source));
         sourceLayout->addWidget(button);
@@ -93,7 +93,7 @@ AlgorithmPageWidget::AlgorithmPageWidget(PageContext &context, QWidget *parent)
     });
 
     auto makeList = [this, &view](const QString &name, const QString &title, EventListTarget target) {
-        auto *list = nameControl(new QListWidget(group_), name, title);
+        auto *list = named(new QListWidget(group_), name, title);
         list->setSelectionMode(QAbstractItemView::NoSelection);
         list->setContextMenuPolicy(Qt::CustomContextMenu);
         const QString entry = view.listMenuEntry;

@@ -1,6 +1,7 @@
 #include "pages/single_zone_page.h"
 
 #include "pages/page_parts.h"
+#include "pages/zone_settings_controls.h"
 
 #include "editors/zone_table.h"
 #include "model/captions.h"
@@ -14,45 +15,23 @@
 #include <QRadioButton>
 #include <QVBoxLayout>
 
-namespace {
-
-void checkOnly(QButtonGroup *group, int id)
-{
-    if (id >= 0) {
-        group->button(id)->setChecked(true);
-        return;
-    }
-    group->setExclusive(false);
-    for (QAbstractButton *b : group->buttons())
-        b->setChecked(false);
-    group->setExclusive(true);
-}
-} // namespace
-
 SingleZonePage::SingleZonePage(PageContext &context, QWidget *parent)
     : PageWidget(Page::ZoneSettings, context, parent)
 {
     group_ = named(new QGroupBox(this), QStringLiteral("zoneGroup"), QString());
 
-    auto *typeBox = named(new QGroupBox(QStringLiteral("Тип зоны"), group_), QStringLiteral("zoneTypeGroup"),
-                          QStringLiteral("Тип зоны"));
-    auto *typeGroup = new QButtonGroup(this);
-    types_ = radioColumn(typeBox, typeGroup, zoneTypeCaptions(), QStringLiteral("zoneType"));
-    auto *loopBox = named(new QGroupBox(QStringLiteral("Тип шлейфа"), group_), QStringLiteral("loopTypeGroup"),
-                          QStringLiteral("Тип шлейфа"));
-    loopGroup_ = new QButtonGroup(this);
-    loops_ = radioColumn(loopBox, loopGroup_, zoneLoopChoices(), QStringLiteral("loopType"));
-    auto *delayBox = named(new QGroupBox(QStringLiteral("Время задержки"), group_), QStringLiteral("delayGroup"),
-                           QStringLiteral("Время задержки"));
-    delayGroup_ = new QButtonGroup(this);
-    delays_ = radioColumn(delayBox, delayGroup_, zoneDelayCaptions(), QStringLiteral("delay"));
+    const ZoneSettingsControls controls = buildZoneSettings(group_, group_, this);
+    types_ = controls.types;
+    loopGroup_ = controls.loopGroup;
+    loops_ = controls.loops;
+    delayGroup_ = controls.delayGroup;
+    delays_ = controls.delays;
+    options_ = controls.options;
 
     auto *optionsLayout = new QVBoxLayout;
-    for (int o = 0; o < ZoneOptionCount; ++o) {
-        const QString caption = zoneOptionCaptions().at(o);
-        auto *box = named(new QCheckBox(caption, group_), QStringLiteral("option%1").arg(o), caption);
+    for (int o = 0; o < options_.size(); ++o) {
+        QCheckBox *box = options_.at(o);
         optionsLayout->addWidget(box);
-        options_ << box;
         // toggled, so a screen reader's "Toggle" counts as a click; filling
         // the page sets the boxes without writing.
         connect(box, &QCheckBox::toggled, this, [this, o](bool on) {
@@ -84,7 +63,7 @@ SingleZonePage::SingleZonePage(PageContext &context, QWidget *parent)
     partitionsLayout->addLayout(belongsRow);
     partitionsLayout->addWidget(partitions_, 1);
 
-    connect(typeGroup, &QButtonGroup::idClicked, this, [this](int id) {
+    connect(controls.typeGroup, &QButtonGroup::idClicked, this, [this](int id) {
         if (isFilling())
             return;
         if (workspace().configuration().zone(zone_).Type != ZoneType(id))
@@ -109,11 +88,11 @@ SingleZonePage::SingleZonePage(PageContext &context, QWidget *parent)
     // Two columns that fit the page area: the type with the partition list
     // under it, the loop type, the delay and the options.
     auto *left = new QVBoxLayout;
-    left->addWidget(typeBox);
+    left->addWidget(controls.typeBox);
     left->addLayout(partitionsLayout, 1);
     auto *right = new QVBoxLayout;
-    right->addWidget(loopBox);
-    right->addWidget(delayBox);
+    right->addWidget(controls.loopBox);
+    right->addWidget(controls.delayBox);
     right->addLayout(optionsLayout);
     right->addStretch();
     auto *columns = new QHBoxLayout(group_);

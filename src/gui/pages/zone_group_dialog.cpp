@@ -1,6 +1,7 @@
 #include "pages/zone_group_dialog.h"
 
 #include "pages/page_parts.h"
+#include "pages/zone_settings_controls.h"
 
 #include "editors/zone_table.h"
 #include "model/captions.h"
@@ -15,18 +16,6 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QVBoxLayout>
-
-namespace {
-
-// Unchecks every button of an exclusive group (no delay chosen).
-void clearGroup(QButtonGroup *group)
-{
-    group->setExclusive(false);
-    for (QAbstractButton *b : group->buttons())
-        b->setChecked(false);
-    group->setExclusive(true);
-}
-} // namespace
 
 ZoneGroupDialog::ZoneGroupDialog(QWidget *parent)
     : QDialog(parent)
@@ -57,37 +46,26 @@ ZoneGroupDialog::ZoneGroupDialog(QWidget *parent)
     rangeRow->addWidget(to_);
     rangeRow->addStretch();
 
-    // Type, loop type, delay.
-    auto *typeBox = named(new QGroupBox(QStringLiteral("Тип зоны"), this), QStringLiteral("zoneTypeGroup"),
-                          QStringLiteral("Тип зоны"));
-    auto *typeGroup = new QButtonGroup(this);
-    types_ = radioColumn(typeBox, typeGroup, zoneTypeCaptions(), QStringLiteral("zoneType"));
-    auto *loopBox = named(new QGroupBox(QStringLiteral("Тип шлейфа"), this), QStringLiteral("loopTypeGroup"),
-                          QStringLiteral("Тип шлейфа"));
-    auto *loopGroup = new QButtonGroup(this);
-    loops_ = radioColumn(loopBox, loopGroup, zoneLoopChoices(), QStringLiteral("loopType"));
-    auto *delayBox = named(new QGroupBox(QStringLiteral("Время задержки"), this), QStringLiteral("delayGroup"),
-                           QStringLiteral("Время задержки"));
-    delayGroup_ = new QButtonGroup(this);
-    delays_ = radioColumn(delayBox, delayGroup_, zoneDelayCaptions(), QStringLiteral("delay"));
-
-    // Options.
+    // Type, loop type, delay and the options.
     auto *optionsBox = new QWidget(this);
+    const ZoneSettingsControls controls = buildZoneSettings(this, optionsBox, this);
+    types_ = controls.types;
+    loops_ = controls.loops;
+    delayGroup_ = controls.delayGroup;
+    delays_ = controls.delays;
+    options_ = controls.options;
     auto *optionsLayout = new QVBoxLayout(optionsBox);
     optionsLayout->setContentsMargins(0, 0, 0, 0);
-    for (int o = 0; o < ZoneOptionCount; ++o) {
-        const QString caption = zoneOptionCaptions().at(o);
-        auto *box = named(new QCheckBox(caption, optionsBox), QStringLiteral("option%1").arg(o), caption);
-        optionsLayout->addWidget(box);
-        options_ << box;
+    for (int o = 0; o < options_.size(); ++o) {
+        optionsLayout->addWidget(options_.at(o));
         // The choice follows the box however it changes (a click, a screen
         // reader's "Toggle", the type's rules), so Save takes what it shows.
-        connect(box, &QCheckBox::toggled, this, [this, o](bool on) { state_.options[size_t(o)] = on; });
+        connect(options_.at(o), &QCheckBox::toggled, this, [this, o](bool on) { state_.options[size_t(o)] = on; });
     }
     optionsLayout->addStretch();
 
-    connect(typeGroup, &QButtonGroup::idClicked, this, [this](int id) { chooseType(ZoneType(id)); });
-    connect(loopGroup, &QButtonGroup::idClicked, this, [this](int id) { state_.loop = LoopType(id + 1); });
+    connect(controls.typeGroup, &QButtonGroup::idClicked, this, [this](int id) { chooseType(ZoneType(id)); });
+    connect(controls.loopGroup, &QButtonGroup::idClicked, this, [this](int id) { state_.loop = LoopType(id + 1); });
     connect(delayGroup_, &QButtonGroup::idClicked, this, [this](int id) { state_.delay = DelayTimer(id + 1); });
     connect(from_, &QLineEdit::textChanged, this, [this](const QString &text) { state_.from = text; });
     connect(to_, &QLineEdit::textChanged, this, [this](const QString &text) { state_.to = text; });
@@ -109,12 +87,12 @@ ZoneGroupDialog::ZoneGroupDialog(QWidget *parent)
     buttons->addWidget(cancel_);
 
     auto *right = new QVBoxLayout;
-    right->addWidget(loopBox);
-    right->addWidget(delayBox);
+    right->addWidget(controls.loopBox);
+    right->addWidget(controls.delayBox);
     right->addWidget(optionsBox);
     right->addStretch();
     auto *columns = new QHBoxLayout;
-    columns->addWidget(typeBox);
+    columns->addWidget(controls.typeBox);
     columns->addLayout(right);
     auto *layout = new QVBoxLayout(this);
     layout->addLayout(rangeRow);
@@ -156,10 +134,7 @@ void ZoneGroupDialog::fill()
         loopButton(state_.loop)->setChecked(true);
     for (int d = 0; d < 4; ++d)
         delays_.at(d)->setEnabled(enabling.delays[size_t(d)]);
-    if (state_.delay == DelayTimer::None)
-        clearGroup(delayGroup_);
-    else
-        delayButton(state_.delay)->setChecked(true);
+    checkOnly(delayGroup_, state_.delay == DelayTimer::None ? -1 : int(state_.delay) - 1);
     for (int o = 0; o < ZoneOptionCount; ++o) {
         options_.at(o)->setEnabled(enabling.options[size_t(o)]);
         options_.at(o)->setChecked(state_.options[size_t(o)]);

@@ -667,11 +667,6 @@ void MainWindow::compareWithFile()
     comparison_->activateWindow();
 }
 
-ComparisonDialog *MainWindow::comparisonDialog() const
-{
-    return comparison_;
-}
-
 void MainWindow::showSectionTarget(const SectionTarget &target)
 {
     if (!workspace_->isLoaded())
@@ -712,11 +707,6 @@ void MainWindow::showAbout()
     if (moduleCommands_)
         moduleCommands_->watchAboutBox(&box);
     box.exec();
-}
-
-HelpWindow *MainWindow::helpWindow() const
-{
-    return helpWindow_;
 }
 
 // One manual window for the run, beside the main window (not modal); a

@@ -7,6 +7,7 @@
 #include "app/scripted_prompter.h"
 #include "app/workspace.h"
 #include "dialogs/operation_dialog.h"
+#include "find_control.h"
 #include "link/fake_module_channel.h"
 #include "link/operation_texts.h"
 #include "link/operation_thread.h"
@@ -196,13 +197,15 @@ void TestModuleCommands::readConfiguration()
         QCOMPARE(f.workspace.currentFileName(), QString());
         QCOMPARE(f.busy, (QList<bool>{true, false}));
         QCOMPARE(f.commands->dialog()->windowTitle(), QStringLiteral("Считывание конфигурации"));
-        QCOMPARE(f.commands->dialog()->stateLabel()->text(), OperationText::LoadDone);
-        QCOMPARE(f.commands->dialog()->progressBar()->value(), 128);
-        QCOMPARE(f.commands->dialog()->percentLabel()->text(), QStringLiteral("100%"));
+        auto *state = findControl<QLabel>(f.commands->dialog(), "stateLabel");
+        auto *percent = findControl<QLabel>(f.commands->dialog(), "percentLabel");
+        QCOMPARE(state->text(), OperationText::LoadDone);
+        QCOMPARE(findControl<QProgressBar>(f.commands->dialog(), "progressBar")->value(), 128);
+        QCOMPARE(percent->text(), QStringLiteral("100%"));
         // Screen readers hear the state and the percentage as they stand.
-        QCOMPARE(f.commands->dialog()->stateLabel()->accessibleName(), OperationText::LoadDone);
-        QCOMPARE(f.commands->dialog()->stateLabel()->accessibleDescription(), QStringLiteral("Состояние"));
-        QCOMPARE(f.commands->dialog()->percentLabel()->accessibleName(), QStringLiteral("100%"));
+        QCOMPARE(state->accessibleName(), OperationText::LoadDone);
+        QCOMPARE(state->accessibleDescription(), QStringLiteral("Состояние"));
+        QCOMPARE(percent->accessibleName(), QStringLiteral("100%"));
     } else {
         QCOMPARE(f.channelsMade.load(), 0);
         QCOMPARE(f.workspace.image().toByteArray(), imageBefore);
@@ -335,7 +338,7 @@ void TestModuleCommands::writeConfiguration()
     }
     QCOMPARE(f.module->memory().left(8192), f.workspace.image().toByteArray());
     QCOMPARE(f.module->memory().mid(0x3FC0, 6), QByteArray::fromHex("2B0E15070431"));
-    QCOMPARE(f.commands->dialog()->stateLabel()->text(), OperationText::WriteDone);
+    QCOMPARE(findControl<QLabel>(f.commands->dialog(), "stateLabel")->text(), OperationText::WriteDone);
     QCOMPARE(f.prompter.messages.size(), 1);
 }
 
@@ -366,8 +369,8 @@ void TestModuleCommands::notFound()
     QCOMPARE(ended.size(), 1);
     QCOMPARE(ended.first().at(1).value<OperationResult>().outcome, OperationOutcome::ModuleNotFound);
     // The dialog showed the state and closed by itself.
-    QCOMPARE(f.commands->dialog()->stateLabel()->text(), OperationText::NotFound);
-    QCOMPARE(f.commands->dialog()->stateLabel()->accessibleName(), OperationText::NotFound);
+    QCOMPARE(findControl<QLabel>(f.commands->dialog(), "stateLabel")->text(), OperationText::NotFound);
+    QCOMPARE(findControl<QLabel>(f.commands->dialog(), "stateLabel")->accessibleName(), OperationText::NotFound);
     QVERIFY(!f.commands->dialog()->isVisible());
     QCOMPARE(f.logShows, 0);
     QCOMPARE(f.prompter.messages.size(), 1);
@@ -381,8 +384,9 @@ void TestModuleCommands::cancelEndsTheOperation()
     Fixture f(Line::SilentRealTime);
     TForm4 *dialog = f.commands->dialog();
     connect(&f.controller, &ModuleOperationController::portTextChanged, dialog, [dialog]() {
-        if (dialog->cancelButton()->isEnabled())
-            QTest::mouseClick(dialog->cancelButton(), Qt::LeftButton);
+        auto *cancel = findControl<QPushButton>(dialog, "cancelButton");
+        if (cancel->isEnabled())
+            QTest::mouseClick(cancel, Qt::LeftButton);
     }, Qt::QueuedConnection);
     QSignalSpy ended(f.commands.get(), &ModuleCommands::operationEnded);
     f.commands->readEventLog();
@@ -416,7 +420,7 @@ void TestModuleCommands::programCodeWithDiskChanges()
     for (int disk = 1; disk <= 4; ++disk)
         QCOMPARE(f.prompter.messages.at(disk), diskChangeMessage(disk));
     QCOMPARE(f.commands->dialog()->windowTitle(), QStringLiteral("Запись кода программы ГН-1"));
-    QCOMPARE(f.commands->dialog()->stateLabel()->text(), OperationText::WriteDone);
+    QCOMPARE(findControl<QLabel>(f.commands->dialog(), "stateLabel")->text(), OperationText::WriteDone);
     // Parts 3 and 4 overwrote parts 1 and 2 in the module's 64 KiB.
     QCOMPARE(f.module->memory(), program.mid(0x10000, 0x10000));
     QCOMPARE(f.commands->accessSequence().position(), 0);

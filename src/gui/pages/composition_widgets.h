@@ -79,7 +79,6 @@ class PageLinkRow : public QWidget
 public:
     PageLinkRow(Page page, PageContext &context, QWidget *parent = nullptr);
     void refresh(const Configuration &config);
-    QPushButton *button(const QString &caption) const;
 
 private:
     Page page_;

@@ -19,6 +19,7 @@ private slots:
     void lookup();
     void nestedControlIsFound();
     void findControlReturnsTheControl();
+    void missingControlFailsTheTestAndLeavesIt();
 };
 
 namespace {
@@ -94,6 +95,24 @@ void TestFindControl::findControlReturnsTheControl()
     Form form;
     QCOMPARE(findControl<QCheckBox>(&form.page, "sirenLowPower"), form.lowPower);
     QCOMPARE(findControl<QGroupBox>(&form.page, QStringLiteral("sirenGroup")), form.group);
+}
+
+// The failure a missing control records is expected here; the lookup then
+// leaves through the exception, which carries the same message.
+void TestFindControl::missingControlFailsTheTestAndLeavesIt()
+{
+    Form form;
+    QString message;
+    QEXPECT_FAIL("", "a missing control fails the test by design", Continue);
+    try {
+        findControl<QCheckBox>(&form.page, "sirenDelay");
+    } catch (const ControlNotFound &failure) {
+        message = QString::fromUtf8(failure.what());
+    }
+    QVERIFY2(message.contains(QStringLiteral("QCheckBox \"sirenDelay\"")), qPrintable(message));
+    // Checked twice: had the lookup recorded no failure, the check above
+    // would have taken the expected one.
+    QVERIFY2(message.contains(QStringLiteral("QCheckBox \"sirenDelay\"")), qPrintable(message));
 }
 
 QTEST_MAIN(TestFindControl)

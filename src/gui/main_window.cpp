@@ -598,11 +598,6 @@ void MainWindow::compareWithFile()
     comparison_->activateWindow();
 }
 
-ComparisonDialog *MainWindow::comparisonDialog() const
-{
-    return comparison_;
-}
-
 void MainWindow::showSectionTarget(const SectionTarget &target)
 {
     if (!workspace_->isLoaded())
@@ -636,11 +631,6 @@ void MainWindow::showAbout()
     AboutDialog box(this);
     moduleCommands()->watchAboutBox(&box);
     box.exec();
-}
-
-HelpWindow *MainWindow::helpWindow() const
-{
-    return helpWindow_;
 }
 
 // One manual window for the run, beside the main window (not modal); a

@@ -47,9 +47,6 @@ public:
     Prompter &prompter() { return *prompter_; }
 
     QAction *action(Command command) const { return actions_[size_t(command)]; }
-    QMenu *recentFilesMenu() const { return recentMenu_; }
-    QTreeView *treeView() const { return tree_; }
-    NavigationTreeModel *treeModel() const { return treeModel_; }
     // The page of that number. A page is built the first time anything asks
     // for it (the stack gets it then), so the window starts with the one page
     // it shows and an installer pays only for the pages he opens.
@@ -92,14 +89,11 @@ public:
     // The file list of "Последние файлы" as shown.
     QStringList recentFileList() const;
 
-    // The differences of the last "Сравнить с файлом..."; null before the first.
-    ComparisonDialog *comparisonDialog() const;
     // Selects the node of a section row (a difference) and shows its page.
     void showSectionTarget(const SectionTarget &target);
     // The manual that "Вызов справки" shows (the built-in one unless a
-    // test points elsewhere), and its window once opened.
+    // test points elsewhere).
     void setManualPath(const QString &path) { manualPath_ = path; }
-    HelpWindow *helpWindow() const;
 
 public slots:
     void runCommand(Command command);

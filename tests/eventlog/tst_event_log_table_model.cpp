@@ -4,6 +4,7 @@
 #include "eventlog/event_log_table_model.h"
 #include "record_bytes.h"
 
+#include <QAbstractItemModelTester>
 #include <QSignalSpy>
 #include <QtTest>
 
@@ -52,6 +53,33 @@ private slots:
         QCOMPARE(model.columnWidth(EventLogTableModel::ZoneColumn), 0);
         QCOMPARE(model.columnWidth(EventLogTableModel::DateColumn), 88);
         QCOMPARE(model.textLines().size(), 3);
+    }
+
+    // Qt's model tester while the log is filtered by every mode, reloaded
+    // from another buffer, emptied and filled again.
+    void staysConsistentThroughFilteringAndReloading()
+    {
+        EventLogTableModel model;
+        QAbstractItemModelTester tester(&model, QAbstractItemModelTester::FailureReportingMode::QtTest);
+        QSignalSpy reset(&model, &QAbstractItemModel::modelReset);
+        const EventLogBuffer buffer = bufferWith({recordBytes({1, 5, 1, 30, 14, 7, 3, 9}),
+                                                  recordBytes({2, 6, 2, 31, 15, 8, 3, 9}),
+                                                  recordBytes({0, 0, 102, 1, 2, 3, 4, 5}),
+                                                  recordBytes({1, 7, 32, 0, 8, 9, 3, 9})});
+        LogSelection byEvent = LogSelection::initial(LogViewMode::ByEventKind);
+        byEvent.setChecked(EventCode(1));
+        const QList<LogSelection> selections = {LogSelection::initial(), LogSelection::initial(LogViewMode::ByDate),
+                                                LogSelection::initial(LogViewMode::ByPartition),
+                                                LogSelection::initial(LogViewMode::ByZone), byEvent};
+        for (const LogSelection &selection : selections)
+            model.decode(buffer, selection);
+        model.decode(bufferWith({}), LogSelection::initial()); // erased memory: no rows
+        QCOMPARE(model.data(model.index(0, EventLogTableModel::EventColumn)).toString(), QString());
+        model.setLog(DecodedLog{});
+        model.decode(buffer, LogSelection::initial());
+        QCOMPARE(reset.size(), selections.size() + 3);
+        QCOMPARE(model.rowCount(), 2048);
+        QCOMPARE(model.data(model.index(0, EventLogTableModel::ZoneColumn)).toString(), QStringLiteral("5"));
     }
 };
 

@@ -7,6 +7,7 @@
 
 #include "app/scripted_prompter.h"
 #include "app/workspace.h"
+#include "page_controls.h"
 #include "grid/grid_delegate.h"
 #include "grid/grid_table_view.h"
 #include "pages/page_factory.h"

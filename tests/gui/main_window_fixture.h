@@ -5,6 +5,7 @@
 
 #include "app/data_folder.h"
 #include "app/scripted_prompter.h"
+#include "find_control.h"
 #include "main_window.h"
 #include "navigation_tree_model.h"
 #include "support/full_sample.h"
@@ -15,6 +16,17 @@
 #include <QtTest>
 
 #include <memory>
+
+// The navigation tree of a window and the model it shows.
+inline QTreeView *navigationTree(const QWidget *window)
+{
+    return findControl<QTreeView>(window, "navigationTree");
+}
+
+inline NavigationTreeModel *navigationModel(const QWidget *window)
+{
+    return qobject_cast<NavigationTreeModel *>(navigationTree(window)->model());
+}
 
 class MainWindowFixture
 {
@@ -29,6 +41,18 @@ public:
     }
 
     Workspace &workspace() { return window->workspace(); }
+
+    // The window's navigation tree and the model it shows.
+    QTreeView *tree() const { return navigationTree(window.get()); }
+    NavigationTreeModel *treeModel() const { return navigationModel(window.get()); }
+
+    // A window the main window opens on demand ("helpWindow",
+    // "comparisonDialog"), or null while it has opened none.
+    template <typename W>
+    W *openedWindow(const char *objectName) const
+    {
+        return lookupControl<W>(window.get(), QString::fromLatin1(objectName)).control;
+    }
 
     // A file in the configuration folder.
     QString configurationPath(const QString &name) const { return configurationFolder() + u'/' + name; }
@@ -59,8 +83,8 @@ public:
     {
         if (!QTest::qWaitForWindowExposed(window.get()))
             return false;
-        QTreeView *view = window->treeView();
-        const QModelIndex index = window->treeModel()->indexOf(node);
+        QTreeView *view = navigationTree(window.get());
+        const QModelIndex index = navigationModel(window.get())->indexOf(node);
         for (QModelIndex p = index.parent(); p.isValid(); p = p.parent())
             view->expand(p);
         view->scrollTo(index);

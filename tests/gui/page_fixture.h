@@ -6,6 +6,7 @@
 
 #include "app/scripted_prompter.h"
 #include "app/workspace.h"
+#include "find_control.h"
 #include "grid/grid_table_view.h"
 #include "pages/page_factory.h"
 

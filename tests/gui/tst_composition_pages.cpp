@@ -9,6 +9,7 @@
 #include "pages/dialler_page.h"
 
 #include <QCheckBox>
+#include <QGroupBox>
 #include <QPushButton>
 
 class CompositionPagesGuiTest : public QObject
@@ -56,8 +57,8 @@ private slots:
         auto *page = f.open<CompositionPage>(Page::Composition);
         QVERIFY(page);
         for (const QString &name : clicks) {
-            auto *box = page->findChild<QCheckBox *>(name);
-            QVERIFY2(box && box->isEnabled(), qPrintable(name));
+            auto *box = findControl<QCheckBox>(page, name);
+            QVERIFY2(box->isEnabled(), qPrintable(name));
             box->click();
         }
         QStringList shownChecked, shownDisabled;
@@ -75,7 +76,7 @@ private slots:
         for (const QString &name : disabled)
             QVERIFY2(shownDisabled.contains(name), qPrintable(name));
         QCOMPARE(f.compositionNodes(), tree);
-        QCOMPARE(page->links()->button(QStringLiteral("Извещатели"))->isEnabled(),
+        QCOMPARE(linkButton(page, Page::AddressableDetectors)->isEnabled(),
                  f.workspace.configuration().Composition.AddressableLoopModulePresent);
         QVERIFY(f.workspace.isEdited());
     }
@@ -87,28 +88,28 @@ private slots:
         CompPageFixture f;
         auto *composition = f.open<CompositionPage>(Page::Composition);
         auto *detectors = f.open<DetectorListPage>(Page::AddressableDetectors);
-        detectors->selectButton()->click();
+        findControl<QPushButton>(detectors, "selectRange")->click();
         QVERIFY(f.workspace.configuration().Composition.AddressableDetectors.isEmpty());
-        QVERIFY(!detectors->group()->box(1)->isEnabled());
+        QVERIFY(!moduleBox(detectors, ModuleKind::AddressableDetector, 1)->isEnabled());
 
-        composition->group(ModuleKind::AddressableLoopModule)->box(1)->click();
-        composition->links()->button(QStringLiteral("Извещатели"))->click();
+        moduleBox(composition, ModuleKind::AddressableLoopModule, 1)->click();
+        linkButton(composition, Page::AddressableDetectors)->click();
         QCOMPARE(f.shownPages, QList<Page>{Page::AddressableDetectors});
-        detectors->rangeFrom()->setText(QStringLiteral("5"));
-        detectors->rangeTo()->setText(QStringLiteral("8"));
-        detectors->selectButton()->click();
+        findControl<QLineEdit>(detectors, "rangeFrom")->setText(QStringLiteral("5"));
+        findControl<QLineEdit>(detectors, "rangeTo")->setText(QStringLiteral("8"));
+        findControl<QPushButton>(detectors, "selectRange")->click();
         QCOMPARE(f.workspace.configuration().Composition.AddressableDetectors.toList(), (QList<int>{5, 6, 7, 8}));
-        QVERIFY(detectors->group()->box(6)->isChecked());
+        QVERIFY(moduleBox(detectors, ModuleKind::AddressableDetector, 6)->isChecked());
         QVERIFY(f.compositionNodes().contains(
             QStringLiteral("Список адресных извещателей: Адрес 5, Адрес 6, Адрес 7, Адрес 8")));
-        detectors->rangeFrom()->setText(QStringLiteral("7"));
-        detectors->clearButton()->click();
+        findControl<QLineEdit>(detectors, "rangeFrom")->setText(QStringLiteral("7"));
+        findControl<QPushButton>(detectors, "clearRange")->click();
         QCOMPARE(f.workspace.configuration().Composition.AddressableDetectors.toList(), (QList<int>{5, 6}));
 
-        composition->group(ModuleKind::AddressableLoopModule)->box(1)->click();
+        moduleBox(composition, ModuleKind::AddressableLoopModule, 1)->click();
         QVERIFY(f.workspace.configuration().Composition.AddressableDetectors.isEmpty());
-        QVERIFY(!detectors->group()->box(5)->isChecked());
-        QVERIFY(!detectors->group()->box(5)->isEnabled());
+        QVERIFY(!moduleBox(detectors, ModuleKind::AddressableDetector, 5)->isChecked());
+        QVERIFY(!moduleBox(detectors, ModuleKind::AddressableDetector, 5)->isEnabled());
         QCOMPARE(f.compositionNodes(), QStringList{});
     }
 
@@ -120,21 +121,22 @@ private slots:
         CompPageFixture f;
         auto *page = f.open<CompositionPage>(Page::Composition2);
         auto *radio = f.open<DetectorListPage>(Page::RadioDetectors);
-        QPushButton *detectorsButton = page->links()->button(QStringLiteral("Радиоканальные извещатели"));
-        QPushButton *routersButton = page->links()->button(QStringLiteral("Радиоканальные роутеры"));
+        QPushButton *detectorsButton = linkButton(page, Page::RadioDetectors);
+        QPushButton *routersButton = linkButton(page, Page::RadioRouters);
         QVERIFY(!detectorsButton->isEnabled());
         QVERIFY(!routersButton->isEnabled());
-        QVERIFY(!page->networkField(2)->isEnabled());
+        QVERIFY(!findControl<CommitLineEdit>(page, "gn42Network2")->isEnabled());
 
-        page->group(ModuleKind::RadioExpander)->box(2)->click();
-        page->group(ModuleKind::RadioExpander)->box(4)->click();
+        moduleBox(page, ModuleKind::RadioExpander, 2)->click();
+        moduleBox(page, ModuleKind::RadioExpander, 4)->click();
         QVERIFY(detectorsButton->isEnabled() && routersButton->isEnabled());
-        QVERIFY(page->networkField(2)->isEnabled() && page->letterBox(4)->isEnabled());
-        QVERIFY(!page->networkField(1)->isEnabled());
-        radio->selectButton()->click();
+        QVERIFY(findControl<CommitLineEdit>(page, "gn42Network2")->isEnabled());
+        QVERIFY(findControl<QComboBox>(page, "gn42Letter4")->isEnabled());
+        QVERIFY(!findControl<CommitLineEdit>(page, "gn42Network1")->isEnabled());
+        findControl<QPushButton>(radio, "selectRange")->click();
         QCOMPARE(f.workspace.configuration().Composition.RadioDetectors.toList().size(), 80);
 
-        QLineEdit *network = page->networkField(4);
+        QLineEdit *network = findControl<CommitLineEdit>(page, "gn42Network4");
         network->setFocus();
         network->selectAll();
         QTest::keyClicks(network, QStringLiteral("300"));
@@ -147,14 +149,15 @@ private slots:
         QTest::keyClick(network, Qt::Key_Backspace);
         QCOMPARE(network->text(), QStringLiteral("1"));
 
-        page->group(ModuleKind::RadioExpander)->box(2)->click();
+        moduleBox(page, ModuleKind::RadioExpander, 2)->click();
         QCOMPARE(f.workspace.configuration().Composition.RadioDetectors.toList().size(), 80);
         QVERIFY(detectorsButton->isEnabled());
-        page->group(ModuleKind::RadioExpander)->box(4)->click();
+        moduleBox(page, ModuleKind::RadioExpander, 4)->click();
         QVERIFY(f.workspace.configuration().Composition.RadioDetectors.isEmpty());
         QVERIFY(!detectorsButton->isEnabled() && !routersButton->isEnabled());
-        QVERIFY(!page->networkField(4)->isEnabled());
-        QVERIFY(!radio->group()->box(1)->isChecked() && !radio->group()->box(1)->isEnabled());
+        QVERIFY(!findControl<CommitLineEdit>(page, "gn42Network4")->isEnabled());
+        QCheckBox *firstDetector = moduleBox(radio, ModuleKind::RadioDetector, 1);
+        QVERIFY(!firstDetector->isChecked() && !firstDetector->isEnabled());
         QCOMPARE(f.compositionNodes(), QStringList{});
     }
 
@@ -162,17 +165,17 @@ private slots:
     {
         CompPageFixture f;
         auto *page = f.open<CompositionPage>(Page::Composition2);
-        QVERIFY(!page->readerTypeBox()->isEnabled());
-        QCOMPARE(page->readerTypeBox()->currentText(), QStringLiteral("Ольвек-Р"));
-        page->group(ModuleKind::CentralReader)->box(1)->click();
-        QVERIFY(page->readerTypeBox()->isEnabled());
+        QVERIFY(!findControl<QComboBox>(page, "readerType")->isEnabled());
+        QCOMPARE(findControl<QComboBox>(page, "readerType")->currentText(), QStringLiteral("Ольвек-Р"));
+        moduleBox(page, ModuleKind::CentralReader, 1)->click();
+        QVERIFY(findControl<QComboBox>(page, "readerType")->isEnabled());
         QCOMPARE(f.compositionNodes(), QStringList{QStringLiteral("Считыватель ГН-1: ")});
-        page->readerTypeBox()->activated(0);
+        findControl<QComboBox>(page, "readerType")->activated(0);
         QCOMPARE(f.workspace.configuration().Reader.Type, ReaderType::Universal);
 
-        page->group(ModuleKind::RadioExpander)->box(3)->click();
-        page->letterBox(3)->setCurrentIndex(2);
-        page->letterBox(3)->activated(2);
+        moduleBox(page, ModuleKind::RadioExpander, 3)->click();
+        findControl<QComboBox>(page, "gn42Letter3")->setCurrentIndex(2);
+        findControl<QComboBox>(page, "gn42Letter3")->activated(2);
         QCOMPARE(f.workspace.configuration().RadioExpanders[2].FrequencyLetter, 3);
     }
 
@@ -197,8 +200,7 @@ private slots:
         QFETCH(int, target);
         CompPageFixture f;
         PageWidget *widget = f.open(Page(page));
-        auto *b = widget->findChild<QPushButton *>(button);
-        QVERIFY(b);
+        auto *b = findControl<QPushButton>(widget, button);
         QCOMPARE(b->text(), button == u"nextPage" ? QStringLiteral("Следующая страница --->")
                                                  : QStringLiteral("<--- Предыдущая страница"));
         b->click();
@@ -212,12 +214,12 @@ private slots:
         CompPageFixture f;
         auto *page = f.open<DiallerCompositionPage>(Page::Composition3);
         QVERIFY(QTest::qWaitForWindowActive(page));
-        QVERIFY(!page->settingsGroup()->isEnabled());
-        page->diallers()->box(2)->click();
-        QVERIFY(page->settingsGroup()->isEnabled());
+        QVERIFY(!findControl<QGroupBox>(page, "diallerSettings")->isEnabled());
+        moduleBox(page, ModuleKind::Dialler, 2)->click();
+        QVERIFY(findControl<QGroupBox>(page, "diallerSettings")->isEnabled());
         QCOMPARE(f.compositionNodes(), QStringList{QStringLiteral("ГН-9: Адрес 2")});
 
-        CommitLineEdit *account = page->accountField();
+        CommitLineEdit *account = findControl<CommitLineEdit>(page, "diallerAccount");
         account->setFocus();
         account->selectAll();
         QTest::keyClicks(account, QStringLiteral("72"));
@@ -225,27 +227,27 @@ private slots:
         QCOMPARE(account->text(), QStringLiteral("7211"));
         QCOMPARE(f.workspace.configuration().Dialler.Account, QStringLiteral("7211"));
 
-        CommitLineEdit *attempts = page->attemptsField();
+        CommitLineEdit *attempts = findControl<CommitLineEdit>(page, "diallerAttempts");
         attempts->setFocus();
         attempts->selectAll();
         QTest::keyClick(attempts, Qt::Key_Backspace);
         QTest::keyClicks(attempts, QStringLiteral("16")); // the 6 is refused: at most 15
         QCOMPARE(attempts->text(), QStringLiteral("1"));
         QTest::keyClick(attempts, Qt::Key_Backspace);
-        page->seriesField()->setFocus(); // leaving the empty field
+        findControl<CommitLineEdit>(page, "diallerSeries")->setFocus(); // leaving the empty field
         QCOMPARE(attempts->text(), QStringLiteral("1"));
         QCOMPARE(f.workspace.configuration().Dialler.AttemptsPerNumber, 1);
 
-        QTest::keyClicks(page->phone(3), QStringLiteral("8495x1"));
+        QTest::keyClicks(findControl<CommitLineEdit>(page, "diallerPhone3"), QStringLiteral("8495x1"));
         QCOMPARE(f.workspace.configuration().Dialler.Phones[2], QStringLiteral("84951"));
 
-        page->protocolBox()->activated(1);
-        QVERIFY(!page->accountField()->isEnabled());
-        page->protocolBox()->activated(0);
-        QVERIFY(page->accountField()->isEnabled());
+        findControl<QComboBox>(page, "diallerProtocol")->activated(1);
+        QVERIFY(!findControl<CommitLineEdit>(page, "diallerAccount")->isEnabled());
+        findControl<QComboBox>(page, "diallerProtocol")->activated(0);
+        QVERIFY(findControl<CommitLineEdit>(page, "diallerAccount")->isEnabled());
 
-        page->diallers()->box(2)->click();
-        QVERIFY(!page->settingsGroup()->isEnabled());
+        moduleBox(page, ModuleKind::Dialler, 2)->click();
+        QVERIFY(!findControl<QGroupBox>(page, "diallerSettings")->isEnabled());
     }
 };
 

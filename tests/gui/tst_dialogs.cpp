@@ -8,6 +8,7 @@
 #include "app/scripted_prompter.h"
 #include "app/workspace.h"
 #include "dialog_driver.h"
+#include "find_control.h"
 #include "dialogs/about_dialog.h"
 #include "dialogs/choose_object_dialog.h"
 #include "dialogs/comparison_dialog.h"
@@ -54,9 +55,25 @@ QByteArray passwordBytes(const Workspace &ws)
     return QByteArray(reinterpret_cast<const char *>(ws.image().data()) + 3150, 3);
 }
 
+// The old, new and confirmation fields of the installer password dialog.
+QList<QLineEdit *> passwordFields(const QWidget *dialog)
+{
+    return {findControl<QLineEdit>(dialog, "oldPasswordEdit"), findControl<QLineEdit>(dialog, "newPasswordEdit"),
+            findControl<QLineEdit>(dialog, "confirmationEdit")};
+}
+
 QStringList fieldTexts(InstallerPasswordDialog &d)
 {
-    return {d.oldPasswordEdit()->text(), d.newPasswordEdit()->text(), d.confirmationEdit()->text()};
+    QStringList texts;
+    for (const QLineEdit *field : passwordFields(&d))
+        texts << field->text();
+    return texts;
+}
+
+// Row `row`'s value field of the object description dialog.
+QLineEdit *descriptionValue(const QWidget *dialog, int row)
+{
+    return findControl<QLineEdit>(dialog, QStringLiteral("descriptionValue%1").arg(row));
 }
 
 // The project version the build was configured with.
@@ -135,10 +152,10 @@ private slots:
         ObjectDescriptionDialog d;
         d.setContent(QStringLiteral("ППКОП \"Велнар-А\""), {QStringLiteral("Склад"), QString(), QStringLiteral("ул. Лесная, 7")});
         QCOMPARE(d.windowTitle(), QStringLiteral("ППКОП \"Велнар-А\""));
-        auto *group = d.findChild<QGroupBox *>(QStringLiteral("descriptionGroup"));
+        auto *group = findControl<QGroupBox>(&d, "descriptionGroup");
         QVERIFY(group);
         QCOMPARE(group->title(), QStringLiteral("Описание объекта"));
-        auto *table = d.findChild<QTableWidget *>(QStringLiteral("descriptionTable"));
+        auto *table = findControl<QTableWidget>(&d, "descriptionTable");
         QVERIFY(table);
         QCOMPARE(table->columnCount(), 2);
         QCOMPARE(table->horizontalHeaderItem(0)->text(), QStringLiteral("Объект"));
@@ -151,7 +168,7 @@ private slots:
         for (int row = 0; row < 7; ++row) {
             QCOMPARE(table->item(row, 0)->text(), keys.at(row));
             QVERIFY(!(table->item(row, 0)->flags() & Qt::ItemIsEditable));
-            QCOMPARE(d.valueEdit(row)->accessibleName(), keys.at(row));
+            QCOMPARE(descriptionValue(&d, row)->accessibleName(), keys.at(row));
         }
         QCOMPARE(d.values(), (QStringList{QStringLiteral("Склад"), QString(), QStringLiteral("ул. Лесная, 7"), QString(),
                                           QString(), QString(), QString()}));
@@ -195,7 +212,7 @@ private slots:
         values[row] = initial;
         d.setContent(QStringLiteral("t"), values);
         d.show();
-        QLineEdit *edit = d.valueEdit(row);
+        QLineEdit *edit = descriptionValue(&d, row);
         edit->setFocus();
         edit->end(false);
         if (action == QLatin1String("type")) {
@@ -224,8 +241,8 @@ private slots:
             .on<ObjectDescriptionDialog>(nullptr,
                                          [&](ObjectDescriptionDialog *d) {
                                              seen << d->windowTitle() << d->values().join(u'|');
-                                             typeText(d->valueEdit(0), QStringLiteral("Дом"));
-                                             typeText(d->valueEdit(2), QStringLiteral("ул. Лесная"));
+                                             typeText(descriptionValue(d, 0), QStringLiteral("Дом"));
+                                             typeText(descriptionValue(d, 2), QStringLiteral("ул. Лесная"));
                                              clickButton(d, QStringLiteral("ОК"));
                                          })
             .on<QMessageBox>(nullptr,
@@ -235,8 +252,8 @@ private slots:
                              })
             .on<ObjectDescriptionDialog>(nullptr, [&](ObjectDescriptionDialog *d) {
                 seen << d->values().join(u'|');
-                d->valueEdit(0)->end(false); // the shown name may come selected
-                typeText(d->valueEdit(0), QStringLiteral("ик"));
+                descriptionValue(d, 0)->end(false); // the shown name may come selected
+                typeText(descriptionValue(d, 0), QStringLiteral("ик"));
                 clickButton(d, QStringLiteral("ОК"));
             });
         driver.start();
@@ -252,7 +269,9 @@ private slots:
         QCOMPARE(ws.caption(), QStringLiteral("Программа конфигурации ППКОП Велнар-А (Объект: Домик)"));
         QCOMPARE(ws.image().descriptionLine(2), QStringLiteral("Адрес объекта=ул. Лесная"));
         // The decode that followed showed its progress and closed it again.
-        QVERIFY(prompter.decodeProgressDialog()->statusLabel()->text().endsWith(QStringLiteral("форма заполнена.")));
+        QVERIFY(findControl<QLabel>(prompter.decodeProgressDialog(), "statusLabel")
+                    ->text()
+                    .endsWith(QStringLiteral("форма заполнена.")));
         QTRY_VERIFY(!prompter.decodeProgressDialog()->isVisible());
     }
 
@@ -269,7 +288,7 @@ private slots:
             .on<ObjectDescriptionDialog>(nullptr,
                                          [&](ObjectDescriptionDialog *d) {
                                              seen << d->windowTitle() << d->values().join(u'|');
-                                             typeText(d->valueEdit(4), QStringLiteral("123-45-67"));
+                                             typeText(descriptionValue(d, 4), QStringLiteral("123-45-67"));
                                              clickButton(d, QStringLiteral("ОК"));
                                          })
             .on<ObjectDescriptionDialog>(nullptr, [&](ObjectDescriptionDialog *d) {
@@ -305,9 +324,9 @@ private slots:
         DialogDriver driver;
         driver.on<ObjectDescriptionDialog>(nullptr, [&](ObjectDescriptionDialog *d) {
             ++dialogs;
-            typeText(d->valueEdit(0), QStringLiteral("Склад"));
-            d->valueEdit(row)->setFocus();
-            QTest::keyClick(d->valueEdit(row), Qt::Key(key));
+            typeText(descriptionValue(d, 0), QStringLiteral("Склад"));
+            descriptionValue(d, row)->setFocus();
+            QTest::keyClick(descriptionValue(d, row), Qt::Key(key));
         });
         driver.start();
         const bool created = newConfiguration(ws, prompter);
@@ -333,7 +352,7 @@ private slots:
         WidgetPrompter prompter(&window_);
         DialogDriver driver;
         driver.on<ChooseObjectDialog>(nullptr, [&](ChooseObjectDialog *d) {
-            auto *list = d->findChild<QListWidget *>(QStringLiteral("objectList"));
+            auto *list = findControl<QListWidget>(d, "objectList");
             QVERIFY(list);
             list->setFocus();
             list->clearSelection();
@@ -377,7 +396,7 @@ private slots:
         QStringList shown;
         DialogDriver driver;
         driver.on<ChooseObjectDialog>(nullptr, [&](ChooseObjectDialog *d) {
-            auto *list = d->findChild<QListWidget *>(QStringLiteral("objectList"));
+            auto *list = findControl<QListWidget>(d, "objectList");
             QVERIFY(list);
             for (int i = 0; i < list->count(); ++i)
                 shown << list->item(i)->text();
@@ -418,7 +437,7 @@ private slots:
         driver.on<ChooseObjectDialog>(nullptr, [&](ChooseObjectDialog *d) {
             title = d->windowTitle();
             buttons = buttonTexts(d);
-            auto *list = d->findChild<QListWidget *>(QStringLiteral("objectList"));
+            auto *list = findControl<QListWidget>(d, "objectList");
             for (int i = 0; list && i < list->count(); ++i)
                 shown << list->item(i)->text();
             selectedAtStart = d->chosenRow();
@@ -444,9 +463,11 @@ private slots:
         ScriptedPrompter prompter;
         InstallerPasswordDialog d(ws, prompter);
         QCOMPARE(d.windowTitle(), QStringLiteral("Пароль установщика"));
-        QCOMPARE(d.oldPasswordEdit()->accessibleName(), QStringLiteral("Старый пароль:"));
-        QCOMPARE(d.newPasswordEdit()->accessibleName(), QStringLiteral("Новый пароль:"));
-        QCOMPARE(d.confirmationEdit()->accessibleName(), QStringLiteral("Подтверждение пароля:"));
+        QStringList accessibleNames;
+        for (const QLineEdit *field : passwordFields(&d))
+            accessibleNames << field->accessibleName();
+        QCOMPARE(accessibleNames, (QStringList{QStringLiteral("Старый пароль:"), QStringLiteral("Новый пароль:"),
+                                               QStringLiteral("Подтверждение пароля:")}));
         QStringList labels;
         for (QLabel *l : d.findChildren<QLabel *>())
             labels << l->text();
@@ -454,7 +475,7 @@ private slots:
                                       QStringLiteral("Подтверждение пароля:")}));
         QCOMPARE(sorted(buttonTexts(&d)), (QStringList{QStringLiteral("Запомнить"), QStringLiteral("Отмена")}));
         d.show();
-        for (QLineEdit *edit : {d.oldPasswordEdit(), d.newPasswordEdit(), d.confirmationEdit()}) {
+        for (QLineEdit *edit : passwordFields(&d)) {
             QCOMPARE(edit->echoMode(), QLineEdit::Password);
             QTest::keyClicks(edit, QStringLiteral("12a3 45-6789"));
             QCOMPARE(edit->text(), QStringLiteral("123456"));
@@ -493,9 +514,9 @@ private slots:
         ScriptedPrompter prompter;
         InstallerPasswordDialog d(ws, prompter);
         d.show();
-        QTest::keyClicks(d.oldPasswordEdit(), typed.at(0));
-        QTest::keyClicks(d.newPasswordEdit(), typed.at(1));
-        QTest::keyClicks(d.confirmationEdit(), typed.at(2));
+        QTest::keyClicks(findControl<QLineEdit>(&d, "oldPasswordEdit"), typed.at(0));
+        QTest::keyClicks(findControl<QLineEdit>(&d, "newPasswordEdit"), typed.at(1));
+        QTest::keyClicks(findControl<QLineEdit>(&d, "confirmationEdit"), typed.at(2));
         QTest::mouseClick(buttonWithText(&d, QStringLiteral("Запомнить")), Qt::LeftButton);
 
         QCOMPARE(prompter.messages, (UserMessages{infoMessage(message, QStringLiteral("Результат"))}));
@@ -523,14 +544,14 @@ private slots:
         ScriptedPrompter prompter;
         InstallerPasswordDialog d(ws, prompter);
         d.show();
-        QTest::keyClicks(d.oldPasswordEdit(), QStringLiteral("111111"));
-        QTest::keyClicks(d.newPasswordEdit(), QStringLiteral("222222"));
-        QTest::keyClicks(d.confirmationEdit(), QStringLiteral("222222"));
+        QTest::keyClicks(findControl<QLineEdit>(&d, "oldPasswordEdit"), QStringLiteral("111111"));
+        QTest::keyClicks(findControl<QLineEdit>(&d, "newPasswordEdit"), QStringLiteral("222222"));
+        QTest::keyClicks(findControl<QLineEdit>(&d, "confirmationEdit"), QStringLiteral("222222"));
         QTest::mouseClick(buttonWithText(&d, QStringLiteral("Запомнить")), Qt::LeftButton);
         QCOMPARE(prompter.messages.size(), 1); // wrong old password, still open
         QVERIFY(d.isVisible());
         if (close == QLatin1String("Esc"))
-            QTest::keyClick(d.confirmationEdit(), Qt::Key_Escape);
+            QTest::keyClick(findControl<QLineEdit>(&d, "confirmationEdit"), Qt::Key_Escape);
         else if (close == QLatin1String("close"))
             d.close();
         else
@@ -554,9 +575,10 @@ private slots:
         driver
             .on<InstallerPasswordDialog>(nullptr,
                                          [&](InstallerPasswordDialog *d) {
-                                             QTest::keyClicks(d->oldPasswordEdit(), QStringLiteral("123456"));
-                                             QTest::keyClicks(d->newPasswordEdit(), QStringLiteral("654321"));
-                                             QTest::keyClicks(d->confirmationEdit(), QStringLiteral("654321"));
+                                             const QList<QLineEdit *> fields = passwordFields(d);
+                                             QTest::keyClicks(fields.at(0), QStringLiteral("123456"));
+                                             QTest::keyClicks(fields.at(1), QStringLiteral("654321"));
+                                             QTest::keyClicks(fields.at(2), QStringLiteral("654321"));
                                              clickButton(d, QStringLiteral("Запомнить"));
                                          })
             .on<QMessageBox>(nullptr, [&](QMessageBox *box) {
@@ -584,7 +606,7 @@ private slots:
             labels << l->text();
         QVERIFY(labels.contains(QStringLiteral("Программа конфигурации ППКОП Велнар-А")));
         QVERIFY(labels.contains(QStringLiteral("Версия ") + version));
-        auto *link = d.findChild<QLabel *>(QStringLiteral("dataFolderLink"));
+        auto *link = findControl<QLabel>(&d, "dataFolderLink");
         QVERIFY(link);
         QVERIFY(link->text().contains(QStringLiteral("<a href=\"file:")));
         QVERIFY(link->openExternalLinks());
@@ -605,7 +627,7 @@ private slots:
         AboutDialog d(&window_);
         d.show();
         QVERIFY(QTest::qWaitForWindowExposed(&d));
-        QWidget *target = focus.isEmpty() ? static_cast<QWidget *>(&d) : d.findChild<QWidget *>(focus);
+        QWidget *target = focus.isEmpty() ? static_cast<QWidget *>(&d) : findControl<QWidget>(&d, focus);
         QVERIFY(target);
         if (focus.isEmpty())
             d.setFocus();

@@ -7,6 +7,7 @@
 #include "app/workspace.h"
 #include "dialog_driver.h"
 #include "dialogs/decode_progress_dialog.h"
+#include "find_control.h"
 #include "eventlog/event_log_file.h"
 #include "widget_prompter.h"
 
@@ -203,7 +204,7 @@ private slots:
                 return;
             }
             // Typed into the name field, then the accept button's slot.
-            auto *name = d->findChild<QLineEdit *>(QStringLiteral("fileNameEdit"));
+            auto *name = findControl<QLineEdit>(d, "fileNameEdit");
             if (name)
                 name->setText(typed);
             QMetaObject::invokeMethod(d, "accept", Qt::DirectConnection);
@@ -281,6 +282,8 @@ private slots:
         ws.image() = ConfigurationImage::fromByteArray(embeddedDefaultImage());
         WidgetPrompter prompter(&window_);
         DecodeProgressDialog *dialog = prompter.decodeProgressDialog();
+        auto *bar = findControl<QProgressBar>(dialog, "progressBar");
+        auto *percent = findControl<QLabel>(dialog, "percentLabel");
         const DecodeProgressCallback progress = prompter.decodeProgress();
         int reports = 0;
         QStringList faults;
@@ -291,7 +294,7 @@ private slots:
                 faults << QStringLiteral("not modal on top at %1").arg(p.offset);
             if (window_.updatesEnabled())
                 faults << QStringLiteral("window repaints at %1").arg(p.offset);
-            if (dialog->progressBar()->value() != p.barValue || dialog->percentLabel()->text() != p.percentText)
+            if (bar->value() != p.barValue || percent->text() != p.percentText)
                 faults << QStringLiteral("bar or percent behind at %1").arg(p.offset);
             return goOn;
         });
@@ -299,11 +302,11 @@ private slots:
         QVERIFY(reports > 10);
         QCOMPARE(faults, QStringList());
         QCOMPARE(dialog->windowTitle(), QStringLiteral("Декодирование данных"));
-        QCOMPARE(dialog->progressBar()->minimum(), 0);
-        QCOMPARE(dialog->progressBar()->maximum(), 3378);
-        QCOMPARE(dialog->progressBar()->value(), 3378);
-        QCOMPARE(dialog->percentLabel()->text(), QStringLiteral("100%"));
-        QCOMPARE(dialog->statusLabel()->text(), QStringLiteral("Состояние: форма заполнена."));
+        QCOMPARE(bar->minimum(), 0);
+        QCOMPARE(bar->maximum(), 3378);
+        QCOMPARE(bar->value(), 3378);
+        QCOMPARE(percent->text(), QStringLiteral("100%"));
+        QCOMPARE(findControl<QLabel>(dialog, "statusLabel")->text(), QStringLiteral("Состояние: форма заполнена."));
         QCOMPARE(buttonTexts(dialog), QStringList{QStringLiteral("Отмена")});
         QVERIFY(!dialog->cancelled());
         QTRY_VERIFY(!dialog->isVisible());
@@ -319,7 +322,7 @@ private slots:
         ws.image() = ConfigurationImage::fromByteArray(embeddedDefaultImage());
         WidgetPrompter prompter(&window_);
         DecodeProgressDialog *dialog = prompter.decodeProgressDialog();
-        QPushButton *cancel = dialog->findChild<QPushButton *>(QStringLiteral("cancelButton"));
+        QPushButton *cancel = findControl<QPushButton>(dialog, "cancelButton");
         QVERIFY(cancel);
 
         DecodeProgressCallback progress = prompter.decodeProgress();
@@ -342,7 +345,7 @@ private slots:
         progress = prompter.decodeProgress();
         QCOMPARE(ws.decode(progress), DecodeOutcome::Completed);
         QVERIFY(!dialog->cancelled());
-        QCOMPARE(dialog->statusLabel()->text(), QStringLiteral("Состояние: форма заполнена."));
+        QCOMPARE(findControl<QLabel>(dialog, "statusLabel")->text(), QStringLiteral("Состояние: форма заполнена."));
         QTRY_VERIFY(!dialog->isVisible());
     }
 
@@ -375,7 +378,7 @@ private slots:
             .on<QPrintPreviewDialog>("printPreviewDialog",
                                      [&](QPrintPreviewDialog *d) {
                                          title = d->windowTitle();
-                                         auto *bar = d->findChild<QToolBar *>(QStringLiteral("previewToolBar"));
+                                         auto *bar = findControl<QToolBar>(d, "previewToolBar");
                                          QVERIFY(bar);
                                          for (QWidget *w : bar->findChildren<QWidget *>()) {
                                              if (!w->isVisibleTo(bar) || w->objectName().startsWith("qt_")
@@ -387,13 +390,13 @@ private slots:
                                          for (QAction *a : bar->actions())
                                              if (!a->isSeparator() && !a->toolTip().isEmpty())
                                                  hints.append(a->toolTip());
-                                         auto *save = bar->findChild<QToolButton *>(QStringLiteral("savePdfButton"));
+                                         auto *save = findControl<QToolButton>(bar, "savePdfButton");
                                          QVERIFY(save);
                                          save->click();
                                      })
             .on<QFileDialog>(nullptr,
                              [&](QFileDialog *d) {
-                                 auto *name = d->findChild<QLineEdit *>(QStringLiteral("fileNameEdit"));
+                                 auto *name = findControl<QLineEdit>(d, "fileNameEdit");
                                  QVERIFY(name);
                                  name->setText(pdf);
                                  QMetaObject::invokeMethod(d, "accept", Qt::DirectConnection);

@@ -7,10 +7,12 @@
 #include "eventlog/decoded_log.h"
 #include "eventlog/event_log_table_model.h"
 #include "eventlog/log_view_rules.h"
+#include "find_control.h"
 #include "pages/event_log_page.h"
 #include "pages/page_factory.h"
 #include "support/event_records.h"
 
+#include <QAbstractItemModelTester>
 #include <QAccessible>
 #include <QComboBox>
 #include <QDateEdit>
@@ -21,6 +23,8 @@
 #include <QPushButton>
 #include <QTableView>
 #include <QTest>
+
+#include <memory>
 
 namespace {
 
@@ -52,14 +56,36 @@ struct Fixture {
     ScriptedPrompter prompter;
     PageContext context{workspace, prompter, [](Page) {}};
     EventLogPage page{context};
+    // Qt's model tester watches the grid's model through every test: each
+    // selection, reload and entry into the view.
+    std::unique_ptr<QAbstractItemModelTester> tester;
 
     Fixture()
     {
+        tester = std::make_unique<QAbstractItemModelTester>(logModel(),
+                                                            QAbstractItemModelTester::FailureReportingMode::QtTest);
         workspace.eventLog() = sampleLog();
         page.resize(900, 600);
         page.enterLogView();
         page.show();
     }
+
+    // The page's controls, by their object names.
+    QComboBox *modeBox() const { return findControl<QComboBox>(&page, "logModeSelector"); }
+    QLabel *countLabel() const { return findControl<QLabel>(&page, "logCountLabel"); }
+    QTableView *grid() const { return findControl<QTableView>(&page, "logGrid"); }
+    QGroupBox *selectionPanel() const { return findControl<QGroupBox>(&page, "selectionPanel"); }
+    QDateEdit *fromPicker() const { return findControl<QDateEdit>(&page, "fromPicker"); }
+    QDateEdit *toPicker() const { return findControl<QDateEdit>(&page, "toPicker"); }
+    QLineEdit *partitionEdit() const { return findControl<QLineEdit>(&page, "partitionEdit"); }
+    QLineEdit *zoneEdit() const { return findControl<QLineEdit>(&page, "zoneEdit"); }
+    QListWidget *eventList() const { return findControl<QListWidget>(&page, "eventKindList"); }
+    QLabel *partitionLabel() const { return findControl<QLabel>(&page, "partitionLabel"); }
+    QLabel *zoneLabel() const { return findControl<QLabel>(&page, "zoneLabel"); }
+    QLabel *eventLabel() const { return findControl<QLabel>(&page, "eventLabel"); }
+    QPushButton *runButton() const { return findControl<QPushButton>(&page, "runSelectionButton"); }
+    // The model behind the grid.
+    EventLogTableModel *logModel() const { return qobject_cast<EventLogTableModel *>(grid()->model()); }
 };
 
 QStringList modelEvents(const EventLogTableModel *model)
@@ -136,21 +162,21 @@ void TestEventLogPage::panelPerMode()
     QFETCH(bool, zone);
     QFETCH(bool, events);
     Fixture f;
-    const QStringList before = modelEvents(f.page.logModel());
-    f.page.modeBox()->setCurrentIndex(item);
-    QCOMPARE(f.page.selectionPanel()->isVisible(), panel);
-    QCOMPARE(f.page.partitionLabel()->isEnabled(), partition);
-    QCOMPARE(f.page.partitionEdit()->isEnabled(), partition);
-    QCOMPARE(f.page.zoneLabel()->isEnabled(), zone);
-    QCOMPARE(f.page.zoneEdit()->isEnabled(), zone);
-    QCOMPARE(f.page.eventLabel()->isEnabled(), events);
-    QCOMPARE(f.page.eventList()->isEnabled(), events);
+    const QStringList before = modelEvents(f.logModel());
+    f.modeBox()->setCurrentIndex(item);
+    QCOMPARE(f.selectionPanel()->isVisible(), panel);
+    QCOMPARE(f.partitionLabel()->isEnabled(), partition);
+    QCOMPARE(f.partitionEdit()->isEnabled(), partition);
+    QCOMPARE(f.zoneLabel()->isEnabled(), zone);
+    QCOMPARE(f.zoneEdit()->isEnabled(), zone);
+    QCOMPARE(f.eventLabel()->isEnabled(), events);
+    QCOMPARE(f.eventList()->isEnabled(), events);
     // The pickers and the button stay usable in every mode.
-    QVERIFY(f.page.fromPicker()->isEnabled());
-    QVERIFY(f.page.toPicker()->isEnabled());
-    QVERIFY(f.page.runButton()->isEnabled());
+    QVERIFY(f.fromPicker()->isEnabled());
+    QVERIFY(f.toPicker()->isEnabled());
+    QVERIFY(f.runButton()->isEnabled());
     // Choosing a mode alone does not touch the grid.
-    QCOMPARE(modelEvents(f.page.logModel()), before);
+    QCOMPARE(modelEvents(f.logModel()), before);
 }
 
 void TestEventLogPage::selectionAgainstCore_data()
@@ -182,13 +208,13 @@ void TestEventLogPage::selectionAgainstCore()
     QFETCH(QDate, from);
     QFETCH(int, expectedRows);
     Fixture f;
-    f.page.modeBox()->setCurrentIndex(item);
-    f.page.partitionEdit()->setText(partition);
-    f.page.zoneEdit()->setText(zone);
+    f.modeBox()->setCurrentIndex(item);
+    f.partitionEdit()->setText(partition);
+    f.zoneEdit()->setText(zone);
     for (int index : checked)
-        f.page.eventList()->item(index)->setCheckState(Qt::Checked);
-    f.page.fromPicker()->setDate(from);
-    QTest::mouseClick(f.page.runButton(), Qt::LeftButton);
+        f.eventList()->item(index)->setCheckState(Qt::Checked);
+    f.fromPicker()->setDate(from);
+    QTest::mouseClick(f.runButton(), Qt::LeftButton);
 
     LogSelection expected = LogSelection::initial(logModeOfItem(item));
     expected.from = QDateTime(from, QTime(0, 0));
@@ -197,27 +223,27 @@ void TestEventLogPage::selectionAgainstCore()
     for (int index : checked)
         expected.checkedKinds.set(size_t(index));
     const QStringList core = coreEvents(f.workspace.eventLog(), expected);
-    QCOMPARE(modelEvents(f.page.logModel()), core);
+    QCOMPARE(modelEvents(f.logModel()), core);
     QCOMPARE(core.size(), expectedRows);
     QCOMPARE(f.page.logTextLines(), decodeEventLog(f.workspace.eventLog(), expected).textLines);
     // Rows past the selection are blank; the grid still has 2048 rows.
-    QCOMPARE(f.page.logModel()->rowCount(), EventLogBuffer::RecordCount);
-    QCOMPARE(f.page.logModel()->index(expectedRows, EventLogTableModel::EventColumn).data().toString(), QString());
+    QCOMPARE(f.logModel()->rowCount(), EventLogBuffer::RecordCount);
+    QCOMPARE(f.logModel()->index(expectedRows, EventLogTableModel::EventColumn).data().toString(), QString());
     const qsizetype total = coreEvents(f.workspace.eventLog(), LogSelection{}).size();
-    QCOMPARE(f.page.countLabel()->text(), QStringLiteral("Показано %1 из %2 записей").arg(expectedRows).arg(total));
+    QCOMPARE(f.countLabel()->text(), QStringLiteral("Показано %1 из %2 записей").arg(expectedRows).arg(total));
 }
 
 void TestEventLogPage::backToAllShowsEverythingAtOnce()
 {
     Fixture f;
-    f.page.modeBox()->setCurrentIndex(2);
-    f.page.partitionEdit()->setText(QStringLiteral("32"));
-    QTest::mouseClick(f.page.runButton(), Qt::LeftButton);
-    QCOMPARE(f.page.logModel()->log().rows.size(), 1);
-    f.page.modeBox()->setCurrentIndex(0);
-    QVERIFY(!f.page.selectionPanel()->isVisible());
-    QCOMPARE(modelEvents(f.page.logModel()), coreEvents(f.workspace.eventLog(), LogSelection{}));
-    QCOMPARE(f.page.logModel()->log().rows.size(), 9); // every record with a text
+    f.modeBox()->setCurrentIndex(2);
+    f.partitionEdit()->setText(QStringLiteral("32"));
+    QTest::mouseClick(f.runButton(), Qt::LeftButton);
+    QCOMPARE(f.logModel()->log().rows.size(), 1);
+    f.modeBox()->setCurrentIndex(0);
+    QVERIFY(!f.selectionPanel()->isVisible());
+    QCOMPARE(modelEvents(f.logModel()), coreEvents(f.workspace.eventLog(), LogSelection{}));
+    QCOMPARE(f.logModel()->log().rows.size(), 9); // every record with a text
 }
 
 void TestEventLogPage::numberEdits_data()
@@ -241,8 +267,8 @@ void TestEventLogPage::numberEdits()
     QFETCH(QString, typed);
     QFETCH(QString, after);
     Fixture f;
-    f.page.modeBox()->setCurrentIndex(zoneEdit ? 3 : 2);
-    QLineEdit *edit = zoneEdit ? f.page.zoneEdit() : f.page.partitionEdit();
+    f.modeBox()->setCurrentIndex(zoneEdit ? 3 : 2);
+    QLineEdit *edit = zoneEdit ? f.zoneEdit() : f.partitionEdit();
     edit->setText(before);
     edit->setCursorPosition(int(before.size()));
     QTest::keyClicks(edit, typed);
@@ -252,8 +278,8 @@ void TestEventLogPage::numberEdits()
 void TestEventLogPage::emptyEditGetsOneOnLeaving()
 {
     Fixture f;
-    f.page.modeBox()->setCurrentIndex(3);
-    QLineEdit *edit = f.page.zoneEdit();
+    f.modeBox()->setCurrentIndex(3);
+    QLineEdit *edit = f.zoneEdit();
     edit->setText(QStringLiteral("12"));
     edit->setFocus();
     edit->selectAll();
@@ -267,40 +293,40 @@ void TestEventLogPage::emptyEditGetsOneOnLeaving()
 void TestEventLogPage::enteringResetsModeAndDate()
 {
     Fixture f;
-    f.page.modeBox()->setCurrentIndex(3);
-    f.page.toPicker()->setDate(QDate(2007, 1, 1));
-    f.page.zoneEdit()->setText(QStringLiteral("12"));
-    QTest::mouseClick(f.page.runButton(), Qt::LeftButton);
+    f.modeBox()->setCurrentIndex(3);
+    f.toPicker()->setDate(QDate(2007, 1, 1));
+    f.zoneEdit()->setText(QStringLiteral("12"));
+    QTest::mouseClick(f.runButton(), Qt::LeftButton);
     f.page.enterLogView();
-    QCOMPARE(f.page.modeBox()->currentIndex(), 0);
-    QCOMPARE(f.page.toPicker()->date(), QDate::currentDate());
-    QVERIFY(f.page.selectionPanel()->isHidden());
-    QCOMPARE(f.page.logModel()->log().rows.size(), 9);
+    QCOMPARE(f.modeBox()->currentIndex(), 0);
+    QCOMPARE(f.toPicker()->date(), QDate::currentDate());
+    QVERIFY(f.selectionPanel()->isHidden());
+    QCOMPARE(f.logModel()->log().rows.size(), 9);
     // The panel's other values persist.
-    QCOMPARE(f.page.zoneEdit()->text(), QStringLiteral("12"));
+    QCOMPARE(f.zoneEdit()->text(), QStringLiteral("12"));
 }
 
 void TestEventLogPage::replacedLogKeepsMode()
 {
     Fixture f;
-    f.page.modeBox()->setCurrentIndex(1);
+    f.modeBox()->setCurrentIndex(1);
     EventLogBuffer other;
     other.fill(0xFF);
     other.setRecord(0, eventRecord(1, 1, 1, 1, 1, 2010));
     f.workspace.eventLog() = other;
     f.page.logReplaced();
-    QCOMPARE(f.page.modeBox()->currentIndex(), 1);
-    QCOMPARE(f.page.logModel()->log().rows.size(), 1);
-    QCOMPARE(f.page.countLabel()->text(), QStringLiteral("Показано 1 из 1 записей"));
+    QCOMPARE(f.modeBox()->currentIndex(), 1);
+    QCOMPARE(f.logModel()->log().rows.size(), 1);
+    QCOMPARE(f.countLabel()->text(), QStringLiteral("Показано 1 из 1 записей"));
 }
 
 void TestEventLogPage::selectedRowsExport()
 {
     Fixture f;
-    f.page.grid()->selectRow(2);
-    f.page.grid()->selectionModel()->select(f.page.logModel()->index(0, 0),
+    f.grid()->selectRow(2);
+    f.grid()->selectionModel()->select(f.logModel()->index(0, 0),
                                            QItemSelectionModel::Select | QItemSelectionModel::Rows);
-    f.page.grid()->selectionModel()->select(f.page.logModel()->index(100, 0), // a blank row
+    f.grid()->selectionModel()->select(f.logModel()->index(100, 0), // a blank row
                                            QItemSelectionModel::Select | QItemSelectionModel::Rows);
     const QStringList all = f.page.logTextLines();
     // Header, empty line, then the chosen rows in buffer order.
@@ -312,7 +338,7 @@ void TestEventLogPage::selectedRowsExport()
 void TestEventLogPage::countLabelSpeaksItsText()
 {
     Fixture f;
-    QLabel *label = f.page.countLabel();
+    QLabel *label = f.countLabel();
     const auto heard = [label](QAccessible::Text kind) {
         QAccessibleInterface *iface = QAccessible::queryAccessibleInterface(label);
         return iface ? iface->text(kind) : QString();
@@ -320,9 +346,9 @@ void TestEventLogPage::countLabelSpeaksItsText()
     QCOMPARE(label->text(), QStringLiteral("Показано 9 из 9 записей"));
     QCOMPARE(heard(QAccessible::Name), label->text());
     QCOMPARE(heard(QAccessible::Description), QStringLiteral("Показано записей"));
-    f.page.modeBox()->setCurrentIndex(2);
-    f.page.partitionEdit()->setText(QStringLiteral("32"));
-    QTest::mouseClick(f.page.runButton(), Qt::LeftButton);
+    f.modeBox()->setCurrentIndex(2);
+    f.partitionEdit()->setText(QStringLiteral("32"));
+    QTest::mouseClick(f.runButton(), Qt::LeftButton);
     QCOMPARE(label->text(), QStringLiteral("Показано 1 из 9 записей"));
     QCOMPARE(heard(QAccessible::Name), label->text());
 }

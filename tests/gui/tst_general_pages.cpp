@@ -3,6 +3,7 @@
 // flags at once.
 
 #include "comp_page_fixture.h"
+#include "find_control.h"
 
 #include "dialogs/flag_list_dialog.h"
 #include "pages/general_page.h"
@@ -43,15 +44,14 @@ private slots:
         });
         auto *page = f.open<GeneralParametersPage>(Page::General);
         QVERIFY(QTest::qWaitForWindowActive(page));
-        auto *spin = page->findChild<OneWhenEmptySpinBox *>(field);
-        QVERIFY(spin);
+        auto *spin = findControl<OneWhenEmptySpinBox>(page, field);
         QCOMPARE(spin->text(), QStringLiteral("7"));
         spin->setFocus();
         QTRY_VERIFY(spin->hasFocus());
         spin->selectAll();
         QTest::keyClick(spin, Qt::Key_Backspace);
         QTest::keyClicks(spin, typed);
-        page->timers()->setFocus(); // leaving the field
+        findControl<GridTableView>(page, "timersTable")->setFocus(); // leaving the field
         QTRY_COMPARE(spin->text(), shown);
         const Configuration &c = f.workspace.configuration();
         const int stored = field == u"sirenDelay" ? c.Siren.DelaySeconds
@@ -77,9 +77,10 @@ private slots:
         CompPageFixture f;
         auto *page = f.open<GeneralParametersPage>(Page::General);
         QVERIFY(QTest::qWaitForWindowActive(page));
-        QCOMPARE(cellText(page->timers(), 2, 0), QStringLiteral("5"));
-        QVERIFY(typeInCell(page->timers(), 2, 0, typed));
-        QCOMPARE(cellText(page->timers(), 2, 0), shown);
+        auto *timers = findControl<GridTableView>(page, "timersTable");
+        QCOMPARE(cellText(timers, 2, 0), QStringLiteral("5"));
+        QVERIFY(typeInCell(timers, 2, 0, typed));
+        QCOMPARE(cellText(timers, 2, 0), shown);
         QCOMPARE(QString::number(f.workspace.configuration().Timers[2]), shown);
     }
 
@@ -87,13 +88,14 @@ private slots:
     {
         CompPageFixture f;
         auto *page = f.open<GeneralParametersPage>(Page::General);
-        page->armedIndicationBox()->click();
-        page->lowPowerBox()->click();
-        page->soundModeBox()->activated(2);
+        auto *armedIndication = findControl<QCheckBox>(page, "armedIndication");
+        armedIndication->click();
+        findControl<QCheckBox>(page, "sirenLowPower")->click();
+        findControl<QComboBox>(page, "keypadSoundMode")->activated(2);
         QVERIFY(f.workspace.configuration().Keypad.ArmedIndicationAfterReport);
         QVERIFY(f.workspace.configuration().Siren.LowPowerOperation);
         QCOMPARE(f.workspace.configuration().Keypad.SoundMode, 2);
-        QCOMPARE(page->armedIndicationBox()->text(), QStringLiteral("Инд. \"ОХРАНА\" после передачи"));
+        QCOMPARE(armedIndication->text(), QStringLiteral("Инд. \"ОХРАНА\" после передачи"));
     }
 
     // Both dialogs show the stored flags, store each click at once and
@@ -127,14 +129,16 @@ private slots:
             auto *dialog = qobject_cast<FlagListDialog *>(modal);
             QVERIFY(dialog);
             shownTitle = dialog->windowTitle();
-            shownCount = int(dialog->boxes().size());
-            shownHint = dialog->boxes().at(0)->toolTip();
-            secondChecked = dialog->boxes().at(1)->isChecked();
-            dialog->boxes().at(1)->click();
-            dialog->boxes().constLast()->click();
-            dialog->findChild<QPushButton *>(QStringLiteral("exit"))->click();
+            const QList<QCheckBox *> boxes = dialog->findChildren<QCheckBox *>();
+            shownCount = int(boxes.size());
+            shownHint = findControl<QCheckBox>(dialog, "flag1")->toolTip();
+            auto *second = findControl<QCheckBox>(dialog, "flag2");
+            secondChecked = second->isChecked();
+            second->click();
+            findControl<QCheckBox>(dialog, QStringLiteral("flag%1").arg(boxes.size()))->click();
+            findControl<QPushButton>(dialog, "exit")->click();
         });
-        page->button(button)->click();
+        findControl<QPushButton>(page, button)->click();
         QCOMPARE(shownTitle, title);
         QCOMPARE(shownCount, count);
         QCOMPARE(shownHint, hint);
@@ -152,28 +156,29 @@ private slots:
         CompPageFixture f;
         auto *page = f.open<GeneralParametersPage>(Page::General);
         f.prompter.descriptions = {std::nullopt};
-        page->button(QStringLiteral("describeObject"))->click();
+        findControl<QPushButton>(page, QStringLiteral("describeObject"))->click();
         QCOMPARE(f.prompter.descriptionDialogs.size(), 1);
-        QVERIFY(page->button(QStringLiteral("installerPassword")));
+        QVERIFY(findControl<QPushButton>(page, QStringLiteral("installerPassword")));
     }
 
     void radioSettingsAndRouters()
     {
         CompPageFixture f;
         auto *settings = f.open<RadioSettingsPage>(Page::RadioDetectorSettings);
-        QCOMPARE(settings->grid()->model()->rowCount(), 80);
-        QVERIFY(chooseInCell(settings->grid(), 79, 0, 5));
-        QCOMPARE(cellText(settings->grid(), 79, 0), QStringLiteral("10 минут"));
-        clickCell(settings->grid(), 10, 1);
-        QCOMPARE(cellText(settings->grid(), 10, 1), QStringLiteral("X"));
+        auto *grid = findControl<GridTableView>(settings, "radioSettingsTable");
+        QCOMPARE(grid->model()->rowCount(), 80);
+        QVERIFY(chooseInCell(grid, 79, 0, 5));
+        QCOMPARE(cellText(grid, 79, 0), QStringLiteral("10 минут"));
+        clickCell(grid, 10, 1);
+        QCOMPARE(cellText(grid, 10, 1), QStringLiteral("X"));
         QVERIFY(f.workspace.configuration().zone(11).RadioLightIndication);
-        clickCell(settings->grid(), 10, 1);
-        QCOMPARE(cellText(settings->grid(), 10, 1), QString());
+        clickCell(grid, 10, 1);
+        QCOMPARE(cellText(grid, 10, 1), QString());
 
         auto *routers = f.open<RadioRoutersPage>(Page::RadioRouters);
-        routers->routers(5)->box(7)->click();
+        findControl<QCheckBox>(routers, "router5Box7")->click();
         QCOMPARE(f.workspace.configuration().RadioExpanders[4].Routers.toList(), QList<int>{7});
-        QCOMPARE(routers->findChild<QGroupBox *>(QStringLiteral("routerGroup5"))->title(),
+        QCOMPARE(findControl<QGroupBox>(routers, "routerGroup5")->title(),
                  QStringLiteral("ГН-4.2 с адресом 5"));
     }
 };

@@ -8,6 +8,7 @@
 #include "ipunit/network_unit_client.h"
 #include "ipunit/network_unit_texts.h"
 #include "main_window_fixture.h"
+#include "network_unit_controls.h"
 #include "network_unit_simulator.h"
 #include "pages/network_unit_client_view.h"
 
@@ -29,23 +30,22 @@ struct UnitWindow {
     MainWindowFixture f;
     NetworkUnitSimulator unit;
     NetworkUnitClientView *page = nullptr;
+    UnitPageControls ui;
 
     bool start()
     {
         if (!unit.listen() || !f.openFullSample())
             return false;
         f.window->showPage(Page::NetworkUnit);
-        auto *next = f.window->page(Page::NetworkUnit)->findChild<QPushButton *>(QStringLiteral("nextPageButton"));
-        if (!next)
-            return false;
-        QTest::mouseClick(next, Qt::LeftButton);
+        QTest::mouseClick(findControl<QPushButton>(f.window->page(Page::NetworkUnit), "nextPageButton"), Qt::LeftButton);
         page = qobject_cast<NetworkUnitClientView *>(f.window->page(Page::NetworkUnitTcp));
         if (!page || f.window->currentPage() != Page::NetworkUnitTcp)
             return false;
-        page->addressEdit()->selectAll();
-        QTest::keyClicks(page->addressEdit(), QStringLiteral("127.0.0.1"));
-        page->portEdit()->selectAll();
-        QTest::keyClicks(page->portEdit(), QString::number(unit.port()));
+        ui.page = page;
+        ui.addressEdit()->selectAll();
+        QTest::keyClicks(ui.addressEdit(), QStringLiteral("127.0.0.1"));
+        ui.portEdit()->selectAll();
+        QTest::keyClicks(ui.portEdit(), QString::number(unit.port()));
         return true;
     }
 
@@ -53,27 +53,27 @@ struct UnitWindow {
 
     bool load()
     {
-        QTest::mouseClick(page->loadButton(), Qt::LeftButton);
-        return QTest::qWaitFor([this]() { return page->loadButton()->text() == T::storeCaption(); }, WaitMs);
+        QTest::mouseClick(ui.loadButton(), Qt::LeftButton);
+        return QTest::qWaitFor([this]() { return ui.loadButton()->text() == T::storeCaption(); }, WaitMs);
     }
 
     QString stationText(int row, int column) const
     {
-        return page->stationGrid()->gridModel()->index(row, column).data().toString();
+        return ui.stationGrid()->gridModel()->index(row, column).data().toString();
     }
 
     bool setStation(int row, int column, const QString &text)
     {
-        GridTableModel *model = page->stationGrid()->gridModel();
+        GridTableModel *model = ui.stationGrid()->gridModel();
         return model->setData(model->index(row, column), text);
     }
 
     // The page at its start: nothing to wait for, nothing to cancel.
     bool pageIdle() const
     {
-        return page->stateLabel()->text() == T::stateClosed() && page->loadButton()->text() == T::loadCaption()
-            && !page->cancelButton()->isEnabled() && !page->waitingLabel()->isVisible()
-            && !page->routingGroup()->isEnabled() && !page->changePasswordButton()->isEnabled();
+        return ui.stateLabel()->text() == T::stateClosed() && ui.loadButton()->text() == T::loadCaption()
+            && !ui.cancelButton()->isEnabled() && !ui.waitingLabel()->isVisible()
+            && !ui.routingGroup()->isEnabled() && !ui.changePasswordButton()->isEnabled();
     }
 };
 
@@ -132,7 +132,7 @@ private slots:
         }
         if (fault != Fault::None)
             w.unit.injectFault(fault, code);
-        QTest::mouseClick(w.page->loadButton(), Qt::LeftButton);
+        QTest::mouseClick(w.ui.loadButton(), Qt::LeftButton);
 
         QTRY_COMPARE_WITH_TIMEOUT(w.f.script.messages.size(), 1, WaitMs);
         const UserMessage &m = w.f.script.messages.first();
@@ -149,16 +149,16 @@ private slots:
         UnitWindow w;
         QVERIFY(w.start());
         QVERIFY(w.load());
-        QVERIFY(!w.page->waitingLabel()->isVisible());
-        QVERIFY(w.page->cancelButton()->isEnabled()); // connected: available throughout
+        QVERIFY(!w.ui.waitingLabel()->isVisible());
+        QVERIFY(w.ui.cancelButton()->isEnabled()); // connected: available throughout
         w.unit.injectFault(Fault::Silence, 8);
         w.f.script.textInputs = {QStringLiteral("1234")};
-        QTest::mouseClick(w.page->loadButton(), Qt::LeftButton);
+        QTest::mouseClick(w.ui.loadButton(), Qt::LeftButton);
         QTRY_VERIFY_WITH_TIMEOUT(w.unit.requestCodes().endsWith(8), WaitMs);
-        QTRY_VERIFY(w.page->waitingLabel()->isVisible());
-        QCOMPARE(w.page->waitingLabel()->text(), QStringLiteral("Ожидание ответа ГН-12... (до 15 с)"));
-        QVERIFY(w.page->cancelButton()->isEnabled());
-        QTest::mouseClick(w.page->cancelButton(), Qt::LeftButton);
+        QTRY_VERIFY(w.ui.waitingLabel()->isVisible());
+        QCOMPARE(w.ui.waitingLabel()->text(), QStringLiteral("Ожидание ответа ГН-12... (до 15 с)"));
+        QVERIFY(w.ui.cancelButton()->isEnabled());
+        QTest::mouseClick(w.ui.cancelButton(), Qt::LeftButton);
         QTRY_COMPARE_WITH_TIMEOUT(w.f.script.messages.size(), 1, WaitMs);
         QVERIFY2(w.f.script.messages.first().text.contains(QStringLiteral("Конфигурация сохранена не полностью")),
                  qPrintable(w.f.script.messages.first().text));
@@ -173,7 +173,7 @@ private slots:
         const Gn12::StationTable before = w.unit.stations();
         QVERIFY(w.setStation(1, 0, QStringLiteral("10,0,0,3:5002")));
         w.f.script.textInputs = {QStringLiteral("1234")};
-        QTest::mouseClick(w.page->loadButton(), Qt::LeftButton);
+        QTest::mouseClick(w.ui.loadButton(), Qt::LeftButton);
         QTRY_COMPARE(w.f.script.messages.size(), 1); // queued from the client
         QCOMPARE(w.f.script.messages.first(),
                  infoMessage(QStringLiteral("IP2, Основной IP-адрес: \"10,0,0,3:5002\" не является адресом станции "
@@ -182,7 +182,7 @@ private slots:
         QTest::qWait(50);
         QCOMPARE(w.unit.requestCodes(), (QList<int>{1, 5, 6}));
         QCOMPARE(w.unit.stations(), before);
-        QCOMPARE(w.page->loadButton()->text(), T::storeCaption()); // still loaded, to correct the cell
+        QCOMPARE(w.ui.loadButton()->text(), T::storeCaption()); // still loaded, to correct the cell
     }
 
     void newPasswordTypedTwice_data()
@@ -202,7 +202,7 @@ private slots:
         QVERIFY(w.load());
         const QByteArray before = w.unit.passwordField();
         w.f.script.textInputs = {QStringLiteral("1234"), QStringLiteral("5678"), repeat};
-        QTest::mouseClick(w.page->changePasswordButton(), Qt::LeftButton);
+        QTest::mouseClick(w.ui.changePasswordButton(), Qt::LeftButton);
         QCOMPARE(w.f.script.textInputTitles,
                  QStringList(3, T::passwordChangePromptTitle()));
         QTRY_COMPARE_WITH_TIMEOUT(w.f.script.messages.size(), 1, WaitMs);
@@ -210,8 +210,8 @@ private slots:
             QCOMPARE(w.f.script.messages.first().text, T::passwordChanged());
             QCOMPARE(w.unit.passwordField(), Gn12::passwordField(QStringLiteral("5678")));
             // The connection stays, and the page no longer waits.
-            QTRY_VERIFY(!w.page->waitingLabel()->isVisible());
-            QCOMPARE(w.page->loadButton()->text(), T::storeCaption());
+            QTRY_VERIFY(!w.ui.waitingLabel()->isVisible());
+            QCOMPARE(w.ui.loadButton()->text(), T::storeCaption());
         } else {
             QCOMPARE(w.f.script.messages.first(), infoMessage(T::passwordsDiffer(), T::inputErrorTitle()));
             QTest::qWait(50);

@@ -3,6 +3,7 @@
 // hears. A small grid stands in for a page.
 
 #include "editors/key_filters.h"
+#include "find_control.h"
 #include "grid/grid_delegate.h"
 #include "grid/grid_table_view.h"
 
@@ -238,7 +239,7 @@ private slots:
         QVERIFY(view().horizontalHeader()->height() / 3 >= line);
         QCOMPARE(view().objectName(), QStringLiteral("sampleGrid"));
         QCOMPARE(view().accessibleName(), QStringLiteral("sampleGrid"));
-        auto *corner = view().findChild<QAbstractButton *>(QStringLiteral("sampleGridCorner"));
+        auto *corner = findControl<QAbstractButton>(&view(), "sampleGridCorner");
         QVERIFY(corner);
         QCOMPARE(corner->accessibleName(), QStringLiteral("* Разд * ГН-2 *"));
     }
@@ -341,7 +342,7 @@ private slots:
         view().refresh();
         QCOMPARE(corner.count(), 1);
         QCOMPARE(headers.count(), 0);
-        QCOMPARE(view().findChild<QAbstractButton *>(QStringLiteral("sampleGridCorner"))->accessibleName(),
+        QCOMPARE(findControl<QAbstractButton>(&view(), "sampleGridCorner")->accessibleName(),
                  QStringLiteral("* Разд * ГН-8 *"));
 
         sample_.rows = 5;

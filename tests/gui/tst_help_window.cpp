@@ -57,12 +57,13 @@ private slots:
         MainWindowFixture f;
         QVERIFY(QTest::qWaitForWindowActive(f.window.get()));
         pressF1(f.window.get());
-        HelpWindow *help = f.window->helpWindow();
+        HelpWindow *help = f.openedWindow<HelpWindow>("helpWindow");
         QVERIFY(help);
         QTRY_VERIFY(help->isVisible());
         QCOMPARE(help->windowTitle(), QStringLiteral("Справка"));
-        QCOMPARE(help->browser()->documentTitle(), manualTitle);
-        QVERIFY(help->browser()->toPlainText().contains(QStringLiteral("Ошибки программирования")));
+        auto *browser = findControl<QTextBrowser>(help, "helpBrowser");
+        QCOMPARE(browser->documentTitle(), manualTitle);
+        QVERIFY(browser->toPlainText().contains(QStringLiteral("Ошибки программирования")));
         QVERIFY(f.script.messages.isEmpty());
 
         // Modeless: the main window goes on taking commands meanwhile.
@@ -75,11 +76,11 @@ private slots:
         f.window->activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(f.window.get()));
         pressF1(f.window.get());
-        QCOMPARE(f.window->helpWindow(), help);
-        help->findChild<QPushButton *>(QStringLiteral("closeButton"))->click();
+        QCOMPARE(f.openedWindow<HelpWindow>("helpWindow"), help);
+        findControl<QPushButton>(help, "closeButton")->click();
         QTRY_VERIFY(!help->isVisible());
         f.window->action(Command::Help)->trigger();
-        QCOMPARE(f.window->helpWindow(), help);
+        QCOMPARE(f.openedWindow<HelpWindow>("helpWindow"), help);
         QVERIFY(help->isVisible());
         QCOMPARE(f.window->findChildren<HelpWindow *>().size(), 1);
     }
@@ -88,9 +89,10 @@ private slots:
     {
         MainWindowFixture f;
         f.window->action(Command::Help)->trigger();
-        QVERIFY(f.window->helpWindow());
+        QVERIFY(f.openedWindow<HelpWindow>("helpWindow"));
         QStringList hrefs, names;
-        linksAndAnchors(f.window->helpWindow()->browser()->document(), &hrefs, &names);
+        auto *browser = findControl<QTextBrowser>(f.openedWindow<HelpWindow>("helpWindow"), "helpBrowser");
+        linksAndAnchors(browser->document(), &hrefs, &names);
         QVERIFY(hrefs.size() >= 10);
         for (const QString &href : hrefs) {
             QVERIFY2(href.startsWith(u'#'), qPrintable(href));
@@ -102,13 +104,13 @@ private slots:
     {
         MainWindowFixture f;
         f.window->action(Command::Help)->trigger();
-        HelpWindow *help = f.window->helpWindow();
+        HelpWindow *help = f.openedWindow<HelpWindow>("helpWindow");
         QVERIFY(help);
         QVERIFY(QTest::qWaitForWindowExposed(help));
-        QTextBrowser *browser = help->browser();
+        QTextBrowser *browser = findControl<QTextBrowser>(help, "helpBrowser");
         QScrollBar *scroll = browser->verticalScrollBar();
         QCOMPARE(scroll->value(), 0);
-        auto *back = help->findChild<QPushButton *>(QStringLiteral("backButton"));
+        auto *back = findControl<QPushButton>(help, "backButton");
         QVERIFY(!back->isEnabled());
 
         // A click on "Командная строка" in the contents, the last section.
@@ -148,7 +150,7 @@ private slots:
         f.window->action(Command::Help)->trigger();
         QCOMPARE(f.script.messages.size(), 1);
         QCOMPARE(f.script.messages.last(), helpMessage());
-        QVERIFY(!f.window->helpWindow());
+        QVERIFY(!f.openedWindow<HelpWindow>("helpWindow"));
     }
 
     void windowCarriesTheIcon()

@@ -72,15 +72,15 @@ private slots:
         checkCommandStates(w, WindowState::Start);
         QCOMPARE(w.windowTitle(), QStringLiteral("Программа конфигурации ППКОП Велнар-А"));
         QCOMPARE(w.currentPage(), Page::Nothing);
-        QVERIFY(!w.treeView()->isVisible());
-        QCOMPARE(w.findChild<QLabel *>("statusText")->text(), QStringLiteral("Готов"));
+        QVERIFY(!navigationTree(&w)->isVisible());
+        QCOMPARE(findControl<QLabel>(&w, "statusText")->text(), QStringLiteral("Готов"));
         QVERIFY(w.action(Command::ConfigurationView)->isChecked());
         QVERIFY(!w.action(Command::EventLogView)->isChecked());
         QVERIFY(w.action(Command::ToolBarShown)->isChecked());
         QVERIFY(w.action(Command::StatusBarShown)->isChecked());
         // The window starts with the one page it shows; every other page is
         // made by its factory when first asked for, and joins the stack then.
-        auto *stack = w.findChild<QStackedWidget *>("pages");
+        auto *stack = findControl<QStackedWidget>(&w, "pages");
         QCOMPARE(stack->count(), 1);
         for (int p = 0; p < PageCount; ++p)
             QCOMPARE(w.pageBuilt(Page(p)), Page(p) == Page::Nothing);
@@ -112,9 +112,9 @@ private slots:
 
         w.runCommand(Command::EventLogView);
         QCOMPARE(w.currentPage(), Page::EventLog);
-        QWidget *selector = w.findChild<QWidget *>(QStringLiteral("logModeSelector"));
+        QWidget *selector = findControl<QWidget>(&w, "logModeSelector");
         QVERIFY(selector);
-        auto *bar = w.findChild<QToolBar *>("toolBar");
+        auto *bar = findControl<QToolBar>(&w, "toolBar");
         QCOMPARE(bar->widgetForAction(bar->actions().constLast()), selector); // at the end of the tool bar
         QTRY_VERIFY(selector->isVisible()); // at the tool bar's next layout
         w.runCommand(Command::ConfigurationView);
@@ -129,7 +129,7 @@ private slots:
     void toolBarAndMenus()
     {
         MainWindowFixture f;
-        auto *bar = f.window->findChild<QToolBar *>("toolBar");
+        auto *bar = findControl<QToolBar>(f.window.get(), "toolBar");
         QStringList items;
         for (QAction *a : bar->actions())
             if (a->isVisible())
@@ -157,14 +157,14 @@ private slots:
         QVERIFY(f.openFullSample());
         checkCommandStates(w, WindowState::Loaded);
         QCOMPARE(w.currentPage(), Page::General);
-        QVERIFY(w.treeView()->isVisible());
+        QVERIFY(navigationTree(&w)->isVisible());
         QCOMPARE(w.windowTitle(), QStringLiteral("Программа конфигурации ППКОП Велнар-А (Объект: ПОЛНЫЙ ОБЪЕКТ)"));
 
         w.action(Command::EventLogView)->trigger();
         checkCommandStates(w, WindowState::LogView);
         QCOMPARE(w.currentPage(), Page::EventLog);
         QCOMPARE(f.workspace().visiblePage(), Page::EventLog);
-        QVERIFY(!w.treeView()->isVisible());
+        QVERIFY(!navigationTree(&w)->isVisible());
         QVERIFY(!w.action(Command::ConfigurationView)->isChecked());
 
         w.setBusy(true);
@@ -175,7 +175,7 @@ private slots:
         w.action(Command::ConfigurationView)->trigger();
         checkCommandStates(w, WindowState::Loaded);
         QCOMPARE(w.currentPage(), Page::General);
-        QVERIFY(w.treeView()->isVisible());
+        QVERIFY(navigationTree(&w)->isVisible());
         QVERIFY(!w.action(Command::EventLogView)->isChecked());
     }
 
@@ -188,7 +188,7 @@ private slots:
         w.action(Command::ConfigurationView)->trigger();
         checkCommandStates(w, WindowState::Start);
         QCOMPARE(w.currentPage(), Page::Nothing);
-        QVERIFY(!w.treeView()->isVisible());
+        QVERIFY(!navigationTree(&w)->isVisible());
     }
 
     void disabledCommandsDoNothing()
@@ -248,7 +248,7 @@ private slots:
         const NavigationTree::Node *node = f.node(path);
         QVERIFY2(node, qPrintable(path.join('/')));
         QVERIFY(f.clickNode(node));
-        QCOMPARE(f.window->treeView()->currentIndex(), f.window->treeModel()->indexOf(node));
+        QCOMPARE(f.tree()->currentIndex(), f.treeModel()->indexOf(node));
         QCOMPARE(f.window->currentPage(), page);
         QCOMPARE(f.workspace().visiblePage(), page);
     }
@@ -294,7 +294,7 @@ private slots:
         QCOMPARE(f.window->currentPage(), Page::PartitionZones);
         QVERIFY(f.openFullSample("second.cnf"));
         QCOMPARE(f.window->currentPage(), Page::General);
-        QCOMPARE(f.window->treeView()->currentIndex(), f.window->treeModel()->indexOf(f.workspace().tree().root()));
+        QCOMPARE(f.tree()->currentIndex(), f.treeModel()->indexOf(f.workspace().tree().root()));
     }
 
     void cancelledDecode()
@@ -303,14 +303,14 @@ private slots:
         p.cancelAt = 5;
         p.descriptions = {named(QStringLiteral("Новый склад"))};
         MainWindowFixture f(&p);
-        QAbstractItemModelTester tester(f.window->treeModel(), QAbstractItemModelTester::FailureReportingMode::QtTest);
+        QAbstractItemModelTester tester(f.treeModel(), QAbstractItemModelTester::FailureReportingMode::QtTest);
         f.window->action(Command::NewConfiguration)->trigger();
         QCOMPARE(p.bars.size(), 5);
         // A cancelled decode takes nothing over: the window stays as it was
         // (nothing loaded, the empty page), and the tree model matches the tree.
         QVERIFY(!f.workspace().isLoaded());
         QCOMPARE(f.window->currentPage(), Page::Nothing);
-        QCOMPARE(f.window->treeModel()->rowCount(f.window->treeModel()->index(0, 0)), 9);
+        QCOMPARE(f.treeModel()->rowCount(f.treeModel()->index(0, 0)), 9);
         QVERIFY(!f.workspace().isEdited());
     }
 
@@ -359,7 +359,7 @@ private slots:
             QVERIFY2(!w->objectName().isEmpty(), w->metaObject()->className());
             QVERIFY2(!w->accessibleName().isEmpty(), qPrintable(w->objectName()));
         }
-        const QModelIndex root = f.window->treeModel()->index(0, 0);
+        const QModelIndex root = f.treeModel()->index(0, 0);
         QCOMPARE(root.data(Qt::AccessibleTextRole).toString(), QStringLiteral("ППКОП Велнар-А"));
     }
 };

@@ -8,6 +8,7 @@
 #include "dialog_driver.h"
 #include "dialogs/about_dialog.h"
 #include "dialogs/operation_dialog.h"
+#include "find_control.h"
 #include "in_process_module.h"
 #include "link/fake_module_channel.h"
 #include "link/operation_texts.h"
@@ -228,13 +229,13 @@ void TestModuleCommands::readConfiguration()
     QVERIFY(!dialog->isVisible());
     QVERIFY(!w.controller.isBusy());
     QCOMPARE(dialog->windowTitle(), QStringLiteral("Считывание конфигурации"));
-    QCOMPARE(dialog->stateLabel()->text(), OperationText::LoadDone);
-    QCOMPARE(dialog->progressBar()->value(), 128);
-    QCOMPARE(dialog->percentLabel()->text(), QStringLiteral("100%"));
+    QCOMPARE(findControl<QLabel>(dialog, "stateLabel")->text(), OperationText::LoadDone);
+    QCOMPARE(findControl<QProgressBar>(dialog, "progressBar")->value(), 128);
+    QCOMPARE(findControl<QLabel>(dialog, "percentLabel")->text(), QStringLiteral("100%"));
     // Screen readers hear the state and the percentage as they stand.
-    QCOMPARE(dialog->stateLabel()->accessibleName(), OperationText::LoadDone);
-    QCOMPARE(dialog->stateLabel()->accessibleDescription(), QStringLiteral("Состояние"));
-    QCOMPARE(dialog->percentLabel()->accessibleName(), QStringLiteral("100%"));
+    QCOMPARE(findControl<QLabel>(dialog, "stateLabel")->accessibleName(), OperationText::LoadDone);
+    QCOMPARE(findControl<QLabel>(dialog, "stateLabel")->accessibleDescription(), QStringLiteral("Состояние"));
+    QCOMPARE(findControl<QLabel>(dialog, "percentLabel")->accessibleName(), QStringLiteral("100%"));
 }
 
 void TestModuleCommands::readConfigurationAsksAboutEdits()
@@ -368,7 +369,7 @@ void TestModuleCommands::writeConfiguration()
     QCOMPARE(w.module->memory().left(8192), w.workspace().image().toByteArray());
     QCOMPARE(w.module->memory().mid(0x3FC0, 6), QByteArray::fromHex("2B0E15070431"));
     QCOMPARE(w.dialog()->windowTitle(), QStringLiteral("Запись конфигурации"));
-    QCOMPARE(w.dialog()->stateLabel()->text(), OperationText::WriteDone);
+    QCOMPARE(findControl<QLabel>(w.dialog(), "stateLabel")->text(), OperationText::WriteDone);
     QVERIFY(!w.window().isBusy());
 }
 
@@ -398,8 +399,8 @@ void TestModuleCommands::notFound()
     const QString shownBefore = w.logShown();
     QVERIFY(w.shortcut(Qt::Key_M));
     // The dialog showed the state and closed by itself.
-    QCOMPARE(w.dialog()->stateLabel()->text(), OperationText::NotFound);
-    QCOMPARE(w.dialog()->stateLabel()->accessibleName(), OperationText::NotFound);
+    QCOMPARE(findControl<QLabel>(w.dialog(), "stateLabel")->text(), OperationText::NotFound);
+    QCOMPARE(findControl<QLabel>(w.dialog(), "stateLabel")->accessibleName(), OperationText::NotFound);
     QVERIFY(!w.dialog()->isVisible());
     QCOMPARE(w.logShown(), shownBefore);
     QCOMPARE(w.script().messages.size(), 1);
@@ -447,7 +448,7 @@ void TestModuleCommands::programCodeWithDiskChanges()
     for (int disk = 1; disk <= 4; ++disk)
         QCOMPARE(w.script().messages.at(disk), diskChangeMessage(disk));
     QCOMPARE(w.dialog()->windowTitle(), QStringLiteral("Запись кода программы ГН-1"));
-    QCOMPARE(w.dialog()->stateLabel()->text(), OperationText::WriteDone);
+    QCOMPARE(findControl<QLabel>(w.dialog(), "stateLabel")->text(), OperationText::WriteDone);
     // Parts 3 and 4 overwrote parts 1 and 2 in the module's 64 KiB.
     QCOMPARE(w.module->memory(), program.mid(0x10000, 0x10000));
     QVERIFY(!w.window().isBusy());

@@ -54,7 +54,7 @@ struct ModuleWindow {
 
     MainWindow &window() { return *f.window; }
     TForm4 *dialog() { return f.window->moduleCommands()->dialog(); }
-    QAction *verifyItem() { return f.window->findChild<QAction *>(QStringLiteral("verifyWriteAction")); }
+    QAction *verifyItem() { return findControl<QAction>(f.window.get(), "verifyWriteAction"); }
 
     // Clicks the dialog's "Отмена" when the write's progress reaches `position`.
     void cancelAt(int position)
@@ -64,7 +64,7 @@ struct ModuleWindow {
                          [this, position](int p, const QString &percent) {
                              if (p != position || percent.startsWith(OperationText::VerifyPercentPrefix))
                                  return;
-                             QTest::mouseClick(dialog()->cancelButton(), Qt::LeftButton);
+                             QTest::mouseClick(findControl<QPushButton>(dialog(), "cancelButton"), Qt::LeftButton);
                              gate->release();
                          });
     }
@@ -172,12 +172,12 @@ private slots:
         ModuleWindow w;
         QVERIFY(w.verifyItem()->isChecked());
         QCOMPARE(w.verifyItem()->text(), QStringLiteral("Проверять запись"));
-        QVERIFY(w.f.window->findChild<QMenu *>(QStringLiteral("menuModule"))->actions().contains(w.verifyItem()));
+        QVERIFY(findControl<QMenu>(w.f.window.get(), "menuModule")->actions().contains(w.verifyItem()));
         w.verifyItem()->trigger();
         QVERIFY(!verifyAfterWrite());
         // A second window on the same data folder starts with it off.
         MainWindow second(&w.f.script);
-        auto *item = second.findChild<QAction *>(QStringLiteral("verifyWriteAction"));
+        auto *item = findControl<QAction>(&second, "verifyWriteAction");
         QVERIFY(item && !item->isChecked());
     }
 

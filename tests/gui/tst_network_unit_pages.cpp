@@ -8,6 +8,7 @@
 #include "grid/grid_table_view.h"
 #include "ipunit/network_unit_client.h"
 #include "ipunit/network_unit_texts.h"
+#include "network_unit_controls.h"
 #include "network_unit_simulator.h"
 #include "pages/network_unit_client_view.h"
 #include "pages/network_unit_settings_view.h"
@@ -37,6 +38,7 @@ struct Fixture {
 struct UnitFixture : Fixture {
     NetworkUnitSimulator unit;
     NetworkUnitClientView page{context};
+    UnitPageControls ui{&page};
 
     bool start()
     {
@@ -44,10 +46,10 @@ struct UnitFixture : Fixture {
         if (!unit.listen())
             return false;
         page.show();
-        page.addressEdit()->clear();
-        QTest::keyClicks(page.addressEdit(), QStringLiteral("127.0.0.1"));
-        page.portEdit()->clear();
-        QTest::keyClicks(page.portEdit(), QString::number(unit.port()));
+        ui.addressEdit()->clear();
+        QTest::keyClicks(ui.addressEdit(), QStringLiteral("127.0.0.1"));
+        ui.portEdit()->clear();
+        QTest::keyClicks(ui.portEdit(), QString::number(unit.port()));
         return true;
     }
 
@@ -55,9 +57,9 @@ struct UnitFixture : Fixture {
 
     bool load()
     {
-        QTest::mouseClick(page.loadButton(), Qt::LeftButton);
+        QTest::mouseClick(ui.loadButton(), Qt::LeftButton);
         // The page follows the client through queued updates: wait for what it shows.
-        return QTest::qWaitFor([this]() { return page.loadButton()->text() == T::storeCaption(); }, WaitMs);
+        return QTest::qWaitFor([this]() { return ui.loadButton()->text() == T::storeCaption(); }, WaitMs);
     }
 };
 
@@ -110,7 +112,7 @@ void TestNetworkUnitPages::addressEntry()
     f.workspace.configuration().NetworkUnit.CentralUnitAddress = before.toInt();
     NetworkUnitSettingsView page(f.context);
     page.show();
-    QLineEdit *edit = page.addressEdit();
+    QLineEdit *edit = findControl<QLineEdit>(&page, "addressEdit");
     QCOMPARE(edit->text(), before);
     edit->setCursorPosition(int(before.size()));
     for (QChar key : keys) {
@@ -128,12 +130,13 @@ void TestNetworkUnitPages::addressOnlyWhileOn()
     Fixture f;
     NetworkUnitSettingsView page(f.context);
     page.show();
-    QVERIFY(!page.addressEdit()->isEnabled());
-    QTest::mouseClick(page.enabledBox(), Qt::LeftButton, {}, QPoint(5, page.enabledBox()->height() / 2));
+    QVERIFY(!findControl<QLineEdit>(&page, "addressEdit")->isEnabled());
+    auto *enabled = findControl<QCheckBox>(&page, "enabledBox");
+    QTest::mouseClick(enabled, Qt::LeftButton, {}, QPoint(5, enabled->height() / 2));
     QVERIFY(f.workspace.configuration().NetworkUnit.Enabled);
     QVERIFY(f.workspace.isEdited());
     page.refresh(); // the window refreshes every visible page after an edit
-    QVERIFY(page.addressEdit()->isEnabled());
+    QVERIFY(findControl<QLineEdit>(&page, "addressEdit")->isEnabled());
 }
 
 void TestNetworkUnitPages::accountPaddedOnLeaving()
@@ -141,7 +144,7 @@ void TestNetworkUnitPages::accountPaddedOnLeaving()
     Fixture f;
     NetworkUnitSettingsView page(f.context);
     page.show();
-    QLineEdit *edit = page.accountEdit();
+    QLineEdit *edit = findControl<QLineEdit>(&page, "accountEdit");
     QCOMPARE(edit->text(), QStringLiteral("4046"));
     edit->selectAll();
     QTest::keyClicks(edit, QStringLiteral("7a2"));
@@ -157,11 +160,11 @@ void TestNetworkUnitPages::fieldsReachTheModel()
     Fixture f;
     NetworkUnitSettingsView page(f.context);
     page.show();
-    QTest::keyClicks(page.phoneEdit(3), QStringLiteral("8-017-55"));
-    page.modeBox()->setCurrentIndex(2);
-    page.attemptsBox()->setCurrentIndex(6);
-    page.testPeriodBox()->setCurrentIndex(7);
-    page.dialTypeBox(2)->setCurrentIndex(1);
+    QTest::keyClicks(findControl<QLineEdit>(&page, "phoneEdit3"), QStringLiteral("8-017-55"));
+    findControl<QComboBox>(&page, "modeBox")->setCurrentIndex(2);
+    findControl<QComboBox>(&page, "attemptsBox")->setCurrentIndex(6);
+    findControl<QComboBox>(&page, "testPeriodBox")->setCurrentIndex(7);
+    findControl<QComboBox>(&page, "dialTypeBox2")->setCurrentIndex(1);
     const NetworkUnitSettings &s = f.workspace.configuration().NetworkUnit;
     QCOMPARE(s.Phones[2], QStringLiteral("801755"));
     QCOMPARE(s.Mode, 2);
@@ -172,10 +175,10 @@ void TestNetworkUnitPages::fieldsReachTheModel()
     // And back: a decode shows the model.
     f.workspace.configuration().NetworkUnit = NetworkUnitSettings{};
     page.refresh();
-    QCOMPARE(page.phoneEdit(3)->text(), QString());
-    QCOMPARE(page.attemptsBox()->currentIndex(), 0);
+    QCOMPARE(findControl<QLineEdit>(&page, "phoneEdit3")->text(), QString());
+    QCOMPARE(findControl<QComboBox>(&page, "attemptsBox")->currentIndex(), 0);
     QVERIFY(!f.workspace.configuration().NetworkUnit.Phones[2].size());
-    QTest::mouseClick(page.findChild<QPushButton *>(QStringLiteral("nextPageButton")), Qt::LeftButton);
+    QTest::mouseClick(findControl<QPushButton>(&page, "nextPageButton"), Qt::LeftButton);
     QCOMPARE(f.shown, QList<Page>{Page::NetworkUnitTcp});
 }
 
@@ -189,22 +192,22 @@ void TestNetworkUnitPages::loadFillsThePage()
     Gn12::RouteTable routes = f.unit.routes();
     routes[0] = NotificationRoute::fromByte(0x21);
     f.unit.setRoutes(routes);
-    QVERIFY(!f.page.changeParametersButton()->isEnabled());
-    QVERIFY(!f.page.routingGroup()->isEnabled());
+    QVERIFY(!f.ui.changeParametersButton()->isEnabled());
+    QVERIFY(!f.ui.routingGroup()->isEnabled());
 
     QVERIFY(f.load());
-    QTRY_COMPARE(f.page.stateLabel()->text(), T::stateConnected());
-    QCOMPARE(f.page.stateLabel()->accessibleName(), T::stateConnected()); // what a screen reader hears
-    QCOMPARE(f.page.loadButton()->text(), T::storeCaption());
-    QCOMPARE(f.page.maskEdit()->text(), QStringLiteral("255.0.0.0"));
-    QVERIFY(f.page.maskEdit()->isEnabled());
-    QVERIFY(f.page.changeParametersButton()->isEnabled());
-    QVERIFY(f.page.changePasswordButton()->isEnabled());
-    QVERIFY(f.page.routingGroup()->isEnabled());
-    QCOMPARE(cell(f.page.stationGrid(), 0, 0), QStringLiteral("10.0.0.1:5000"));
-    QCOMPARE(cell(f.page.routingGrid(), 0, 0), QStringLiteral("IP3"));
-    QCOMPARE(cell(f.page.routingGrid(), 0, 1), QStringLiteral("2"));
-    QCOMPARE(f.page.routingGrid()->gridModel()->rowCount(), 31);
+    QTRY_COMPARE(f.ui.stateLabel()->text(), T::stateConnected());
+    QCOMPARE(f.ui.stateLabel()->accessibleName(), T::stateConnected()); // what a screen reader hears
+    QCOMPARE(f.ui.loadButton()->text(), T::storeCaption());
+    QCOMPARE(f.ui.maskEdit()->text(), QStringLiteral("255.0.0.0"));
+    QVERIFY(f.ui.maskEdit()->isEnabled());
+    QVERIFY(f.ui.changeParametersButton()->isEnabled());
+    QVERIFY(f.ui.changePasswordButton()->isEnabled());
+    QVERIFY(f.ui.routingGroup()->isEnabled());
+    QCOMPARE(cell(f.ui.stationGrid(), 0, 0), QStringLiteral("10.0.0.1:5000"));
+    QCOMPARE(cell(f.ui.routingGrid(), 0, 0), QStringLiteral("IP3"));
+    QCOMPARE(cell(f.ui.routingGrid(), 0, 1), QStringLiteral("2"));
+    QCOMPARE(f.ui.routingGrid()->gridModel()->rowCount(), 31);
     QVERIFY(f.prompter.messages.isEmpty());
 }
 
@@ -215,22 +218,22 @@ void TestNetworkUnitPages::storeWritesTheUnit()
     f.unit.setPassword(QStringLiteral("secret"));
     QVERIFY(f.load());
     // A station cell typed in the table and a route chosen from its list.
-    QVERIFY(f.page.stationGrid()->gridModel()->setData(f.page.stationGrid()->gridModel()->index(1, 2),
+    QVERIFY(f.ui.stationGrid()->gridModel()->setData(f.ui.stationGrid()->gridModel()->index(1, 2),
                                                        QStringLiteral("192.168.1.9:40001")));
-    QVERIFY(f.page.routingGrid()->gridModel()->setData(f.page.routingGrid()->gridModel()->index(30, 0), 3));
-    QVERIFY(f.page.routingGrid()->gridModel()->setData(f.page.routingGrid()->gridModel()->index(30, 1), 1));
+    QVERIFY(f.ui.routingGrid()->gridModel()->setData(f.ui.routingGrid()->gridModel()->index(30, 0), 3));
+    QVERIFY(f.ui.routingGrid()->gridModel()->setData(f.ui.routingGrid()->gridModel()->index(30, 1), 1));
     f.prompter.textInputs = {QStringLiteral("secret")};
-    QTest::mouseClick(f.page.loadButton(), Qt::LeftButton);
+    QTest::mouseClick(f.ui.loadButton(), Qt::LeftButton);
     QCOMPARE(f.prompter.textInputTitles, QStringList{T::storePromptTitle()});
     QTRY_COMPARE_WITH_TIMEOUT(f.prompter.messages.size(), 1, WaitMs);
     QCOMPARE(f.prompter.messages.first(), infoMessage(T::configurationStored(), T::messageTitle()));
     QCOMPARE(f.unit.stations()[5], (IpEndpoint{{192, 168, 1, 9}, 40001}));
     QCOMPARE(f.unit.routes()[30], (NotificationRoute{4, 2}));
     // The store ends the connection: the page is back at its start.
-    QTRY_COMPARE(f.page.loadButton()->text(), T::loadCaption());
-    QCOMPARE(f.page.stateLabel()->text(), T::stateClosed());
-    QCOMPARE(f.page.stateLabel()->accessibleName(), T::stateClosed());
-    QVERIFY(!f.page.routingGroup()->isEnabled());
+    QTRY_COMPARE(f.ui.loadButton()->text(), T::loadCaption());
+    QCOMPARE(f.ui.stateLabel()->text(), T::stateClosed());
+    QCOMPARE(f.ui.stateLabel()->accessibleName(), T::stateClosed());
+    QVERIFY(!f.ui.routingGroup()->isEnabled());
 }
 
 void TestNetworkUnitPages::wrongPassword()
@@ -240,16 +243,16 @@ void TestNetworkUnitPages::wrongPassword()
     f.unit.setPassword(QStringLiteral("secret"));
     QVERIFY(f.load());
     const Gn12::StationTable before = f.unit.stations();
-    QVERIFY(f.page.stationGrid()->gridModel()->setData(f.page.stationGrid()->gridModel()->index(0, 0),
+    QVERIFY(f.ui.stationGrid()->gridModel()->setData(f.ui.stationGrid()->gridModel()->index(0, 0),
                                                        QStringLiteral("1.2.3.4:5")));
     f.prompter.textInputs = {QStringLiteral("guess")};
-    QTest::mouseClick(f.page.loadButton(), Qt::LeftButton);
+    QTest::mouseClick(f.ui.loadButton(), Qt::LeftButton);
     QTRY_COMPARE_WITH_TIMEOUT(f.prompter.messages.size(), 1, WaitMs);
     // Under an error title: the window shows the error icon.
     QCOMPARE(f.prompter.messages.first(), infoMessage(T::storeDenied(), T::accessErrorTitle()));
     QCOMPARE(f.unit.stations(), before);
-    QTRY_COMPARE(f.page.loadButton()->text(), T::loadCaption());
-    QVERIFY(!f.page.changePasswordButton()->isEnabled());
+    QTRY_COMPARE(f.ui.loadButton()->text(), T::loadCaption());
+    QVERIFY(!f.ui.changePasswordButton()->isEnabled());
 }
 
 void TestNetworkUnitPages::cancelledPasswordSendsNothing_data()
@@ -275,7 +278,7 @@ void TestNetworkUnitPages::cancelledPasswordSendsNothing()
     QVERIFY(f.load());
     const qsizetype requests = f.unit.requests().size();
     f.prompter.textInputs = answers;
-    QTest::mouseClick(f.page.findChild<QPushButton *>(button), Qt::LeftButton);
+    QTest::mouseClick(findControl<QPushButton>(&f.page, button), Qt::LeftButton);
     QCOMPARE(f.prompter.textInputTitles.size(), answers.size());
     // A store or a change would have written its request at once.
     QCOMPARE(f.unit.requests().size(), requests);
@@ -288,14 +291,14 @@ void TestNetworkUnitPages::leavingWhileLoadedCloses()
     QVERIFY(f.start());
     QVERIFY(f.load());
     f.workspace.setVisiblePage(Page::NetworkUnit);
-    QTRY_COMPARE(f.page.stateLabel()->text(), T::stateClosed());
-    QCOMPARE(f.page.loadButton()->text(), T::loadCaption());
-    QVERIFY(!f.page.maskEdit()->isEnabled());
-    QVERIFY(!f.page.changeParametersButton()->isEnabled());
+    QTRY_COMPARE(f.ui.stateLabel()->text(), T::stateClosed());
+    QCOMPARE(f.ui.loadButton()->text(), T::loadCaption());
+    QVERIFY(!f.ui.maskEdit()->isEnabled());
+    QVERIFY(!f.ui.changeParametersButton()->isEnabled());
     QTRY_COMPARE_WITH_TIMEOUT(f.unit.openConnections(), 0, WaitMs);
     // The address and port stay as typed.
-    QCOMPARE(f.page.addressEdit()->text(), QStringLiteral("127.0.0.1"));
-    QVERIFY(f.page.addressEdit()->isEnabled());
+    QCOMPARE(f.ui.addressEdit()->text(), QStringLiteral("127.0.0.1"));
+    QVERIFY(f.ui.addressEdit()->isEnabled());
 }
 
 void TestNetworkUnitPages::silentUnitTimesOut()
@@ -304,14 +307,14 @@ void TestNetworkUnitPages::silentUnitTimesOut()
     QVERIFY(f.start());
     f.client().setReplyTimeoutMs(300);
     f.unit.injectFault(NetworkUnitSimulator::Fault::Silence, 1);
-    QTest::mouseClick(f.page.loadButton(), Qt::LeftButton);
-    QTRY_COMPARE(f.page.stateLabel()->text(), T::stateConnected());
-    QVERIFY(f.page.cancelButton()->isEnabled());
+    QTest::mouseClick(f.ui.loadButton(), Qt::LeftButton);
+    QTRY_COMPARE(f.ui.stateLabel()->text(), T::stateConnected());
+    QVERIFY(f.ui.cancelButton()->isEnabled());
     QTRY_COMPARE_WITH_TIMEOUT(f.prompter.messages.size(), 1, WaitMs);
     QVERIFY2(f.prompter.messages.first().text.contains(QStringLiteral("не ответил")),
              qPrintable(f.prompter.messages.first().text));
-    QTRY_COMPARE(f.page.stateLabel()->text(), T::stateClosed());
-    QVERIFY(!f.page.cancelButton()->isEnabled());
+    QTRY_COMPARE(f.ui.stateLabel()->text(), T::stateClosed());
+    QVERIFY(!f.ui.cancelButton()->isEnabled());
 }
 
 void TestNetworkUnitPages::cancelWhileConnecting()
@@ -319,14 +322,14 @@ void TestNetworkUnitPages::cancelWhileConnecting()
     UnitFixture f;
     QVERIFY(f.start());
     f.unit.injectFault(NetworkUnitSimulator::Fault::Silence, 1);
-    QTest::mouseClick(f.page.loadButton(), Qt::LeftButton);
-    QTRY_COMPARE(f.page.stateLabel()->text(), T::stateConnected());
+    QTest::mouseClick(f.ui.loadButton(), Qt::LeftButton);
+    QTRY_COMPARE(f.ui.stateLabel()->text(), T::stateConnected());
     // Leaving the page while still loading keeps the connection.
     f.workspace.setVisiblePage(Page::NetworkUnit);
     QCOMPARE(f.client().state(), NetworkUnitClient::State::Loading);
     f.workspace.setVisiblePage(Page::NetworkUnitTcp);
-    QTest::mouseClick(f.page.cancelButton(), Qt::LeftButton);
-    QTRY_COMPARE(f.page.stateLabel()->text(), T::stateClosed());
+    QTest::mouseClick(f.ui.cancelButton(), Qt::LeftButton);
+    QTRY_COMPARE(f.ui.stateLabel()->text(), T::stateClosed());
     QTRY_COMPARE_WITH_TIMEOUT(f.unit.openConnections(), 0, WaitMs);
     QVERIFY(f.prompter.messages.isEmpty());
 }

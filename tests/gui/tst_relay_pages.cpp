@@ -11,6 +11,7 @@
 #include "model/event_code.h"
 #include "pages/relay_pages.h"
 
+#include <QGroupBox>
 #include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
@@ -51,20 +52,20 @@ private slots:
         QFETCH(int, source);
 
         CompPageFixture byTable;
-        auto *table = byTable.open<AlgorithmsPage>(Page::Algorithms);
+        auto *table = findControl<GridTableView>(byTable.open<AlgorithmsPage>(Page::Algorithms), "algorithmsTable");
         CompPageFixture byPage;
         auto *single = byPage.open<AlgorithmPageWidget>(Page::Algorithm);
         byPage.workspace.edit([](Configuration &c, NavigationTree &t) { setAlgorithmType(c, t, 3, AlgorithmType::Siren); });
         byTable.workspace.edit([](Configuration &c, NavigationTree &t) { setAlgorithmType(c, t, 3, AlgorithmType::Siren); });
         single->showNode(algorithmNode(byPage.workspace, 3));
-        QCOMPARE(single->group()->title(), QStringLiteral("Алгоритм 3"));
+        QCOMPARE(findControl<QGroupBox>(single, "algorithmGroup")->title(), QStringLiteral("Алгоритм 3"));
 
         for (int i = 0; i < types.size(); ++i) {
-            QVERIFY(chooseInCell(table->grid(), 2, AlgorithmTypeColumn, types.at(i)));
-            single->typeButton(AlgorithmType(types.at(i)))->click();
+            QVERIFY(chooseInCell(table, 2, AlgorithmTypeColumn, types.at(i)));
+            algorithmTypeButton(single, AlgorithmType(types.at(i)))->click();
             if (i == 0 && usesEventLists(AlgorithmType(types.at(0)))) {
-                QVERIFY(chooseInCell(table->grid(), 2, AlgorithmSourceColumn, source - 1));
-                single->sourceButton(EventSource(source))->click();
+                QVERIFY(chooseInCell(table, 2, AlgorithmSourceColumn, source - 1));
+                algorithmSourceButton(single, EventSource(source))->click();
             }
             QCOMPARE(byTable.workspace.configuration().algorithm(3), byPage.workspace.configuration().algorithm(3));
         }
@@ -74,17 +75,17 @@ private slots:
         QVERIFY(algorithmNode(byPage.workspace, 3));
         QCOMPARE(byTable.workspace.tree().dump(), byPage.workspace.tree().dump());
         // The table shows what the page shows.
-        QCOMPARE(cellText(table->grid(), 2, AlgorithmTypeColumn), caption(a.Type));
-        QCOMPARE(cellText(table->grid(), 2, AlgorithmSourceColumn), caption(a.Source));
-        QVERIFY(single->typeButton(a.Type)->isChecked());
+        QCOMPARE(cellText(table, 2, AlgorithmTypeColumn), caption(a.Type));
+        QCOMPARE(cellText(table, 2, AlgorithmSourceColumn), caption(a.Source));
+        QVERIFY(algorithmTypeButton(single, a.Type)->isChecked());
         for (EventSource s : {EventSource::Partition, EventSource::ZoneList, EventSource::User})
-            QCOMPARE(single->sourceButton(s)->isEnabled(), sourceAllowed(a.Type, s));
-        QCOMPARE(single->onList()->isEnabled(), usesEventLists(a.Type));
+            QCOMPARE(algorithmSourceButton(single, s)->isEnabled(), sourceAllowed(a.Type, s));
+        QCOMPARE(findControl<QListWidget>(single, "onList")->isEnabled(), usesEventLists(a.Type));
 
         // Back to "Не используется" in the table removes the node.
-        QVERIFY(chooseInCell(table->grid(), 2, AlgorithmTypeColumn, int(AlgorithmType::NotUsed)));
+        QVERIFY(chooseInCell(table, 2, AlgorithmTypeColumn, int(AlgorithmType::NotUsed)));
         QVERIFY(!algorithmNode(byTable.workspace, 3));
-        QCOMPARE(cellText(table->grid(), 2, AlgorithmSourceColumn), QString());
+        QCOMPARE(cellText(table, 2, AlgorithmSourceColumn), QString());
     }
 
     // The "..." of a list cell opens the dialog with its title; saving
@@ -93,9 +94,9 @@ private slots:
     void eventListFromTheTable()
     {
         CompPageFixture f;
-        auto *table = f.open<AlgorithmsPage>(Page::Algorithms);
-        QVERIFY(chooseInCell(table->grid(), 4, AlgorithmTypeColumn, int(AlgorithmType::ByEventsLatched)));
-        QCOMPARE(cellText(table->grid(), 4, AlgorithmOffListColumn), QStringLiteral("Пуст"));
+        auto *table = findControl<GridTableView>(f.open<AlgorithmsPage>(Page::Algorithms), "algorithmsTable");
+        QVERIFY(chooseInCell(table, 4, AlgorithmTypeColumn, int(AlgorithmType::ByEventsLatched)));
+        QCOMPARE(cellText(table, 4, AlgorithmOffListColumn), QStringLiteral("Пуст"));
 
         QString title;
         int events = 0;
@@ -103,15 +104,16 @@ private slots:
         whenModal([&](QWidget *modal) {
             auto *dialog = qobject_cast<EventListDialogWidget *>(modal);
             QVERIFY(dialog);
+            auto *list = findControl<QListWidget>(dialog, "eventList");
             title = dialog->windowTitle();
-            events = dialog->list()->count();
+            events = list->count();
             for (int i = 0; i < 33; ++i)
-                dialog->list()->item(i)->setCheckState(Qt::Checked);
-            lastChecked = dialog->list()->item(32)->checkState() == Qt::Checked;
-            dialog->findChild<QPushButton *>(QStringLiteral("save"))->click();
+                list->item(i)->setCheckState(Qt::Checked);
+            lastChecked = list->item(32)->checkState() == Qt::Checked;
+            findControl<QPushButton>(dialog, "save")->click();
         });
-        clickCell(table->grid(), 4, AlgorithmOffListColumn);
-        auto *button = qobject_cast<QAbstractButton *>(table->grid()->gridDelegate()->openEditor());
+        clickCell(table, 4, AlgorithmOffListColumn);
+        auto *button = qobject_cast<QAbstractButton *>(table->gridDelegate()->openEditor());
         QVERIFY(button);
         button->click();
         QCOMPARE(title, QStringLiteral("Алгоритм 5: Сп. событий ВЫКЛ реле"));
@@ -120,16 +122,17 @@ private slots:
         QCOMPARE(f.prompter.messages, UserMessages{eventListFullMessage()});
         QCOMPARE(f.workspace.configuration().algorithm(5).OffEvents.size(), 32);
         QCOMPARE(f.workspace.configuration().algorithm(5).OffEvents.first(), eventCatalogue().at(0).Code);
-        QCOMPARE(cellText(table->grid(), 4, AlgorithmOffListColumn), QStringLiteral("Заполнен"));
+        QCOMPARE(cellText(table, 4, AlgorithmOffListColumn), QStringLiteral("Заполнен"));
         QVERIFY(f.workspace.configuration().algorithm(5).OnEvents.isEmpty());
 
         whenModal([](QWidget *modal) {
             auto *dialog = qobject_cast<EventListDialogWidget *>(modal);
             QVERIFY(dialog);
-            dialog->list()->item(0)->setCheckState(Qt::Unchecked);
-            dialog->findChild<QPushButton *>(QStringLiteral("cancel"))->click();
+            auto *list = findControl<QListWidget>(dialog, "eventList");
+            list->item(0)->setCheckState(Qt::Unchecked);
+            findControl<QPushButton>(dialog, "cancel")->click();
         });
-        emit table->grid()->gridDelegate()->buttonClicked(cellIndex(table->grid(), 4, AlgorithmOffListColumn));
+        emit table->gridDelegate()->buttonClicked(cellIndex(table, 4, AlgorithmOffListColumn));
         QCOMPARE(f.workspace.configuration().algorithm(5).OffEvents.size(), 32);
     }
 
@@ -138,23 +141,25 @@ private slots:
     {
         CompPageFixture f;
         auto *single = f.open<AlgorithmPageWidget>(Page::Algorithm);
+        auto *onList = findControl<QListWidget>(single, "onList");
         f.workspace.edit([](Configuration &c, NavigationTree &t) { setAlgorithmType(c, t, 1, AlgorithmType::ByEventsT6); });
-        QCOMPARE(single->onList()->item(0)->text(), QStringLiteral("Список пуст"));
+        QCOMPARE(onList->item(0)->text(), QStringLiteral("Список пуст"));
         QString title;
         whenModal([&](QWidget *modal) {
             auto *dialog = qobject_cast<EventListDialogWidget *>(modal);
             QVERIFY(dialog);
+            auto *list = findControl<QListWidget>(dialog, "eventList");
             title = dialog->windowTitle();
-            dialog->list()->item(2)->setCheckState(Qt::Checked);
-            dialog->list()->item(0)->setCheckState(Qt::Checked);
-            dialog->findChild<QPushButton *>(QStringLiteral("save"))->click();
+            list->item(2)->setCheckState(Qt::Checked);
+            list->item(0)->setCheckState(Qt::Checked);
+            findControl<QPushButton>(dialog, "save")->click();
         });
         single->editList(EventListTarget::AlgorithmOn);
         QCOMPARE(title, QStringLiteral("Алгоритм 1: Сп. событий ВКЛ реле"));
-        QCOMPARE(single->onList()->count(), 2);
-        QCOMPARE(single->onList()->item(0)->text(), QStringLiteral("Тревога в зоне"));
-        QCOMPARE(single->onList()->item(1)->text(), QStringLiteral("Неисправность в зоне"));
-        QCOMPARE(single->offList()->item(0)->text(), QStringLiteral("Список пуст"));
+        QCOMPARE(onList->count(), 2);
+        QCOMPARE(onList->item(0)->text(), QStringLiteral("Тревога в зоне"));
+        QCOMPARE(onList->item(1)->text(), QStringLiteral("Неисправность в зоне"));
+        QCOMPARE(findControl<QListWidget>(single, "offList")->item(0)->text(), QStringLiteral("Список пуст"));
     }
 
     // A relay row as the installer fills it: relay, algorithm 17 refused,
@@ -165,7 +170,7 @@ private slots:
         CompPageFixture f;
         auto *page = f.open<RelayWorkPage>(Page::RelayWork);
         QVERIFY(QTest::qWaitForWindowActive(page));
-        GridTableView *grid = page->grid();
+        GridTableView *grid = findControl<GridTableView>(page, "relayTable");
         f.workspace.edit([](Configuration &c, NavigationTree &t) { setAlgorithmType(c, t, 2, AlgorithmType::Siren); });
 
         QVERIFY(chooseInCell(grid, 7, RelayOutputColumn, 4));

@@ -141,7 +141,7 @@ private slots:
         // A text field of the window: the log page's "По разделу:".
         MainWindowFixture f;
         f.window->runCommand(Command::EventLogView);
-        auto *edit = f.window->findChild<QLineEdit *>(QStringLiteral("partitionEdit"));
+        auto *edit = findControl<QLineEdit>(f.window.get(), "partitionEdit");
         QVERIFY(edit);
         std::unique_ptr<QMenu> menu(edit->createStandardContextMenu());
         QStringList texts;

@@ -37,7 +37,7 @@ private slots:
         QFETCH(int, messages);
         PageFixture f;
         auto *page = f.open<TextsPage>(Page::Texts);
-        GridTableView *grid = zones ? page->zoneGrid() : page->partitionGrid();
+        GridTableView *grid = findControl<GridTableView>(page, zones ? "zoneTexts" : "partitionTexts");
         const QModelIndex cell = grid->model()->index(2, 0);
         grid->setCurrentIndex(cell);
         grid->edit(cell);

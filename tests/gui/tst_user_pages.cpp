@@ -3,6 +3,7 @@
 // its message, a short password left behind is cleared; the tree's
 // "Пользователь N" node follows.
 
+#include "page_controls.h"
 #include "page_fixture.h"
 
 #include "editors/user_editor.h"
@@ -65,7 +66,7 @@ private slots:
         PageFixture f;
         prepareUsers(f.workspace);
         auto *page = f.open<UsersPage>(Page::Users);
-        GridTableView *grid = page->grid();
+        GridTableView *grid = findControl<GridTableView>(page, "usersTable");
         const QModelIndex cell = grid->model()->index(4, UserPasswordColumn - 1);
         grid->setCurrentIndex(cell);
         grid->edit(cell);
@@ -103,7 +104,7 @@ private slots:
         PageFixture f;
         prepareUsers(f.workspace);
         auto *page = f.open<UsersPage>(Page::Users);
-        GridTableView *grid = page->grid();
+        GridTableView *grid = findControl<GridTableView>(page, "usersTable");
         const int admin = UserFirstRightColumn + 6 - 1;
         clickCell(grid, 4, admin);
         QCOMPARE(cellText(grid, 4, admin), QStringLiteral("X"));
@@ -119,23 +120,24 @@ private slots:
     {
         PageFixture f;
         prepareUsers(f.workspace);
-        auto *table = f.open<UsersPage>(Page::Users);
+        auto *table = findControl<GridTableView>(f.open<UsersPage>(Page::Users), "usersTable");
         auto *page = f.open<SingleUserPage>(Page::User);
         page->showNode(f.workspace.tree().findPath(userNode5));
-        QCOMPARE(page->group()->title(), QStringLiteral("Пользователь 5"));
-        QCOMPARE(page->passwordField()->text(), QStringLiteral("5555"));
-        QVERIFY(page->passwordField()->isReadOnly() && page->cardField()->isReadOnly());
-        QVERIFY(page->rightBoxes()->box(0)->isChecked());
-        QCOMPARE(page->rightBoxes()->box(6)->text(), QStringLiteral("Права администратора"));
+        QCOMPARE(findControl<QGroupBox>(page, "userGroup")->title(), QStringLiteral("Пользователь 5"));
+        auto *password = findControl<QLineEdit>(page, "password");
+        QCOMPARE(password->text(), QStringLiteral("5555"));
+        QVERIFY(password->isReadOnly() && findControl<QLineEdit>(page, "card")->isReadOnly());
+        QVERIFY(numberedBox(page, "right", 1)->isChecked());
+        QCOMPARE(numberedBox(page, "right", 7)->text(), QStringLiteral("Права администратора"));
         QVERIFY(!f.workspace.isEdited());
 
-        page->rightBoxes()->box(6)->click();
-        page->partitionBoxes()->box(16)->click();
-        QCOMPARE(cellText(table->grid(), 4, UserFirstRightColumn + 6 - 1), QStringLiteral("X"));
-        QCOMPARE(cellText(table->grid(), 4, UserFirstPartitionColumn + 16 - 1), QStringLiteral("X"));
-        page->partitionBoxes()->box(1)->click();
+        numberedBox(page, "right", 7)->click();
+        numberedBox(page, "partition", 17)->click();
+        QCOMPARE(cellText(table, 4, UserFirstRightColumn + 6 - 1), QStringLiteral("X"));
+        QCOMPARE(cellText(table, 4, UserFirstPartitionColumn + 16 - 1), QStringLiteral("X"));
+        numberedBox(page, "partition", 2)->click();
         QVERIFY(!f.workspace.configuration().user(5).Partitions.contains(2));
-        QCOMPARE(cellText(table->grid(), 4, UserFirstPartitionColumn + 1 - 1), QString());
+        QCOMPARE(cellText(table, 4, UserFirstPartitionColumn + 1 - 1), QString());
     }
 };
 

@@ -5,6 +5,7 @@
 
 #include "comp_page_fixture.h"
 #include "main_window_fixture.h"
+#include "page_controls.h"
 
 #include "editors/relay_editor.h"
 #include "editors/user_editor.h"
@@ -42,7 +43,7 @@ P *pageOf(MainWindowFixture &f, Page page)
 // Clicks the tool bar button of a command, as the installer does.
 bool clickToolButton(MainWindowFixture &f, Command command)
 {
-    auto *bar = f.window->findChild<QToolBar *>(QStringLiteral("toolBar"));
+    auto *bar = findControl<QToolBar>(f.window.get(), "toolBar");
     QWidget *button = bar ? bar->widgetForAction(f.window->action(command)) : nullptr;
     if (!button || !button->isEnabled())
         return false;
@@ -54,9 +55,9 @@ bool clickToolButton(MainWindowFixture &f, Command command)
 QStringList shownChildren(MainWindowFixture &f, const QStringList &path)
 {
     QStringList texts;
-    const QModelIndex parent = f.window->treeModel()->indexOf(f.node(path));
-    for (int r = 0; r < f.window->treeModel()->rowCount(parent); ++r)
-        texts << f.window->treeModel()->index(r, 0, parent).data().toString();
+    const QModelIndex parent = f.treeModel()->indexOf(f.node(path));
+    for (int r = 0; r < f.treeModel()->rowCount(parent); ++r)
+        texts << f.treeModel()->index(r, 0, parent).data().toString();
     return texts;
 }
 
@@ -101,28 +102,29 @@ void editZoneType(MainWindowFixture &f)
     QCOMPARE(f.window->currentPage(), Page::ZoneSettings);
     auto *single = pageOf<SingleZonePage>(f, Page::ZoneSettings);
     QVERIFY(single);
-    QCOMPARE(single->group()->title(), QStringLiteral("Конфигурация зоны 10"));
-    QVERIFY(single->typeButton(ZoneType::Fire)->isChecked());
+    QCOMPARE(findControl<QGroupBox>(single, "zoneGroup")->title(), QStringLiteral("Конфигурация зоны 10"));
+    QVERIFY(zoneTypeButton(single, ZoneType::Fire)->isChecked());
 
     QVERIFY(f.clickNode(f.node({"Конфигурация зон"})));
     auto *table = pageOf<ZoneTablePage>(f, Page::ZoneTable);
     QVERIFY(table);
     QCOMPARE(f.window->currentPage(), Page::ZoneTable);
-    QVERIFY(chooseInCell(table->grid(), 9, 0, int(ZoneType::Sabotage)));
-    QCOMPARE(cellText(table->grid(), 9, 0), QStringLiteral("Саботажная"));
+    QVERIFY(chooseInCell(findControl<GridTableView>(table, "zoneTable"), 9, 0, int(ZoneType::Sabotage)));
+    QCOMPARE(cellText(findControl<GridTableView>(table, "zoneTable"), 9, 0), QStringLiteral("Саботажная"));
     QCOMPARE(f.window->windowTitle(), Caption + " *");
 
     QVERIFY(f.clickNode(f.node(Zone10)));
     QCOMPARE(f.window->currentPage(), Page::ZoneSettings);
-    QVERIFY(single->typeButton(ZoneType::Sabotage)->isChecked());
-    QVERIFY(!single->typeButton(ZoneType::Fire)->isChecked());
+    QVERIFY(zoneTypeButton(single, ZoneType::Sabotage)->isChecked());
+    QVERIFY(!zoneTypeButton(single, ZoneType::Fire)->isChecked());
 }
 
 void checkZoneType(MainWindowFixture &f)
 {
     QCOMPARE(f.workspace().configuration().zone(10).Type, ZoneType::Sabotage);
     QVERIFY(f.clickNode(f.node({"Конфигурация зон"})));
-    QCOMPARE(cellText(pageOf<ZoneTablePage>(f, Page::ZoneTable)->grid(), 9, 0), QStringLiteral("Саботажная"));
+    auto *table = findControl<GridTableView>(pageOf<ZoneTablePage>(f, Page::ZoneTable), "zoneTable");
+    QCOMPARE(cellText(table, 9, 0), QStringLiteral("Саботажная"));
 }
 
 // User 5's password emptied (the user and its node go), then typed anew:
@@ -130,9 +132,7 @@ void checkZoneType(MainWindowFixture &f)
 void editUserPassword(MainWindowFixture &f)
 {
     QVERIFY(f.clickNode(f.node({"Пользователи"})));
-    auto *page = pageOf<UsersPage>(f, Page::Users);
-    QVERIFY(page);
-    GridTableView *grid = page->grid();
+    auto *grid = findControl<GridTableView>(pageOf<UsersPage>(f, Page::Users), "usersTable");
     const int column = UserPasswordColumn - 1;
     QCOMPARE(cellText(grid, 4, column), QStringLiteral("1035"));
 
@@ -167,15 +167,14 @@ void checkUserPassword(MainWindowFixture &f)
 void editPartitionMatrix(MainWindowFixture &f)
 {
     QVERIFY(f.clickNode(f.node({"Разделы"})));
-    auto *page = pageOf<MatrixPage>(f, Page::Partitions);
-    QVERIFY(page);
+    auto *grid = findControl<GridTableView>(pageOf<MatrixPage>(f, Page::Partitions), "partitionsMatrix");
     QCOMPARE(f.window->currentPage(), Page::Partitions);
-    QCOMPARE(cellText(page->grid(), 2, 4), QStringLiteral("X"));
+    QCOMPARE(cellText(grid, 2, 4), QStringLiteral("X"));
     QCOMPARE(shownChildren(f, Partition3).size(), ZoneCount);
 
-    clickCell(page->grid(), 2, 4);
-    QCOMPARE(cellText(page->grid(), 2, 4), QString());
-    QCOMPARE(page->grid()->toolTip(), QStringLiteral("Зона:5 исключена из Раздела:3"));
+    clickCell(grid, 2, 4);
+    QCOMPARE(cellText(grid, 2, 4), QString());
+    QCOMPARE(grid->toolTip(), QStringLiteral("Зона:5 исключена из Раздела:3"));
     QVERIFY(!f.node(Partition3Zone5));
     const QStringList children = shownChildren(f, Partition3);
     QCOMPARE(children.size(), ZoneCount - 1);
@@ -203,26 +202,27 @@ void editAlgorithmType(MainWindowFixture &f)
     QCOMPARE(f.window->currentPage(), Page::Algorithm);
     auto *page = pageOf<AlgorithmPageWidget>(f, Page::Algorithm);
     QVERIFY(page);
-    QCOMPARE(page->group()->title(), QStringLiteral("Алгоритм 3"));
-    QVERIFY(page->typeButton(AlgorithmType::ByEventsT5)->isChecked());
-    QRadioButton *siren = page->typeButton(AlgorithmType::Siren);
+    QCOMPARE(findControl<QGroupBox>(page, "algorithmGroup")->title(), QStringLiteral("Алгоритм 3"));
+    QVERIFY(algorithmTypeButton(page, AlgorithmType::ByEventsT5)->isChecked());
+    QRadioButton *siren = algorithmTypeButton(page, AlgorithmType::Siren);
     QTest::mouseClick(siren, Qt::LeftButton, {}, QPoint(8, siren->height() / 2));
     QVERIFY(siren->isChecked());
     QCOMPARE(f.workspace().configuration().algorithm(3).Type, AlgorithmType::Siren);
-    QVERIFY(!page->onList()->isEnabled());
+    QVERIFY(!findControl<QListWidget>(page, "onList")->isEnabled());
     QCOMPARE(f.window->windowTitle(), Caption + " *");
     QVERIFY(f.node(Algorithm3));
 
     QVERIFY(f.clickNode(f.node({"Алгоритмы работы реле"})));
     auto *table = pageOf<AlgorithmsPage>(f, Page::Algorithms);
-    QCOMPARE(cellText(table->grid(), 2, AlgorithmTypeColumn), caption(AlgorithmType::Siren));
+    QCOMPARE(cellText(findControl<GridTableView>(table, "algorithmsTable"), 2, AlgorithmTypeColumn),
+             caption(AlgorithmType::Siren));
 }
 
 void checkAlgorithmType(MainWindowFixture &f)
 {
     QCOMPARE(f.workspace().configuration().algorithm(3).Type, AlgorithmType::Siren);
     QVERIFY(f.clickNode(f.node(Algorithm3)));
-    QVERIFY(pageOf<AlgorithmPageWidget>(f, Page::Algorithm)->typeButton(AlgorithmType::Siren)->isChecked());
+    QVERIFY(algorithmTypeButton(pageOf<AlgorithmPageWidget>(f, Page::Algorithm), AlgorithmType::Siren)->isChecked());
 }
 
 // "Задержка включения сирены" typed on page 13 and left with Tab.
@@ -232,7 +232,7 @@ void editGeneralField(MainWindowFixture &f)
     QCOMPARE(f.window->currentPage(), Page::General);
     auto *page = pageOf<GeneralParametersPage>(f, Page::General);
     QVERIFY(page);
-    QSpinBox *spin = page->sirenDelay();
+    QSpinBox *spin = findControl<QSpinBox>(page, "sirenDelay");
     QVERIFY(f.workspace().configuration().Siren.DelaySeconds != 25);
     QTest::mouseClick(spin, Qt::LeftButton);
     QTRY_VERIFY(spin->hasFocus());
@@ -249,7 +249,8 @@ void checkGeneralField(MainWindowFixture &f)
 {
     QCOMPARE(f.workspace().configuration().Siren.DelaySeconds, 25);
     QVERIFY(f.clickNode(f.workspace().tree().root()));
-    QCOMPARE(pageOf<GeneralParametersPage>(f, Page::General)->sirenDelay()->text(), QStringLiteral("25"));
+    auto *page = pageOf<GeneralParametersPage>(f, Page::General);
+    QCOMPARE(findControl<QSpinBox>(page, "sirenDelay")->text(), QStringLiteral("25"));
 }
 
 const QList<Flow> &flows()
@@ -294,13 +295,13 @@ private slots:
         QVERIFY(f.openFullSample());
         QVERIFY(f.clickNode(f.node(Partition3)));
         QCOMPARE(f.window->currentPage(), Page::PartitionZones);
-        auto *unselect = f.window->findChild<QPushButton *>(QStringLiteral("unselectRange"));
+        auto *unselect = findControl<QPushButton>(f.window.get(), "unselectRange");
         QVERIFY(unselect && unselect->isVisible());
         QTest::mouseClick(unselect, Qt::LeftButton);
         QVERIFY(!f.node(Partition3));
         QVERIFY(f.node({"Разделы", "Раздел 4"}));
         QCOMPARE(f.window->currentPage(), Page::Partitions);
-        auto *tree = f.window->findChild<QTreeView *>(QStringLiteral("navigationTree"));
+        auto *tree = findControl<QTreeView>(f.window.get(), "navigationTree");
         QCOMPARE(tree->currentIndex().data().toString(), QStringLiteral("Разделы"));
     }
 

@@ -176,7 +176,7 @@ private slots:
             f.workspace().edit([](Configuration &c, NavigationTree &) { c.Timers[3] = 99; });
         f.script.saveChangesAnswers = {answer};
         if (byShortcut)
-            QTest::keyClick(f.window->treeView(), Qt::Key_X, Qt::ControlModifier);
+            QTest::keyClick(f.tree(), Qt::Key_X, Qt::ControlModifier);
         else
             f.window->action(Command::Exit)->trigger();
         QCOMPARE(!f.window->isVisible(), closes);
@@ -239,7 +239,7 @@ private slots:
         const QString b = f.writeFullSample(QStringLiteral("b.cnf"));
         QVERIFY(f.window->openPath(a));
         QVERIFY(f.window->openPath(b));
-        QMenu *menu = f.window->recentFilesMenu();
+        QMenu *menu = findControl<QMenu>(f.window.get(), "recentFiles");
         QCOMPARE(menu->actions().size(), 2);
         QVERIFY(menu->actions().first()->text().endsWith(QDir::toNativeSeparators(b)));
         QVERIFY(f.window->action(Command::RecentFiles)->isEnabled());

@@ -222,7 +222,7 @@ private:
     std::unique_ptr<MainWindowFixture> fixture_;
     MainWindow &window() { return *fixture_->window; }
 
-    QScrollArea *pageArea() { return window().findChild<QScrollArea *>(QStringLiteral("pageArea")); }
+    QScrollArea *pageArea() { return findControl<QScrollArea>(&window(), "pageArea"); }
 
     bool reach(const Route &route)
     {
@@ -259,8 +259,8 @@ private slots:
         const WindowLayout expected = defaultWindowLayout(screen->availableGeometry());
         QCOMPARE(window().size(), expected.geometry.size());
         QVERIFY(screen->availableGeometry().contains(expected.geometry.marginsAdded(WindowFrameAllowance)));
-        QCOMPARE(window().treeView()->width(), DefaultTreeWidth);
-        QTreeView *tree = window().treeView();
+        QCOMPARE(navigationTree(&window())->width(), DefaultTreeWidth);
+        QTreeView *tree = navigationTree(&window());
         tree->expandAll();
         QCoreApplication::processEvents();
         const int widest = static_cast<QAbstractItemView *>(tree)->sizeHintForColumn(0);
@@ -346,7 +346,7 @@ private slots:
     {
         QFETCH(QString, button);
         QVERIFY(reach({}));
-        auto *push = window().page(Page::General)->findChild<QPushButton *>(button);
+        auto *push = findControl<QPushButton>(window().page(Page::General), button);
         QVERIFY(push);
         QStringList problems;
         bool seen = false;
@@ -417,7 +417,7 @@ private slots:
         QFETCH(Route, route);
         QFETCH(QString, grid);
         QVERIFY(reach(route));
-        auto *table = window().findChild<GridTableView *>(grid);
+        auto *table = findControl<GridTableView>(&window(), grid);
         QVERIFY(table);
         const QFontMetrics metrics(bold(table->font()));
         int lines = 1;
@@ -432,7 +432,7 @@ private slots:
     void zoneTypeColumnHoldsTheLongestType()
     {
         QVERIFY(reach({{QStringLiteral("Конфигурация зон")}, {}}));
-        auto *table = window().findChild<GridTableView *>(QStringLiteral("zoneTable"));
+        auto *table = findControl<GridTableView>(&window(), "zoneTable");
         QVERIFY(table);
         const QString longest = QStringLiteral("С зад. на вход-выход");
         QVERIFY(table->columnWidth(0) >= QFontMetrics(bold(table->font())).horizontalAdvance(longest) + 4);
@@ -445,9 +445,10 @@ private slots:
         auto *page = qobject_cast<CompositionPage *>(window().page(Page::Composition2));
         QVERIFY(page);
         for (int e = 1; e <= RadioExpanderCount; ++e) {
-            QCheckBox *box = page->group(ModuleKind::RadioExpander)->box(e);
+            auto *box = findControl<QCheckBox>(page, moduleBoxName(ModuleKind::RadioExpander, e));
             const int middle = box->mapTo(page, box->rect().center()).y();
-            for (QWidget *field : {static_cast<QWidget *>(page->letterBox(e)), static_cast<QWidget *>(page->networkField(e))}) {
+            for (QWidget *field : {findControl<QWidget>(page, QStringLiteral("gn42Letter%1").arg(e)),
+                                   findControl<QWidget>(page, QStringLiteral("gn42Network%1").arg(e))}) {
                 const QRect r(field->mapTo(page, QPoint(0, 0)), field->size());
                 QVERIFY2(r.top() <= middle && middle <= r.bottom(),
                          qPrintable(QStringLiteral("ГН-4.2 Адрес %1: %2").arg(e).arg(field->objectName())));
@@ -472,7 +473,7 @@ private slots:
         window().showPage(Page(page));
         QCoreApplication::processEvents();
         for (int n = 1; n <= count; ++n) {
-            auto *box = window().page(Page(page))->findChild<QCheckBox *>(prefix + QString::number(n));
+            auto *box = findControl<QCheckBox>(window().page(Page(page)), prefix + QString::number(n));
             QVERIFY2(box, qPrintable(prefix + QString::number(n)));
             QCOMPARE(box->text(), QStringLiteral("Адрес %1").arg(n));
         }
@@ -496,8 +497,8 @@ private slots:
         QCOMPARE(window().size(), defaultWindowLayout(window().screen()->availableGeometry()).geometry.size());
         window().setGeometry(placed);
         QVERIFY(window().openPath(fixture_->writeFullSample()));
-        auto *splitter = window().findChild<QSplitter *>(QStringLiteral("splitter"));
-        QTRY_COMPARE(window().treeView()->width(), DefaultTreeWidth);
+        auto *splitter = findControl<QSplitter>(&window(), "splitter");
+        QTRY_COMPARE(navigationTree(&window())->width(), DefaultTreeWidth);
         splitter->setSizes({360, splitter->width() - 360});
         QCoreApplication::processEvents();
         QVERIFY(window().close());
@@ -508,9 +509,9 @@ private slots:
         QVERIFY(QTest::qWaitForWindowExposed(fixture_->window.get()));
         QCOMPARE(window().geometry().size(), placed.size());
         // Not loaded yet: the tree is hidden and comes back as wide as it was.
-        QVERIFY(!window().treeView()->isVisible());
+        QVERIFY(!navigationTree(&window())->isVisible());
         QVERIFY(window().openPath(fixture_->writeFullSample()));
-        QTRY_COMPARE(window().treeView()->width(), 360);
+        QTRY_COMPARE(navigationTree(&window())->width(), 360);
     }
 };
 

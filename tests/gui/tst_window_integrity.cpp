@@ -243,7 +243,7 @@ void touchEveryControl(MainWindowFixture &f)
                 clickCell(grid, 0, c);
         }
     }
-    f.window->treeView()->setFocus(Qt::MouseFocusReason);
+    f.tree()->setFocus(Qt::MouseFocusReason);
     QCoreApplication::processEvents();
 }
 
@@ -325,7 +325,7 @@ struct ModuleWindow {
     // the field being typed in; the write question answered "Да".
     bool writeByToolButton()
     {
-        auto *bar = f.window->findChild<QToolBar *>(QStringLiteral("toolBar"));
+        auto *bar = findControl<QToolBar>(f.window.get(), "toolBar");
         QWidget *button = bar ? bar->widgetForAction(f.window->action(Command::WriteConfiguration)) : nullptr;
         if (!button || !button->isEnabled())
             return false;
@@ -502,7 +502,7 @@ private slots:
         switch (control) {
         case Control::LineEdit: {
             QVERIFY(reach(f, Route::ChainForward, Page::Composition2));
-            auto *field = f.window->page(Page::Composition2)->findChild<QLineEdit *>("gn42Network1");
+            auto *field = findControl<QLineEdit>(f.window->page(Page::Composition2), "gn42Network1");
             QVERIFY(field);
             QTest::mouseClick(field, Qt::LeftButton);
             field->selectAll();
@@ -512,7 +512,7 @@ private slots:
         }
         case Control::DiallerField: {
             QVERIFY(reach(f, Route::ChainForward, Page::Composition3));
-            auto *field = f.window->page(Page::Composition3)->findChild<QLineEdit *>("diallerAttempts");
+            auto *field = findControl<QLineEdit>(f.window->page(Page::Composition3), "diallerAttempts");
             QVERIFY(field);
             QTest::mouseClick(field, Qt::LeftButton);
             field->selectAll();
@@ -522,7 +522,7 @@ private slots:
         }
         case Control::SpinBox: {
             QVERIFY(reach(f, Route::Tree, Page::General));
-            auto *spin = f.window->page(Page::General)->findChild<QSpinBox *>("sirenDelay");
+            auto *spin = findControl<QSpinBox>(f.window->page(Page::General), "sirenDelay");
             QVERIFY(spin);
             QTest::mouseClick(spin, Qt::LeftButton);
             spin->selectAll();
@@ -532,7 +532,7 @@ private slots:
         }
         case Control::GridNumber: {
             QVERIFY(reach(f, Route::Tree, Page::General));
-            auto *grid = f.window->page(Page::General)->findChild<GridTableView *>("timersTable");
+            auto *grid = findControl<GridTableView>(f.window->page(Page::General), "timersTable");
             QVERIFY(grid);
             clickCell(grid, 0, 0);
             auto *field = qobject_cast<QLineEdit *>(grid->gridDelegate()->openEditor());
@@ -545,7 +545,7 @@ private slots:
         }
         case Control::GridChoice: {
             QVERIFY(f.clickNode(f.node({"Конфигурация зон"})));
-            auto *grid = f.window->page(Page::ZoneTable)->findChild<GridTableView *>();
+            auto *grid = findControl<GridTableView>(f.window->page(Page::ZoneTable), "zoneTable");
             QVERIFY(grid);
             QVERIFY(chooseInCell(grid, 0, int(ZoneColumn::Loop), 2));
             holdsTyped = [](const Configuration &c) { return c.zone(1).Loop == LoopType(3); };
@@ -553,7 +553,7 @@ private slots:
         }
         case Control::UnitAccount: {
             QVERIFY(reach(f, Route::ChainForward, Page::NetworkUnit));
-            auto *field = f.window->page(Page::NetworkUnit)->findChild<QLineEdit *>("accountEdit");
+            auto *field = findControl<QLineEdit>(f.window->page(Page::NetworkUnit), "accountEdit");
             QVERIFY(field);
             QTest::mouseClick(field, Qt::LeftButton);
             field->selectAll();
@@ -584,7 +584,7 @@ private slots:
         const QString path = f.writeFullSample();
         QVERIFY(f.window->openPath(path));
         QVERIFY(reach(f, Route::Tree, Page::General));
-        auto *spin = f.window->page(Page::General)->findChild<QSpinBox *>("sirenRunTime");
+        auto *spin = findControl<QSpinBox>(f.window->page(Page::General), "sirenRunTime");
         QTest::mouseClick(spin, Qt::LeftButton);
         spin->selectAll();
         QTest::keyClicks(spin, "9");
@@ -641,7 +641,7 @@ private slots:
                 if (!fields.isEmpty())
                     fields.at(int(rng.bounded(fields.size())))->setFocus(Qt::MouseFocusReason);
                 else
-                    f.window->treeView()->setFocus(Qt::MouseFocusReason);
+                    f.tree()->setFocus(Qt::MouseFocusReason);
                 break;
             }
             case 5:

@@ -50,7 +50,7 @@ private slots:
         const NavigationTree::Node *target = node.isEmpty() ? f.workspace().tree().root() : f.node(node);
         QVERIFY(target);
         QVERIFY(f.clickNode(target));
-        QTRY_VERIFY(f.window->treeView()->hasFocus());
+        QTRY_VERIFY(f.tree()->hasFocus());
         PageWidget *page = f.window->page(target->page);
         QCOMPARE(f.window->currentPage(), target->page);
 
@@ -58,7 +58,7 @@ private slots:
         QTRY_VERIFY2(inside(page, focused()), focused() ? focused()->metaObject()->className() : "none");
         QCOMPARE(focused(), firstFocusableChild(page));
         pressF6(*f.window);
-        QTRY_VERIFY(f.window->treeView()->hasFocus());
+        QTRY_VERIFY(f.tree()->hasFocus());
         // The page shown stays the one chosen.
         QCOMPARE(f.window->currentPage(), target->page);
     }
@@ -70,10 +70,10 @@ private slots:
         MainWindowFixture f;
         QVERIFY(QTest::qWaitForWindowActive(f.window.get()));
         f.window->runCommand(Command::EventLogView);
-        QVERIFY(!f.window->treeView()->isVisible());
+        QVERIFY(!f.tree()->isVisible());
         PageWidget *page = f.window->page(Page::EventLog);
         // Start from the tool bar's mode selector, outside the page.
-        QWidget *selector = f.window->findChild<QWidget *>(QStringLiteral("logModeSelector"));
+        QWidget *selector = findControl<QWidget>(f.window.get(), "logModeSelector");
         QVERIFY(selector);
         selector->setFocus();
         QTRY_COMPARE(focused(), selector);
@@ -91,8 +91,7 @@ private slots:
         QVERIFY(f.openFullSample());
         QVERIFY(f.clickNode(f.node({"Конфигурация зон"})));
         PageWidget *page = f.window->page(Page::ZoneTable);
-        auto *grid = page->findChild<GridTableView *>();
-        QVERIFY(grid);
+        auto *grid = findControl<GridTableView>(page, "zoneTable");
         grid->setFocus();
         const QModelIndex last = grid->model()->index(grid->model()->rowCount() - 1, grid->model()->columnCount() - 1);
         grid->setCurrentIndex(last);

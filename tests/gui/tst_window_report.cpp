@@ -82,7 +82,7 @@ private slots:
     void fileMenu()
     {
         MainWindowFixture f;
-        auto *menu = f.window->findChild<QMenu *>(QStringLiteral("menuFile"));
+        auto *menu = findControl<QMenu>(f.window.get(), "menuFile");
         QVERIFY(menu);
         QCOMPARE(menuItems(menu), (QStringList{"Новая конфигурация", "Выбрать объект...", "Открыть файл...",
                                                "Сохранить в файл...", "Сохранить как ...", "Последние файлы", "|",
@@ -152,13 +152,14 @@ private slots:
         f.window->action(Command::EventLogView)->trigger();
         auto *page = qobject_cast<EventLogPage *>(f.window->page(Page::EventLog));
         QVERIFY(page);
-        page->modeBox()->setCurrentIndex(logItemOfMode(LogViewMode::ByPartition));
-        page->partitionEdit()->setText(QStringLiteral("3"));
-        QTest::mouseClick(page->runButton(), Qt::LeftButton);
-        const QString count = page->countLabel()->text();
+        // The mode selector stands in the window's tool bar in the log view.
+        findControl<QComboBox>(f.window.get(), "logModeSelector")->setCurrentIndex(logItemOfMode(LogViewMode::ByPartition));
+        findControl<QLineEdit>(page, "partitionEdit")->setText(QStringLiteral("3"));
+        QTest::mouseClick(findControl<QPushButton>(page, "runSelectionButton"), Qt::LeftButton);
+        const QString count = findControl<QLabel>(page, "logCountLabel")->text();
         QVERIFY2(count.startsWith(QStringLiteral("Показано 2 из 4")), qPrintable(count));
         // Changed in the panel but not run: the rows on show stay those of partition 3.
-        page->partitionEdit()->setText(QStringLiteral("2"));
+        findControl<QLineEdit>(page, "partitionEdit")->setText(QStringLiteral("2"));
 
         f.window->action(Command::PrintPreview)->trigger();
 
@@ -216,18 +217,18 @@ private slots:
         QCOMPARE(f.script.fileDialogs.first(), compareFileDialog());
         QCOMPARE(f.script.fileDialogs.first().filters, QStringList{"Файл конфигурации (*.cnf)"});
         QVERIFY(f.script.messages.isEmpty());
-        ComparisonDialog *dialog = f.window->comparisonDialog();
+        ComparisonDialog *dialog = f.openedWindow<ComparisonDialog>("comparisonDialog");
         QVERIFY(dialog);
         QVERIFY(dialog->isVisible());
         QVERIFY(!dialog->isModal());
         QCOMPARE(dialog->windowTitle(), QStringLiteral("Сравнение: текущая конфигурация → другой.cnf"));
         QCOMPARE(dialog->differences().size(), differences);
-        QCOMPARE(dialog->countLabel()->text(),
+        QCOMPARE(findControl<QLabel>(dialog, "differenceCount")->text(),
                  differences ? QStringLiteral("Различий: %1").arg(differences) : QStringLiteral("Различий нет."));
         if (differences)
             QCOMPARE(dialog->differences().first().sectionId, QStringLiteral("users"));
         else
-            QCOMPARE(dialog->list()->model()->rowCount(), 0);
+            QCOMPARE(findControl<QTreeView>(dialog, "differenceList")->model()->rowCount(), 0);
         // The window keeps its configuration and its file.
         QCOMPARE(f.workspace().currentFileName(), opened);
         QCOMPARE(f.workspace().isEdited(), editWindow);
@@ -241,20 +242,20 @@ private slots:
         QVERIFY(writeFileBytes(other, editedSample(toggleUserRight)));
         f.script.fileNames = {other};
         f.window->action(Command::CompareWithFile)->trigger();
-        ComparisonDialog *dialog = f.window->comparisonDialog();
+        ComparisonDialog *dialog = f.openedWindow<ComparisonDialog>("comparisonDialog");
         QVERIFY(dialog);
         QCOMPARE(dialog->differences().size(), 1);
         QVERIFY(QTest::qWaitForWindowExposed(dialog));
         QCOMPARE(f.window->currentPage(), Page::General);
 
         // A click on the difference opens "Пользователь 12".
-        QTreeView *list = dialog->list();
+        QTreeView *list = findControl<QTreeView>(dialog, "differenceList");
         const QModelIndex row = dialog->indexOfDifference(0);
         QVERIFY(row.isValid());
         QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualRect(row).center());
         const NavigationTree::Node *user = f.node({QStringLiteral("Пользователи"), QStringLiteral("Пользователь 12")});
         QVERIFY(user);
-        QCOMPARE(f.window->treeModel()->node(f.window->treeView()->currentIndex()), user);
+        QCOMPARE(f.treeModel()->node(f.tree()->currentIndex()), user);
         QCOMPARE(f.window->currentPage(), Page::User);
 
         // Elsewhere in the window, then Enter on the difference: back to it.
@@ -264,7 +265,7 @@ private slots:
         dialog->activateWindow();
         list->setFocus();
         QTest::keyClick(list, Qt::Key_Return);
-        QCOMPARE(f.window->treeModel()->node(f.window->treeView()->currentIndex()), user);
+        QCOMPARE(f.treeModel()->node(f.tree()->currentIndex()), user);
         QCOMPARE(f.window->currentPage(), Page::User);
 
         // Another configuration makes the list stale: it goes.
@@ -305,7 +306,7 @@ private slots:
         QCOMPARE(f.script.messages.first().title, QStringLiteral("Ошибка чтения..."));
         if (!message.isEmpty())
             QCOMPARE(f.script.messages.first().text, message);
-        QVERIFY(!f.window->comparisonDialog());
+        QVERIFY(!f.openedWindow<ComparisonDialog>("comparisonDialog"));
         QCOMPARE(f.workspace().image().toByteArray(), image);
         QCOMPARE(f.window->currentPage(), Page::General);
     }
@@ -317,7 +318,7 @@ private slots:
         f.script.fileNames = {std::nullopt};
         f.window->action(Command::CompareWithFile)->trigger();
         QVERIFY(f.script.messages.isEmpty());
-        QVERIFY(!f.window->comparisonDialog());
+        QVERIFY(!f.openedWindow<ComparisonDialog>("comparisonDialog"));
     }
 };
 

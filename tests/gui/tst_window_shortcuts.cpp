@@ -111,7 +111,7 @@ private slots:
 
         QWidget *target = nullptr;
         if (kind == "tree") {
-            target = w.treeView();
+            target = navigationTree(&w);
         } else {
             target = makeWidget(kind, w.statusBar());
             QVERIFY(target);

@@ -3,6 +3,7 @@
 // the same state, the group dialog, the page "Раздел Х", the device pages,
 // and in-cell editors closing on scroll and page change.
 
+#include "page_controls.h"
 #include "page_fixture.h"
 
 #include "editors/composition_editor.h"
@@ -49,6 +50,7 @@ private slots:
     void matrixClickKeepsTreeInStep_data()
     {
         QTest::addColumn<Page>("page");
+        QTest::addColumn<QString>("gridName");
         QTest::addColumn<int>("row");
         QTest::addColumn<int>("column");
         QTest::addColumn<QStringList>("node");
@@ -56,21 +58,22 @@ private slots:
         QTest::addColumn<bool>("parentStays");
         QTest::addColumn<QString>("hint");
         QTest::newRow("partition 3, zone 5: the partition node goes with its last zone")
-            << Page::Partitions << 2 << 4 << QStringList{"Разделы", "Раздел 3", "Зона 5"}
+            << Page::Partitions << "partitionsMatrix" << 2 << 4 << QStringList{"Разделы", "Раздел 3", "Зона 5"}
             << QStringList{"Разделы", "Раздел 3"} << false << "Зона:5 исключена из Раздела:3";
         QTest::newRow("zone list 4, zone 6: the list node stays")
-            << Page::ZoneLists << 3 << 5 << QStringList{"Списки зон", "Список зон 4", "Зона 6"}
+            << Page::ZoneLists << "zoneListsMatrix" << 3 << 5 << QStringList{"Списки зон", "Список зон 4", "Зона 6"}
             << QStringList{"Списки зон", "Список зон 4"} << true << "Зона:6 исключена из Списка зон:4";
         QTest::newRow("keypad 7, partition 2: the keypad leaves with its last mark")
-            << Page::KeypadsPartitions << 6 << 1 << QStringList{"Состав прибора", "ГН-2", "Адрес 7", "Раздел 2"}
+            << Page::KeypadsPartitions << "keypadsMatrix" << 6 << 1 << QStringList{"Состав прибора", "ГН-2", "Адрес 7", "Раздел 2"}
             << QStringList{"Состав прибора", "ГН-2", "Адрес 7"} << false << "";
         QTest::newRow("ГН-8 3, partition 1: the device stays")
-            << Page::ArmingDevicesPartitions << 2 << 0 << QStringList{"Состав прибора", "ГН-8", "Адрес 3", "Раздел 1"}
+            << Page::ArmingDevicesPartitions << "armingDevicesMatrix" << 2 << 0 << QStringList{"Состав прибора", "ГН-8", "Адрес 3", "Раздел 1"}
             << QStringList{"Состав прибора", "ГН-8", "Адрес 3"} << true << "";
     }
     void matrixClickKeepsTreeInStep()
     {
         QFETCH(Page, page);
+        QFETCH(QString, gridName);
         QFETCH(int, row);
         QFETCH(int, column);
         QFETCH(QStringList, node);
@@ -79,8 +82,7 @@ private slots:
         QFETCH(QString, hint);
         PageFixture f;
         auto *matrix = f.open<MatrixPage>(page);
-        QVERIFY(matrix);
-        GridTableView *grid = matrix->grid();
+        GridTableView *grid = findControl<GridTableView>(matrix, gridName);
 
         clickCell(grid, row, column);
         QCOMPARE(cellText(grid, row, column), QStringLiteral("X"));
@@ -141,12 +143,12 @@ private slots:
         auto *table = f.open<ZoneTablePage>(Page::ZoneTable);
         auto *single = f.open<SingleZonePage>(Page::ZoneSettings);
         single->showZone(10);
-        GridTableView *grid = table->grid();
+        GridTableView *grid = findControl<GridTableView>(table, "zoneTable");
 
         if (viaTable)
             QVERIFY(grid->model()->setData(grid->model()->index(9, 0), int(to), Qt::EditRole));
         else
-            single->typeButton(to)->click();
+            zoneTypeButton(single, to)->click();
 
         const auto tableRow = [&] {
             QStringList shown;
@@ -156,15 +158,15 @@ private slots:
         };
         QCOMPARE(tableRow(), row);
         // The single-zone page shows the same record.
-        QVERIFY(single->typeButton(to)->isChecked());
+        QVERIFY(zoneTypeButton(single, to)->isChecked());
         for (int o = 0; o < ZoneOptionCount; ++o)
-            QCOMPARE(single->optionBox(o)->isChecked(), row.at(3 + o) == QStringLiteral("Включено"));
+            QCOMPARE(zoneOptionBox(single, o)->isChecked(), row.at(3 + o) == QStringLiteral("Включено"));
         for (LoopType loop : {LoopType::Addressable, LoopType::Supervised})
-            QCOMPARE(single->loopButton(loop)->isEnabled(), to != ZoneType::Off);
-        QCOMPARE(single->loopButton(LoopType::Addressable)->isChecked(), !row.at(1).isEmpty());
-        QCOMPARE(single->delayButton(DelayTimer::T1)->isChecked(), row.at(2) == QStringLiteral("Т1"));
-        QCOMPARE(single->delayButton(DelayTimer::T2)->isEnabled(), to == ZoneType::EntryExit);
-        QCOMPARE(single->partitionList()->isEnabled(), to != ZoneType::Off);
+            QCOMPARE(loopTypeButton(single, loop)->isEnabled(), to != ZoneType::Off);
+        QCOMPARE(loopTypeButton(single, LoopType::Addressable)->isChecked(), !row.at(1).isEmpty());
+        QCOMPARE(delayButton(single, DelayTimer::T1)->isChecked(), row.at(2) == QStringLiteral("Т1"));
+        QCOMPARE(delayButton(single, DelayTimer::T2)->isEnabled(), to == ZoneType::EntryExit);
+        QCOMPARE(findControl<QListWidget>(single, "zonePartitions")->isEnabled(), to != ZoneType::Off);
         // The table's cells open editors by the same rules.
         const CellTraits delay = grid->gridModel()->traits(9, int(ZoneColumn::Delay));
         QCOMPARE(delay.kind, to == ZoneType::EntryExit ? CellKind::Choice : CellKind::ReadOnly);
@@ -175,7 +177,7 @@ private slots:
         single->showZone(10);
         QCOMPARE(tableRow(), pageRow);
         for (int o = 0; o < ZoneOptionCount; ++o)
-            QCOMPARE(single->optionBox(o)->isChecked(), pageRow.at(3 + o) == QStringLiteral("Включено"));
+            QCOMPARE(zoneOptionBox(single, o)->isChecked(), pageRow.at(3 + o) == QStringLiteral("Включено"));
     }
 
     // Showing a zone whose record already follows the page's rules is no
@@ -215,12 +217,12 @@ private slots:
         single->showZone(12);
         QCOMPARE(f.workspace.isEdited(), !viaPage);
         QCOMPARE(zoneOption(config.zone(12), ZoneOption(option)), shownChecked);
-        QCOMPARE(single->optionBox(option)->isChecked(), shownChecked);
-        QVERIFY(!single->optionBox(option)->isEnabled());
-        QCOMPARE(single->group()->title(), QStringLiteral("Конфигурация зоны 12"));
+        QCOMPARE(zoneOptionBox(single, option)->isChecked(), shownChecked);
+        QVERIFY(!zoneOptionBox(single, option)->isEnabled());
+        QCOMPARE(findControl<QGroupBox>(single, "zoneGroup")->title(), QStringLiteral("Конфигурация зоны 12"));
         // Clicking the checked type again changes nothing more.
         f.workspace.setEdited(false);
-        single->typeButton(type)->click();
+        zoneTypeButton(single, type)->click();
         QVERIFY(!f.workspace.isEdited());
     }
 
@@ -247,16 +249,17 @@ private slots:
         QFETCH(bool, refused);
         PageFixture f;
         auto *table = f.open<ZoneTablePage>(Page::ZoneTable);
-        ZoneGroupDialog *dialog = table->groupDialog();
-        QVERIFY(table->grid()->actions().contains(table->groupAction()));
-        table->groupAction()->trigger();
+        ZoneGroupDialog *dialog = findControl<ZoneGroupDialog>(table, "zoneGroupDialog");
+        auto *groupAction = findControl<QAction>(table, "configureZoneGroup");
+        QVERIFY(findControl<GridTableView>(table, "zoneTable")->actions().contains(groupAction));
+        groupAction->trigger();
         QTRY_VERIFY(dialog->isVisible());
-        dialog->fromField()->clear();
-        QTest::keyClicks(dialog->fromField(), from);
-        dialog->toField()->clear();
-        QTest::keyClicks(dialog->toField(), to);
-        dialog->typeButton(type)->click();
-        dialog->saveButton()->click();
+        findControl<QLineEdit>(dialog, "rangeFrom")->clear();
+        QTest::keyClicks(findControl<QLineEdit>(dialog, "rangeFrom"), from);
+        findControl<QLineEdit>(dialog, "rangeTo")->clear();
+        QTest::keyClicks(findControl<QLineEdit>(dialog, "rangeTo"), to);
+        zoneTypeButton(dialog, type)->click();
+        findControl<QPushButton>(dialog, "save")->click();
         QVERIFY(!dialog->isVisible());
 
         for (int z = 1; z <= ZoneCount; ++z)
@@ -268,7 +271,7 @@ private slots:
             QCOMPARE(f.prompter.messages.first().title, QStringLiteral("Ошибка ..."));
         } else {
             QVERIFY(f.prompter.messages.isEmpty());
-            QCOMPARE(cellText(table->grid(), last - 1, 0), caption(type));
+            QCOMPARE(cellText(findControl<GridTableView>(table, "zoneTable"), last - 1, 0), caption(type));
         }
     }
 
@@ -276,34 +279,34 @@ private slots:
     {
         PageFixture f;
         auto *table = f.open<ZoneTablePage>(Page::ZoneTable);
-        ZoneGroupDialog *dialog = table->groupDialog();
+        ZoneGroupDialog *dialog = findControl<ZoneGroupDialog>(table, "zoneGroupDialog");
         // At start: "Немедленной тревоги", "Адресный", no delay.
-        QVERIFY(dialog->typeButton(ZoneType::Immediate)->isChecked());
-        QVERIFY(dialog->loopButton(LoopType::Addressable)->isChecked());
-        QVERIFY(!dialog->delayButton(DelayTimer::T1)->isEnabled());
+        QVERIFY(zoneTypeButton(dialog, ZoneType::Immediate)->isChecked());
+        QVERIFY(loopTypeButton(dialog, LoopType::Addressable)->isChecked());
+        QVERIFY(!delayButton(dialog, DelayTimer::T1)->isEnabled());
 
-        table->groupAction()->trigger();
+        findControl<QAction>(table, "configureZoneGroup")->trigger();
         QTRY_VERIFY(dialog->isVisible());
-        dialog->typeButton(ZoneType::PassThrough)->click();
-        QVERIFY(dialog->delayButton(DelayTimer::T3)->isChecked());
-        QVERIFY(dialog->delayButton(DelayTimer::T4)->isEnabled());
-        QVERIFY(!dialog->delayButton(DelayTimer::T1)->isEnabled());
-        dialog->delayButton(DelayTimer::T4)->click();
-        dialog->loopButton(LoopType::Supervised)->click();
-        dialog->optionBox(ZoneOption::AutoReset)->click();
-        dialog->fromField()->clear();
-        QTest::keyClicks(dialog->fromField(), QStringLiteral("3"));
-        dialog->cancelButton()->click();
+        zoneTypeButton(dialog, ZoneType::PassThrough)->click();
+        QVERIFY(delayButton(dialog, DelayTimer::T3)->isChecked());
+        QVERIFY(delayButton(dialog, DelayTimer::T4)->isEnabled());
+        QVERIFY(!delayButton(dialog, DelayTimer::T1)->isEnabled());
+        delayButton(dialog, DelayTimer::T4)->click();
+        loopTypeButton(dialog, LoopType::Supervised)->click();
+        zoneOptionBox(dialog, ZoneOption::AutoReset)->click();
+        findControl<QLineEdit>(dialog, "rangeFrom")->clear();
+        QTest::keyClicks(findControl<QLineEdit>(dialog, "rangeFrom"), QStringLiteral("3"));
+        findControl<QPushButton>(dialog, "cancel")->click();
         QVERIFY(!f.workspace.isEdited());
 
-        table->groupAction()->trigger();
+        findControl<QAction>(table, "configureZoneGroup")->trigger();
         QTRY_VERIFY(dialog->isVisible());
-        QVERIFY(dialog->typeButton(ZoneType::PassThrough)->isChecked());
-        QVERIFY(dialog->delayButton(DelayTimer::T4)->isChecked());
-        QVERIFY(dialog->loopButton(LoopType::Supervised)->isChecked());
-        QVERIFY(dialog->optionBox(ZoneOption::AutoReset)->isChecked());
-        QCOMPARE(dialog->fromField()->text(), QStringLiteral("3"));
-        dialog->saveButton()->click();
+        QVERIFY(zoneTypeButton(dialog, ZoneType::PassThrough)->isChecked());
+        QVERIFY(delayButton(dialog, DelayTimer::T4)->isChecked());
+        QVERIFY(loopTypeButton(dialog, LoopType::Supervised)->isChecked());
+        QVERIFY(zoneOptionBox(dialog, ZoneOption::AutoReset)->isChecked());
+        QCOMPARE(findControl<QLineEdit>(dialog, "rangeFrom")->text(), QStringLiteral("3"));
+        findControl<QPushButton>(dialog, "save")->click();
         const Zone &zone = f.workspace.configuration().zone(3);
         QCOMPARE(zone.Type, ZoneType::PassThrough);
         QCOMPARE(zone.Delay, DelayTimer::T4);
@@ -322,21 +325,22 @@ private slots:
         f.workspace.edit([](Configuration &config, NavigationTree &tree) { togglePartitionZone(config, tree, 3, 5); });
         auto *page = f.open<ZoneSetPage>(Page::PartitionZones);
         page->showNode(f.workspace.tree().findPath({"Разделы", "Раздел 3"}));
-        QCOMPARE(page->group()->title(), QStringLiteral("Раздел 3"));
-        QCOMPARE(page->accountField()->text(), QStringLiteral("4012"));
-        QVERIFY(page->accountField()->isReadOnly());
-        QVERIFY(page->zoneBoxes()->box(4)->isChecked());
+        QCOMPARE(findControl<QGroupBox>(page, "zoneSetGroup")->title(), QStringLiteral("Раздел 3"));
+        QCOMPARE(findControl<QLineEdit>(page, "account")->text(), QStringLiteral("4012"));
+        QVERIFY(findControl<QLineEdit>(page, "account")->isReadOnly());
+        QVERIFY(numberedBox(page, "zone", 5)->isChecked());
 
-        page->zoneBoxes()->box(6)->click();
+        numberedBox(page, "zone", 7)->click();
         QVERIFY(f.hasNode({"Разделы", "Раздел 3", "Зона 7"}));
         QCOMPARE(f.workspace.configuration().zone(7).Type, ZoneType::Immediate);
-        QCOMPARE(page->zoneBoxes()->toolTip(), QStringLiteral("Зона:7 включена в Раздел:3"));
+        QCOMPARE(findControl<CheckBoxGrid>(page, "zoneBoxes")->toolTip(),
+                 QStringLiteral("Зона:7 включена в Раздел:3"));
 
         // "Отменить" over everything empties the partition and drops its node.
-        page->unselectButton()->click();
+        findControl<QPushButton>(page, "unselectRange")->click();
         QVERIFY(f.workspace.configuration().partition(3).Zones.isEmpty());
         QVERIFY(!f.hasNode({"Разделы", "Раздел 3"}));
-        QVERIFY(!page->zoneBoxes()->box(4)->isChecked());
+        QVERIFY(!numberedBox(page, "zone", 5)->isChecked());
     }
 
     // The same page from a zone-list node: range buttons, no cascade, the
@@ -346,19 +350,19 @@ private slots:
         PageFixture f;
         auto *page = f.open<ZoneSetPage>(Page::PartitionZones);
         page->showTarget({ZoneSetPageTarget::Kind::ZoneList, 2});
-        QCOMPARE(page->group()->title(), QStringLiteral("Список зон 2"));
-        QCOMPARE(page->accountField()->text(), QString());
-        page->rangeFrom()->clear();
-        QTest::keyClicks(page->rangeFrom(), QStringLiteral("1a0"));
-        page->rangeTo()->clear();
-        QTest::keyClicks(page->rangeTo(), QStringLiteral("129"));
-        QCOMPARE(page->rangeFrom()->text(), QStringLiteral("10"));
-        QCOMPARE(page->rangeTo()->text(), QStringLiteral("12"));
-        page->selectButton()->click();
+        QCOMPARE(findControl<QGroupBox>(page, "zoneSetGroup")->title(), QStringLiteral("Список зон 2"));
+        QCOMPARE(findControl<QLineEdit>(page, "account")->text(), QString());
+        findControl<QLineEdit>(page, "rangeFrom")->clear();
+        QTest::keyClicks(findControl<QLineEdit>(page, "rangeFrom"), QStringLiteral("1a0"));
+        findControl<QLineEdit>(page, "rangeTo")->clear();
+        QTest::keyClicks(findControl<QLineEdit>(page, "rangeTo"), QStringLiteral("129"));
+        QCOMPARE(findControl<QLineEdit>(page, "rangeFrom")->text(), QStringLiteral("10"));
+        QCOMPARE(findControl<QLineEdit>(page, "rangeTo")->text(), QStringLiteral("12"));
+        findControl<QPushButton>(page, "selectRange")->click();
         QCOMPARE(f.workspace.configuration().ZoneLists[1].toList(), (QList<int>{10, 11, 12}));
-        QVERIFY(page->zoneBoxes()->box(10)->isChecked());
+        QVERIFY(numberedBox(page, "zone", 11)->isChecked());
         QCOMPARE(f.workspace.configuration().zone(11).Type, ZoneType::Off);
-        page->unselectButton()->click();
+        findControl<QPushButton>(page, "unselectRange")->click();
         QVERIFY(f.workspace.configuration().ZoneLists[1].isEmpty());
         QVERIFY(f.hasNode({"Списки зон", "Список зон 2"}));
     }
@@ -390,12 +394,12 @@ private slots:
         f.workspace.setEdited(false);
         auto *widget = f.open<PartitionBoxesPage>(page);
         widget->showNode(f.workspace.tree().findPath(node.mid(0, node.size() - 1)));
-        QCOMPARE(widget->group()->title(), caption);
-        widget->partitionBoxes()->box(1)->click();
+        QCOMPARE(findControl<QGroupBox>(widget, "partitionsGroup")->title(), caption);
+        numberedBox(widget, "partition", 2)->click();
         QVERIFY(f.hasNode(node));
-        QVERIFY(widget->partitionBoxes()->box(1)->isChecked());
+        QVERIFY(numberedBox(widget, "partition", 2)->isChecked());
         QVERIFY(f.workspace.isEdited());
-        widget->partitionBoxes()->box(1)->click();
+        numberedBox(widget, "partition", 2)->click();
         QVERIFY(!f.hasNode(node));
         QVERIFY(f.hasNode(node.mid(0, node.size() - 1)));
     }
@@ -404,7 +408,7 @@ private slots:
     {
         PageFixture f;
         auto *table = f.open<ZoneTablePage>(Page::ZoneTable);
-        GridTableView *grid = table->grid();
+        GridTableView *grid = findControl<GridTableView>(table, "zoneTable");
         const QModelIndex index = grid->model()->index(0, 0);
         grid->setCurrentIndex(index);
         grid->edit(index);

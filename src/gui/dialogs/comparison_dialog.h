@@ -25,9 +25,6 @@ public:
     // Replaces the list; the title names which side is which.
     void setComparison(const QString &title, const QList<ConfigurationDifference> &differences);
 
-    QTreeView *list() const { return list_; }
-    QLabel *countLabel() const { return count_; }
-    QPushButton *closeButton() const { return close_; }
     const QList<ConfigurationDifference> &differences() const { return differences_; }
     // The list row of difference i (below its section's row).
     QModelIndex indexOfDifference(int i) const;

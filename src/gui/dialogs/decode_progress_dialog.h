@@ -29,10 +29,6 @@ public:
 
     bool cancelled() const { return cancelled_; }
 
-    QProgressBar *progressBar() const { return bar_; }
-    QLabel *percentLabel() const { return percent_; }
-    QLabel *statusLabel() const { return status_; }
-
     void done(int result) override;
 
 private:

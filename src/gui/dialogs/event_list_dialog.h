@@ -21,7 +21,6 @@ public:
     EventListDialogWidget(EventListDialog data, Prompter &prompter, QWidget *parent = nullptr);
 
     const EventListDialog &data() const { return data_; }
-    QListWidget *list() const { return list_; }
 
 private:
     void itemChanged(QListWidgetItem *item);

@@ -22,8 +22,6 @@ public:
     FlagListDialog(const QString &title, const QString &hint, const CheckBoxViews &boxes, Toggle toggle,
                    QWidget *parent = nullptr);
 
-    QList<QCheckBox *> boxes() const { return boxes_; }
-
 private:
     QList<QCheckBox *> boxes_;
 };

@@ -27,8 +27,6 @@ class HelpWindow : public QDialog
 public:
     explicit HelpWindow(const QUrl &manual, QWidget *parent = nullptr);
 
-    QTextBrowser *browser() const { return browser_; }
-
 private:
     QTextBrowser *browser_;
     QPushButton *back_;

@@ -17,10 +17,6 @@ class InstallerPasswordDialog : public QDialog
 public:
     InstallerPasswordDialog(Workspace &workspace, Prompter &prompter, QWidget *parent = nullptr);
 
-    QLineEdit *oldPasswordEdit() const { return old_; }
-    QLineEdit *newPasswordEdit() const { return new_; }
-    QLineEdit *confirmationEdit() const { return confirmation_; }
-
     void done(int result) override;
 
 private:

@@ -108,11 +108,6 @@ QStringList ObjectDescriptionDialog::values() const
     return result;
 }
 
-QLineEdit *ObjectDescriptionDialog::valueEdit(int row) const
-{
-    return edits_.value(row);
-}
-
 bool ObjectDescriptionDialog::eventFilter(QObject *watched, QEvent *event)
 {
     // Enter in a value answers "ОК", as in any dialog; the table would

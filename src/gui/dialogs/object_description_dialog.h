@@ -22,8 +22,6 @@ public:
     void setContent(const QString &title, const QStringList &values);
     QStringList values() const;
 
-    QLineEdit *valueEdit(int row) const;
-
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 

@@ -35,10 +35,7 @@ public:
     OperationResult run(const OperationRequest &request);
     bool isRunning() const { return running_; }
 
-    QProgressBar *progressBar() const { return bar_; }
-    QLabel *percentLabel() const { return percent_; }
-    QLabel *portLabel() const { return port_; }
-    QLabel *stateLabel() const { return state_; }
+    // "Отмена", for the screenshot tool.
     QPushButton *cancelButton() const { return cancel_; }
 
     void reject() override;

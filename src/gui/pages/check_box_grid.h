@@ -20,7 +20,6 @@ public:
     CheckBoxGrid(const QString &namePrefix, int count, int rows, QWidget *parent = nullptr);
 
     void setBoxes(const CheckBoxViews &boxes);
-    QCheckBox *box(int index) const { return boxes_.at(index); }
     int count() const { return int(boxes_.size()); }
 
 signals:

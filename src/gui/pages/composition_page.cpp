@@ -131,14 +131,6 @@ void CompositionPage::setNetwork(int expander, const QString &text)
         field->setText(shown);
 }
 
-ModuleBoxGroup *CompositionPage::group(ModuleKind kind) const
-{
-    for (ModuleBoxGroup *g : groups_)
-        if (g->kind() == kind)
-            return g;
-    return nullptr;
-}
-
 void CompositionPage::refresh()
 {
     FillGuard guard(this);

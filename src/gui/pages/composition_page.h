@@ -21,12 +21,6 @@ public:
 
     void refresh() override;
 
-    ModuleBoxGroup *group(ModuleKind kind) const;
-    PageLinkRow *links() const { return links_; }
-    QComboBox *letterBox(int expander) const { return letters_.at(size_t(expander - 1)); }
-    CommitLineEdit *networkField(int expander) const { return networks_.at(size_t(expander - 1)); }
-    QComboBox *readerTypeBox() const { return readerType_; }
-
 private:
     void buildRadioExpanderSettings(QGroupBox *panel, ModuleBoxGroup *group);
     void setNetwork(int expander, const QString &text);

@@ -127,14 +127,6 @@ void PageLinkRow::refresh(const Configuration &config)
         buttons_.at(i)->setEnabled(links.at(i).enabled);
 }
 
-QPushButton *PageLinkRow::button(const QString &caption) const
-{
-    for (QPushButton *b : buttons_)
-        if (b->text() == caption)
-            return b;
-    return nullptr;
-}
-
 void CommitLineEdit::setNumericField(NumericField field)
 {
     setValidator(new GridTextValidator([field](const QString &text) { return checkNumericText(field, text); }, this));

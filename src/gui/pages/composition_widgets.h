@@ -73,7 +73,6 @@ class PageLinkRow : public QWidget
 public:
     PageLinkRow(Page page, PageContext &context, QWidget *parent = nullptr, const QString &nameSuffix = {});
     void refresh(const Configuration &config);
-    QPushButton *button(const QString &caption) const;
 
 private:
     Page page_;

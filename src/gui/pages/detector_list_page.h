@@ -19,11 +19,6 @@ public:
     void refresh() override;
 
     ModuleKind kind() const { return kind_; }
-    ModuleBoxGroup *group() const { return group_; }
-    QLineEdit *rangeFrom() const { return from_; }
-    QLineEdit *rangeTo() const { return to_; }
-    QPushButton *selectButton() const { return select_; }
-    QPushButton *clearButton() const { return clear_; }
 
 private:
     void applyRange(bool present);

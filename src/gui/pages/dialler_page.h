@@ -25,18 +25,6 @@ public:
     void refresh() override;
     void commitEdits() override;
 
-    ModuleBoxGroup *diallers() const { return diallers_; }
-    QGroupBox *settingsGroup() const { return settings_; }
-    CommitLineEdit *phone(int n) const { return phones_.at(size_t(n - 1)); }
-    QComboBox *protocolBox() const { return protocol_; }
-    CommitLineEdit *accountField() const { return account_; }
-    QCheckBox *waitToneBox() const { return waitTone_; }
-    CommitLineEdit *attemptsField() const { return attempts_; }
-    CommitLineEdit *seriesField() const { return series_; }
-    QComboBox *retryDelayBox() const { return retryDelay_; }
-    QComboBox *dialTypeBox() const { return dialType_; }
-    QPushButton *exclusionButton() const { return exclusion_; }
-
 private:
     void commitField(GeneralField field, CommitLineEdit *edit, const QString &text);
     void editExclusions();

@@ -48,20 +48,15 @@ public:
     // Decodes the buffer with the panel's values and the given mode.
     void decode(LogViewMode mode);
 
-    EventLogTableModel *logModel() const { return model_; }
-    QTableView *grid() const { return grid_; }
+    // The panel's controls, for the screenshot tool and the benchmarks.
     QComboBox *modeBox() const { return modeBox_; }
-    QGroupBox *selectionPanel() const { return panel_; }
     QDateEdit *fromPicker() const { return from_; }
     QDateEdit *toPicker() const { return to_; }
     QLineEdit *partitionEdit() const { return partition_; }
     QLineEdit *zoneEdit() const { return zone_; }
     QListWidget *eventList() const { return events_; }
-    QLabel *partitionLabel() const { return partitionLabel_; }
-    QLabel *zoneLabel() const { return zoneLabel_; }
-    QLabel *eventLabel() const { return eventLabel_; }
     QPushButton *runButton() const { return run_; }
-    QLabel *countLabel() const { return count_; }
+
     // The text lines of the selected rows (header, empty line, the rows), for
     // the export of a part of the log.
     QStringList selectedTextLines() const;

@@ -153,16 +153,7 @@ QComboBox *GeneralParametersPage::addChoice(QWidget *parent, const QString &name
 QPushButton *GeneralParametersPage::addButton(QWidget *parent, const QString &name, const QString &text)
 {
     auto *button = named(new QPushButton(text, parent), name, text);
-    buttons_ << button;
     return button;
-}
-
-QPushButton *GeneralParametersPage::button(const QString &objectName) const
-{
-    for (QPushButton *b : buttons_)
-        if (b->objectName() == objectName)
-            return b;
-    return nullptr;
 }
 
 void GeneralParametersPage::showSabotageDialog()

@@ -23,19 +23,6 @@ public:
     void hideEditors() override;
     void commitEdits() override;
 
-    GridTableView *timers() const { return timers_; }
-    OneWhenEmptySpinBox *sirenDelay() const { return sirenDelay_; }
-    OneWhenEmptySpinBox *sirenRunTime() const { return sirenRunTime_; }
-    OneWhenEmptySpinBox *keypadSoundTime() const { return soundTime_; }
-    QComboBox *triggerLimitBox() const { return triggerLimit_; }
-    QComboBox *centralRelayBox() const { return centralRelay_; }
-    QComboBox *soundModeBox() const { return soundMode_; }
-    QCheckBox *lowPowerBox() const { return lowPower_; }
-    QCheckBox *inverseBox() const { return inverse_; }
-    QCheckBox *textOutputBox() const { return textOutput_; }
-    QCheckBox *armedIndicationBox() const { return armedIndication_; }
-    QPushButton *button(const QString &objectName) const;
-
 private:
     OneWhenEmptySpinBox *addSpin(QWidget *parent, const QString &name, const QString &label, int maximum,
                                  GeneralField field);
@@ -59,5 +46,4 @@ private:
     QCheckBox *inverse_;
     QCheckBox *textOutput_;
     QCheckBox *armedIndication_;
-    QList<QPushButton *> buttons_;
 };

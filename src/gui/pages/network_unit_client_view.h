@@ -27,20 +27,6 @@ public:
     void refresh() override;
     void hideEditors() override;
 
-    QLineEdit *addressEdit() const { return address_; }
-    QLineEdit *maskEdit() const { return mask_; }
-    QLineEdit *gatewayEdit() const { return gateway_; }
-    QLineEdit *portEdit() const { return port_; }
-    QLabel *stateLabel() const { return state_; }
-    QLabel *waitingLabel() const { return waiting_; }
-    QPushButton *loadButton() const { return load_; }
-    QPushButton *cancelButton() const { return cancel_; }
-    QPushButton *changeParametersButton() const { return changeParameters_; }
-    QPushButton *changePasswordButton() const { return changePassword_; }
-    GridTableView *stationGrid() const { return stations_; }
-    GridTableView *routingGrid() const { return routes_; }
-    QGroupBox *routingGroup() const { return routingGroup_; }
-
 private:
     NetworkUnitClient &client() const;
     void onLoadClicked();

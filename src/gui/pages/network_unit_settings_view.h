@@ -29,20 +29,6 @@ public:
     void refresh() override;
     void hideEditors() override;
 
-    QCheckBox *enabledBox() const { return enabled_; }
-    QLineEdit *addressEdit() const { return address_; }
-    QCheckBox *remoteProgrammingBox() const { return remote_; }
-    QComboBox *modeBox() const { return mode_; }
-    QLineEdit *phoneEdit(int n) const { return phones_[size_t(n - 1)]; }
-    QLineEdit *accountEdit() const { return account_; }
-    QComboBox *attemptsBox() const { return attempts_; }
-    QComboBox *seriesCountBox() const { return seriesCount_; }
-    QComboBox *retryDelayBox() const { return retryDelay_; }
-    QComboBox *seriesDelayBox() const { return seriesDelay_; }
-    QComboBox *testPeriodBox() const { return testPeriod_; }
-    QComboBox *dialTypeBox(int line) const { return dialType_[size_t(line - 1)]; }
-    QCheckBox *waitToneBox(int line) const { return waitTone_[size_t(line - 1)]; }
-
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 

@@ -25,9 +25,6 @@ public:
     int device() const { return device_; }
     void showDevice(int device);
 
-    QGroupBox *group() const { return group_; }
-    CheckBoxGrid *partitionBoxes() const { return boxes_; }
-
 private:
     int device_ = 1;
     QGroupBox *group_ = nullptr;

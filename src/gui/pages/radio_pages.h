@@ -17,7 +17,6 @@ public:
     RadioSettingsPage(PageContext &context, QWidget *parent = nullptr);
     void refresh() override;
     void hideEditors() override;
-    GridTableView *grid() const { return grid_; }
 
 private:
     GridTableView *grid_;
@@ -31,7 +30,6 @@ class RadioRoutersPage : public PageWidget
 public:
     RadioRoutersPage(PageContext &context, QWidget *parent = nullptr);
     void refresh() override;
-    CheckBoxColumns *routers(int expander) const { return groups_.at(expander - 1); }
 
 private:
     QList<QGroupBox *> boxes_;

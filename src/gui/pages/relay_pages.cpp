@@ -137,16 +137,6 @@ void AlgorithmPageWidget::showNode(const NavigationTree::Node *node)
     refresh();
 }
 
-QRadioButton *AlgorithmPageWidget::typeButton(AlgorithmType type) const
-{
-    return qobject_cast<QRadioButton *>(types_->button(int(type)));
-}
-
-QRadioButton *AlgorithmPageWidget::sourceButton(EventSource source) const
-{
-    return qobject_cast<QRadioButton *>(sources_->button(int(source)));
-}
-
 void AlgorithmPageWidget::editList(EventListTarget target)
 {
     if (!algorithmPage(workspace().configuration(), algorithm_).listsEnabled)

@@ -11,7 +11,6 @@
 class GridTableView;
 class QButtonGroup;
 class QListWidget;
-class QRadioButton;
 
 // Opens the event-list dialog for a list and saves it through the page.
 void editEventList(PageWidget *page, Workspace &workspace, Prompter &prompter, EventListTarget target, int algorithm,
@@ -25,7 +24,6 @@ public:
     AlgorithmsPage(PageContext &context, QWidget *parent = nullptr);
     void refresh() override;
     void hideEditors() override;
-    GridTableView *grid() const { return grid_; }
 
 private:
     GridTableView *grid_;
@@ -41,11 +39,6 @@ public:
     void refresh() override;
 
     int algorithm() const { return algorithm_; }
-    QGroupBox *group() const { return group_; }
-    QRadioButton *typeButton(AlgorithmType type) const;
-    QRadioButton *sourceButton(EventSource source) const;
-    QListWidget *onList() const { return onList_; }
-    QListWidget *offList() const { return offList_; }
     // The context menu entry of a list, as a click on it runs it.
     void editList(EventListTarget target);
 
@@ -66,7 +59,6 @@ public:
     RelayWorkPage(PageContext &context, QWidget *parent = nullptr);
     void refresh() override;
     void hideEditors() override;
-    GridTableView *grid() const { return grid_; }
 
 private:
     GridTableView *grid_;

@@ -23,12 +23,6 @@ public:
     int user() const { return user_; }
     void showUser(int user);
 
-    QGroupBox *group() const { return group_; }
-    QLineEdit *passwordField() const { return password_; }
-    QLineEdit *cardField() const { return card_; }
-    CheckBoxGrid *rightBoxes() const { return rights_; }
-    CheckBoxGrid *partitionBoxes() const { return partitions_; }
-
 private:
     int user_ = 1;
     QGroupBox *group_ = nullptr;

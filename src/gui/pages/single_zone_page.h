@@ -29,13 +29,6 @@ public:
     int zone() const { return zone_; }
     void showZone(int zone);
 
-    QGroupBox *group() const { return group_; }
-    QRadioButton *typeButton(ZoneType type) const { return types_.at(int(type)); }
-    QRadioButton *loopButton(LoopType loop) const { return loops_.at(int(loop) - 1); }
-    QRadioButton *delayButton(DelayTimer delay) const { return delays_.at(int(delay) - 1); }
-    QCheckBox *optionBox(int option) const { return options_.at(option); }
-    QListWidget *partitionList() const { return partitions_; }
-
 private:
     int zone_ = 1;
     QGroupBox *group_ = nullptr;

@@ -21,9 +21,6 @@ public:
     void refresh() override;
     void hideEditors() override;
 
-    GridTableView *partitionGrid() const { return partitions_; }
-    GridTableView *zoneGrid() const { return zones_; }
-
 private:
     GridTableView *makeGrid(TextTarget target);
 

@@ -18,8 +18,6 @@ public:
     void refresh() override;
     void hideEditors() override;
 
-    GridTableView *grid() const { return grid_; }
-
 private:
     void commit(int row, int column, const QVariant &value);
 

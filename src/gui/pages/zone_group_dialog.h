@@ -28,14 +28,8 @@ public:
     // After "Сохранить": the range fields as the check left them ("" -> "1").
     void setRange(const QString &from, const QString &to);
 
-    QLineEdit *fromField() const { return from_; }
-    QLineEdit *toField() const { return to_; }
-    QRadioButton *typeButton(ZoneType type) const { return types_.at(int(type)); }
     QRadioButton *loopButton(LoopType loop) const { return loops_.at(int(loop) - 1); }
     QRadioButton *delayButton(DelayTimer delay) const { return delays_.at(int(delay) - 1); }
-    QCheckBox *optionBox(ZoneOption option) const { return options_.at(int(option)); }
-    QPushButton *saveButton() const { return save_; }
-    QPushButton *cancelButton() const { return cancel_; }
 
 signals:
     // "Сохранить" was pressed; the dialog is closing.

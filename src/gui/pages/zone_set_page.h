@@ -26,14 +26,6 @@ public:
     void showTarget(const ZoneSetPageTarget &target);
     const ZoneSetPageTarget &target() const { return target_; }
 
-    QGroupBox *group() const { return group_; }
-    CheckBoxGrid *zoneBoxes() const { return zones_; }
-    QLineEdit *rangeFrom() const { return from_; }
-    QLineEdit *rangeTo() const { return to_; }
-    QPushButton *selectButton() const { return select_; }
-    QPushButton *unselectButton() const { return unselect_; }
-    QLineEdit *accountField() const { return account_; }
-
 private:
     void applyRange(bool select);
 

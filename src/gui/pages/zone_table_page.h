@@ -20,10 +20,6 @@ public:
     void refresh() override;
     void hideEditors() override;
 
-    GridTableView *grid() const { return grid_; }
-    QAction *groupAction() const { return groupAction_; }
-    // The group dialog, made at start and kept for the whole run.
-    ZoneGroupDialog *groupDialog() const { return groupDialog_; }
     // Opens the group dialog (window-modal, without blocking); "Сохранить"
     // applies its choices.
     void openGroupDialog();

@@ -319,6 +319,10 @@ private slots:
         QStringList problems = textProblems(window().page(Page(page)));
         if (pageArea()->horizontalScrollBar()->maximum() > 0)
             problems << QStringLiteral("the page scrolls sideways by %1 px").arg(pageArea()->horizontalScrollBar()->maximum());
+        // At the default size every page shows whole; the big grids scroll
+        // inside themselves.
+        if (pageArea()->verticalScrollBar()->maximum() > 0)
+            problems << QStringLiteral("the page scrolls up and down by %1 px").arg(pageArea()->verticalScrollBar()->maximum());
         QVERIFY2(problems.isEmpty(), qPrintable(problems.join(u'\n')));
     }
 

@@ -85,6 +85,9 @@ NetworkUnitSettingsView::NetworkUnitSettingsView(PageContext &context, QWidget *
     // "Настройки автодозвона ГН-12 исп.2"
     auto *dialUp = named(new QGroupBox(P::dialUpGroupCaption()), QStringLiteral("dialUpGroup"), P::dialUpGroupCaption());
     auto *dialLayout = new QFormLayout(dialUp);
+    // Twelve rows: set a little closer than the style's spacing, so the page
+    // and its link row fit the window's default height without scrolling.
+    dialLayout->setVerticalSpacing(3);
     auto *phonesCaption = named(new QLabel(P::phonesCaption()), QStringLiteral("phonesLabel"), P::phonesCaption());
     dialLayout->addRow(phonesCaption);
     for (int n = 1; n <= 4; ++n) {

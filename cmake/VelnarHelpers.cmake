@@ -1,15 +1,40 @@
-# Shared build rules: warnings, tests, fuzzers, benchmarks.
+# Shared build rules: build settings, tests, fuzzers, benchmarks.
 
-# Project code builds with all warnings; Qt's headers come in as system headers.
-# VELNAR_WERROR turns them into errors (the developers' scripts and CI), so a
-# newer compiler on a user's machine still builds.
-function(velnar_warnings target)
-  if(MSVC)
-    target_compile_options(${target} PRIVATE /W4 $<$<BOOL:${VELNAR_WERROR}>:/WX>)
-  else()
-    target_compile_options(${target} PRIVATE -Wall -Wextra -Wpedantic
-      $<$<BOOL:${VELNAR_WERROR}>:-Werror -Wno-error=deprecated-declarations>)
-  endif()
+# One set of build settings for every library, program, test, benchmark and
+# fuzz target of the project: warnings and Qt's strictness switches. A target
+# takes them with velnar_build_settings(target). Qt's headers come in as
+# system headers, so only our code is held to them. VELNAR_WERROR turns the
+# warnings into errors (the developers' scripts and CI), so a newer compiler
+# on a user's machine still builds.
+add_library(velnar_build_settings INTERFACE)
+if(MSVC)
+  target_compile_options(velnar_build_settings INTERFACE /W4 $<$<BOOL:${VELNAR_WERROR}>:/WX>)
+else()
+  target_compile_options(velnar_build_settings INTERFACE
+    -Wall -Wextra -Wpedantic
+    -Wshadow                # a local hiding a member or an outer name
+    -Wnon-virtual-dtor -Woverloaded-virtual
+    -Wold-style-cast -Wcast-qual
+    -Wformat=2 -Wimplicit-fallthrough -Wundef
+    $<$<CXX_COMPILER_ID:GNU>:-Wsuggest-override -Wduplicated-cond -Wlogical-op>
+    $<$<BOOL:${VELNAR_WERROR}>:-Werror -Wno-error=deprecated-declarations>)
+endif()
+# Qt's own strictness: no signal/slot keywords that clash with other
+# libraries, no narrowing in connect(), no silent conversions between
+# QString, QByteArray, char * and QUrl. String literals still make a QString
+# (QT_RESTRICTED_CAST_FROM_ASCII): the Russian texts are UTF-8 literals.
+target_compile_definitions(velnar_build_settings INTERFACE
+  QT_NO_KEYWORDS
+  QT_NO_NARROWING_CONVERSIONS_IN_CONNECT
+  QT_RESTRICTED_CAST_FROM_ASCII
+  QT_NO_CAST_TO_ASCII
+  QT_NO_CAST_FROM_BYTEARRAY
+  QT_NO_URL_CAST_FROM_STRING
+  QT_NO_FOREACH
+  QT_NO_JAVA_STYLE_ITERATORS)
+
+function(velnar_build_settings target)
+  target_link_libraries(${target} PRIVATE velnar_build_settings)
 endfunction()
 
 # Adds every immediate subfolder of DIR that has a CMakeLists.txt, so each
@@ -70,7 +95,7 @@ function(velnar_add_library name)
   add_library(${name} STATIC ${ARG_SOURCES})
   velnar_header_root(${name} PUBLIC)
   target_link_libraries(${name} PUBLIC ${ARG_LIBS})
-  velnar_warnings(${name})
+  velnar_build_settings(${name})
 endfunction()
 
 # velnar_add_test(name SOURCES ... LIBS ... [TIMEOUT s]): a Qt Test executable run by ctest.
@@ -85,7 +110,7 @@ function(velnar_add_test name)
   target_compile_definitions(${name} PRIVATE
     VELNAR_SOURCE_DIR="${PROJECT_SOURCE_DIR}" VELNAR_BINARY_DIR="${PROJECT_BINARY_DIR}")
   set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${PROJECT_BINARY_DIR}/tests)
-  velnar_warnings(${name})
+  velnar_build_settings(${name})
   add_test(NAME ${name} COMMAND ${name})
   if(NOT ARG_TIMEOUT)
     set(ARG_TIMEOUT 120)
@@ -104,6 +129,7 @@ function(velnar_add_fuzzer name)
   target_compile_options(${name} PRIVATE -fsanitize=fuzzer)
   target_link_options(${name} PRIVATE -fsanitize=fuzzer)
   target_link_libraries(${name} PRIVATE ${ARG_LIBS})
+  velnar_build_settings(${name})
   set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${PROJECT_BINARY_DIR}/fuzz)
   add_dependencies(fuzzers ${name})
 endfunction()
@@ -114,7 +140,7 @@ function(velnar_add_benchmark name)
   add_executable(${name} ${ARG_SOURCES})
   target_link_libraries(${name} PRIVATE benchmark::benchmark ${ARG_LIBS})
   set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${PROJECT_BINARY_DIR}/benchmarks)
-  velnar_warnings(${name})
+  velnar_build_settings(${name})
 endfunction()
 
 # velnar_add_test_folder(prefix LIBS ... [RUNS program...]): every tst_*.cpp of

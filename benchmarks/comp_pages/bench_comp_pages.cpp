@@ -67,9 +67,9 @@ void BM_OpenEventListDialog(benchmark::State &state)
     static FullWorkspace full;
     ScriptedPrompter prompter;
     for (auto _ : state) {
-        std::optional<EventListDialog> data =
+        std::optional<EventListView> data =
             openEventListDialog(full.workspace.configuration(), EventListTarget::AlgorithmOn, 3);
-        EventListDialogWidget dialog(*data, prompter);
+        EventListDialog dialog(*data, prompter);
         dialog.show();
         QPixmap pixmap(dialog.size());
         dialog.render(&pixmap);

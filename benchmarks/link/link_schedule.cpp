@@ -47,12 +47,12 @@ struct Sim {
 class TimedChannel : public SerialChannel
 {
 public:
-    explicit TimedChannel(SerialChannel &inner) : m_inner(inner) {}
+    explicit TimedChannel(SerialChannel &inner) : inner_(inner) {}
     bool open(int n) override
     {
         QElapsedTimer t;
         t.start();
-        const bool ok = m_inner.open(n);
+        const bool ok = inner_.open(n);
         portMs += double(t.nsecsElapsed()) / 1e6;
         return ok;
     }
@@ -60,17 +60,17 @@ public:
     {
         QElapsedTimer t;
         t.start();
-        m_inner.close();
+        inner_.close();
         portMs += double(t.nsecsElapsed()) / 1e6;
     }
-    QString portName(int n) const override { return m_inner.portName(n); }
-    bool send(const QByteArray &frame) override { return m_inner.send(frame); }
-    QByteArray receive(int maxBytes, int waitMs) override { return m_inner.receive(maxBytes, waitMs); }
+    QString portName(int n) const override { return inner_.portName(n); }
+    bool send(const QByteArray &frame) override { return inner_.send(frame); }
+    QByteArray receive(int maxBytes, int waitMs) override { return inner_.receive(maxBytes, waitMs); }
 
     double portMs = 0;
 
 private:
-    SerialChannel &m_inner;
+    SerialChannel &inner_;
 };
 
 double timeOperation(const QString &device, OperationCode code, OperationOutcome *outcome, double *portMs,

@@ -206,8 +206,8 @@ bool compositionChainPage(Page page)
 {
     switch (page) {
     case Page::Composition:
-    case Page::Composition2:
-    case Page::Composition3:
+    case Page::CompositionArming:
+    case Page::CompositionDialler:
     case Page::NetworkUnit:
     case Page::NetworkUnitTcp:
     case Page::AddressableDetectors:

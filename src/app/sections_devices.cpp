@@ -30,7 +30,7 @@ QList<int> checkedNumbers(const CheckBoxViews &boxes)
 QList<ModuleKind> compositionOrder()
 {
     QList<ModuleKind> kinds;
-    for (Page page : {Page::Composition, Page::Composition2, Page::Composition3, Page::AddressableDetectors,
+    for (Page page : {Page::Composition, Page::CompositionArming, Page::CompositionDialler, Page::AddressableDetectors,
                       Page::RadioDetectors})
         kinds << pageModuleKinds(page);
     return kinds;
@@ -87,14 +87,14 @@ ConfigurationSection accessSection(const ConfigurationView &view)
     for (int a = 1; a <= KeypadCount; ++a) {
         if (!c.Composition.KeypadAddresses.contains(a) && c.KeypadPartitions[size_t(a - 1)].isEmpty())
             continue;
-        const DevicePartitionsPage page = keypadPartitionsPage(c, a);
+        const DevicePartitionsView page = keypadPartitionsView(c, a);
         addRow(s, page.caption, addressTarget(moduleGroupText(ModuleKind::Keypad), a),
                {memberCell(checkedNumbers(page.partitions)), textCell(QString())});
     }
     for (int a = 1; a <= ArmingDeviceCount; ++a) {
         if (!c.Composition.ArmingDeviceAddresses.contains(a) && c.ArmingDevicePartitions[size_t(a - 1)].isEmpty())
             continue;
-        const DevicePartitionsPage page = armingDevicePartitionsPage(c, a);
+        const DevicePartitionsView page = armingDevicePartitionsView(c, a);
         addRow(s, page.caption, addressTarget(moduleGroupText(ModuleKind::ArmingDevice), a),
                {memberCell(checkedNumbers(page.partitions)), textCell(QString())});
     }

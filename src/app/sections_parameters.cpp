@@ -7,7 +7,7 @@
 #include "editors/composition_pages.h"
 #include "editors/general_editor.h"
 #include "editors/page_captions.h"
-#include "ipunit/network_unit_settings_page.h"
+#include "ipunit/network_unit_settings_captions.h"
 #include "model/captions.h"
 
 using namespace SectionParts;
@@ -47,7 +47,7 @@ SectionCell checkedBoxes(const CheckBoxViews &boxes)
 ConfigurationSection generalSection(const ConfigurationView &view)
 {
     const Configuration &c = view.config;
-    const GeneralPage page = generalPage(c);
+    const GeneralView page = generalView(c);
     const SectionTarget target = pageTarget(Page::General);
     ConfigurationSection s = parameterSection(QStringLiteral("general"), QStringLiteral("Общие параметры"));
     for (int t = 0; t < page.timers.rowCount(); ++t)
@@ -71,9 +71,9 @@ ConfigurationSection generalSection(const ConfigurationView &view)
 ConfigurationSection diallerSection(const ConfigurationView &view)
 {
     const Configuration &c = view.config;
-    const DiallerPage page = diallerPage(c);
+    const DiallerView page = diallerView(c);
     // Held whether or not a ГН-9 is fitted; its page is the third of the composition.
-    const SectionTarget target = pageTarget(Page::Composition3);
+    const SectionTarget target = pageTarget(Page::CompositionDialler);
     ConfigurationSection s = parameterSection(QStringLiteral("dialler"), page.caption);
     const QString phones = captionKey(PageCaptions::diallerPhones());
     for (int n = 1; n <= int(page.phones.size()); ++n)
@@ -91,7 +91,7 @@ ConfigurationSection diallerSection(const ConfigurationView &view)
 
 ConfigurationSection networkUnitSection(const ConfigurationView &view)
 {
-    namespace P = NetworkUnitSettingsPage;
+    namespace P = NetworkUnitSettingsCaptions;
     const NetworkUnitSettings &n = view.config.NetworkUnit;
     const SectionTarget target = pageTarget(Page::NetworkUnit);
     ConfigurationSection s = parameterSection(QStringLiteral("networkUnit"), QStringLiteral("ГН-12 (исп.2)"));

@@ -68,7 +68,7 @@ ConfigurationSection algorithmsSection(const ConfigurationView &view)
         QList<SectionCell> cells{textCell(grid.cell(n - 1, AlgorithmTypeColumn)),
                                  textCell(grid.cell(n - 1, AlgorithmSourceColumn))};
         if (usesEventLists(a.Type)) {
-            const AlgorithmPage page = algorithmPage(c, n);
+            const AlgorithmView page = algorithmView(c, n);
             cells << eventListCell(a.OnEvents, page.onList) << eventListCell(a.OffEvents, page.offList);
         } else {
             cells << textCell(QString()) << textCell(QString());

@@ -69,7 +69,7 @@ ConfigurationSection usersSection(const ConfigurationView &view, const SectionOp
 {
     const Configuration &c = view.config;
     const GridView table = usersGrid(c);
-    const UserPage page = userPage(c, 1);
+    const UserView page = userView(c, 1);
     // Grid columns from 0: password, the seven rights, partitions 1..32, card.
     constexpr int password = UserPasswordColumn - 1;
     constexpr int firstRight = UserFirstRightColumn - 1;
@@ -101,7 +101,7 @@ ConfigurationSection zoneListsSection(const ConfigurationView &view)
     // Listed: lists with zones (an emptied list keeps its tree node, but
     // the image cannot tell it from one never used).
     for (int l = 1; l <= ZoneListCount; ++l) {
-        const ZoneListPage page = zoneListPage(c, l);
+        const ZoneListView page = zoneListView(c, l);
         QList<int> zones;
         for (int z = 0; z < page.zones.size(); ++z)
             if (page.zones.at(z).checked)

@@ -17,7 +17,7 @@ void Workspace::setVisiblePage(Page page)
         return;
     visiblePage_ = page;
     networkUnit_.visiblePageChanged();
-    emit visiblePageChanged(page);
+    Q_EMIT visiblePageChanged(page);
 }
 
 void Workspace::setCurrentFileName(const QString &path)
@@ -25,7 +25,7 @@ void Workspace::setCurrentFileName(const QString &path)
     if (currentFileName_ == path)
         return;
     currentFileName_ = path;
-    emit currentFileNameChanged(path);
+    Q_EMIT currentFileNameChanged(path);
 }
 
 void Workspace::setCaption(const QString &caption)
@@ -33,14 +33,14 @@ void Workspace::setCaption(const QString &caption)
     if (caption_ == caption)
         return;
     caption_ = caption;
-    emit captionChanged(caption);
+    Q_EMIT captionChanged(caption);
 }
 
 void Workspace::enterLoadedState(const QString &objectName)
 {
     if (!loaded_) {
         loaded_ = true;
-        emit loadedChanged(true);
+        Q_EMIT loadedChanged(true);
     }
     setCaption(windowCaption(objectName));
 }
@@ -58,7 +58,7 @@ void Workspace::commitPendingEdits()
 bool Workspace::encode(QString *error)
 {
     commitPendingEdits();
-    emit aboutToEncode();
+    Q_EMIT aboutToEncode();
     // The image keeps a text only when it has exactly 16 characters; a text
     // still being typed, or decoded shorter, must not turn into blanks.
     padDescriptionTexts(config_);
@@ -83,7 +83,7 @@ DecodeOutcome Workspace::takeOverImage(const ConfigurationImage &image, const De
     config_ = std::move(scratchConfig);
     tree_.takeNodesOf(scratchTree);
     refreshImageCopies();
-    emit configurationReplaced();
+    Q_EMIT configurationReplaced();
     return DecodeOutcome::Completed;
 }
 
@@ -94,7 +94,7 @@ QStringList Workspace::validate()
         errorLines_ = validateConfiguration(config_);
     else
         errorLines_ = QStringList{error};
-    emit errorLinesChanged(errorLines_);
+    Q_EMIT errorLinesChanged(errorLines_);
     return errorLines_;
 }
 
@@ -102,7 +102,7 @@ void Workspace::edit(const std::function<void(Configuration &, NavigationTree &)
 {
     change(config_, tree_);
     setEdited(true);
-    emit edited();
+    Q_EMIT edited();
 }
 
 void Workspace::setEdited(bool edited)
@@ -110,7 +110,7 @@ void Workspace::setEdited(bool edited)
     if (edited_ == edited)
         return;
     edited_ = edited;
-    emit editedChanged(edited);
+    Q_EMIT editedChanged(edited);
 }
 
 void Workspace::writeObjectDescription(const QStringList &values)
@@ -118,7 +118,7 @@ void Workspace::writeObjectDescription(const QStringList &values)
     image_.writeDescription(values);
     refreshImageCopies();
     setEdited(true);
-    emit imageAreaWritten();
+    Q_EMIT imageAreaWritten();
     setCaption(windowCaption(values.value(0)));
 }
 
@@ -128,7 +128,7 @@ InstallerPasswordResult Workspace::rememberInstallerPassword(const InstallerPass
     if (result.stored) {
         refreshImageCopies();
         setEdited(true);
-        emit imageAreaWritten();
+        Q_EMIT imageAreaWritten();
     }
     return result;
 }

@@ -101,7 +101,7 @@ public:
     // "Запомнить" of the installer password dialog, on the image.
     InstallerPasswordResult rememberInstallerPassword(const InstallerPasswordForm &form);
 
-signals:
+Q_SIGNALS:
     void configurationReplaced();         // model and tree rebuilt from the image
     void imageAreaWritten();              // description or installer password written directly
     void currentFileNameChanged(const QString &path);

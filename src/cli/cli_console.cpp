@@ -39,20 +39,20 @@ namespace {
 class ConsoleWriter : public QIODevice
 {
 public:
-    explicit ConsoleWriter(HANDLE console) : m_console(console) { open(QIODevice::WriteOnly | QIODevice::Unbuffered); }
+    explicit ConsoleWriter(HANDLE console) : console_(console) { open(QIODevice::WriteOnly | QIODevice::Unbuffered); }
 
 protected:
     qint64 readData(char *, qint64) override { return -1; }
 
     qint64 writeData(const char *data, qint64 size) override
     {
-        const QString text = m_decoder(QByteArrayView(data, size));
+        const QString text = decoder_(QByteArrayView(data, size));
         const auto *chars = reinterpret_cast<const wchar_t *>(text.utf16());
         qsizetype left = text.size();
         while (left > 0) {
             DWORD written = 0;
             const DWORD chunk = DWORD(qMin<qsizetype>(left, 8192));
-            if (!WriteConsoleW(m_console, chars, chunk, &written, nullptr) || written == 0)
+            if (!WriteConsoleW(console_, chars, chunk, &written, nullptr) || written == 0)
                 return -1;
             chars += written;
             left -= qsizetype(written);
@@ -61,8 +61,8 @@ protected:
     }
 
 private:
-    HANDLE m_console;
-    QStringDecoder m_decoder{QStringDecoder::Utf8};
+    HANDLE console_;
+    QStringDecoder decoder_{QStringDecoder::Utf8};
 };
 
 } // namespace

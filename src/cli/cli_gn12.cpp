@@ -101,94 +101,94 @@ std::optional<RouteChange> parseRouteOption(const QString &text)
 class Session {
 public:
     explicit Session(int replyTimeoutMs)
-        : m_timeoutMs(replyTimeoutMs)
+        : timeoutMs_(replyTimeoutMs)
     {
-        m_client.setReplyTimeoutMs(replyTimeoutMs);
-        QObject::connect(&m_client, &NetworkUnitClient::message, &m_client,
-                         [this](const UserMessage &m) { m_messages.append(m); });
-        QObject::connect(&m_client, &NetworkUnitClient::exchangeFailed, &m_client,
-                         [this](const QString &text) { m_failure = text; });
-        QObject::connect(&m_client, &NetworkUnitClient::exchangeEnded, &m_client, [this](bool ok, const QString &text) {
-            m_ended = true;
+        client_.setReplyTimeoutMs(replyTimeoutMs);
+        QObject::connect(&client_, &NetworkUnitClient::message, &client_,
+                         [this](const UserMessage &m) { messages_.append(m); });
+        QObject::connect(&client_, &NetworkUnitClient::exchangeFailed, &client_,
+                         [this](const QString &text) { failure_ = text; });
+        QObject::connect(&client_, &NetworkUnitClient::exchangeEnded, &client_, [this](bool ok, const QString &text) {
+            ended_ = true;
             if (ok)
                 cliOut() << text << Qt::endl;
             else
-                m_failure = text;
+                failure_ = text;
         });
     }
 
-    NetworkUnitClient &client() { return m_client; }
+    NetworkUnitClient &client() { return client_; }
 
     // Connects and loads; false with *error set when that fails.
     bool load(const Target &target, QString *error)
     {
-        m_client.setAddressText(target.host);
-        m_client.setPortText(target.port);
-        return run([this] { m_client.load(); },
-                   [this] { return m_client.state() == NetworkUnitClient::State::Loaded; }, error);
+        client_.setAddressText(target.host);
+        client_.setPortText(target.port);
+        return run([this] { client_.load(); },
+                   [this] { return client_.state() == NetworkUnitClient::State::Loaded; }, error);
     }
 
     // Runs an action of the loaded page until the unit's answer ends it;
     // false with *error set when the answer is a refusal or a failure.
     bool exchange(const std::function<void()> &action, QString *error)
     {
-        m_ended = false;
-        return run(action, [this] { return m_ended; }, error);
+        ended_ = false;
+        return run(action, [this] { return ended_; }, error);
     }
 
 private:
     bool run(const std::function<void()> &action, const std::function<bool()> &done, QString *error)
     {
-        m_failure.clear();
-        const qsizetype messagesBefore = m_messages.size();
+        failure_.clear();
+        const qsizetype messagesBefore = messages_.size();
         QEventLoop loop;
         // The client's own time limit ends every wait; this one only guards
         // against a wait that would have no end at all.
         QTimer backstop;
         backstop.setSingleShot(true);
-        backstop.setInterval(m_timeoutMs + 5000);
+        backstop.setInterval(timeoutMs_ + 5000);
         QList<QMetaObject::Connection> links;
         const auto check = [&] {
-            if (done() || !m_failure.isEmpty())
+            if (done() || !failure_.isEmpty())
                 loop.quit();
         };
         links << QObject::connect(&backstop, &QTimer::timeout, &loop, [&] {
-            m_failure = QStringLiteral("ГН-12 не ответил за %1 с").arg(m_timeoutMs / 1000.0);
+            failure_ = QStringLiteral("ГН-12 не ответил за %1 с").arg(timeoutMs_ / 1000.0);
             loop.quit();
         });
-        links << QObject::connect(&m_client, &NetworkUnitClient::replyAccepted, &loop, [&] {
+        links << QObject::connect(&client_, &NetworkUnitClient::replyAccepted, &loop, [&] {
             backstop.start();
             check();
         });
-        links << QObject::connect(&m_client, &NetworkUnitClient::pageUpdated, &loop, check);
-        links << QObject::connect(&m_client, &NetworkUnitClient::exchangeFailed, &loop, check);
-        links << QObject::connect(&m_client, &NetworkUnitClient::exchangeEnded, &loop, check);
+        links << QObject::connect(&client_, &NetworkUnitClient::pageUpdated, &loop, check);
+        links << QObject::connect(&client_, &NetworkUnitClient::exchangeFailed, &loop, check);
+        links << QObject::connect(&client_, &NetworkUnitClient::exchangeEnded, &loop, check);
         action();
         // Input errors are reported before anything is sent.
-        for (qsizetype i = messagesBefore; i < m_messages.size(); ++i)
-            if (m_messages.at(i).title == NetworkUnitTexts::inputErrorTitle())
-                m_failure = m_messages.at(i).text;
-        if (m_failure.isEmpty() && !done()) {
+        for (qsizetype i = messagesBefore; i < messages_.size(); ++i)
+            if (messages_.at(i).title == NetworkUnitTexts::inputErrorTitle())
+                failure_ = messages_.at(i).text;
+        if (failure_.isEmpty() && !done()) {
             backstop.start();
             loop.exec();
         }
         for (const auto &link : links)
             QObject::disconnect(link);
-        if (m_failure.isEmpty() && !done())
-            m_failure = NetworkUnitTexts::unitClosedConnection();
-        if (!m_failure.isEmpty()) {
+        if (failure_.isEmpty() && !done())
+            failure_ = NetworkUnitTexts::unitClosedConnection();
+        if (!failure_.isEmpty()) {
             if (error)
-                *error = QString(m_failure).replace(QLatin1Char('\n'), QLatin1Char(' '));
+                *error = QString(failure_).replace(QLatin1Char('\n'), QLatin1Char(' '));
             return false;
         }
         return true;
     }
 
-    NetworkUnitClient m_client;
-    QList<UserMessage> m_messages;
-    QString m_failure;
-    bool m_ended = false;
-    int m_timeoutMs;
+    NetworkUnitClient client_;
+    QList<UserMessage> messages_;
+    QString failure_;
+    bool ended_ = false;
+    int timeoutMs_;
 };
 
 void printUnit(NetworkUnitClient &client)

@@ -33,9 +33,9 @@ CheckBoxViews partitionBoxes(const PartitionSet &set)
     return boxes;
 }
 
-DevicePartitionsPage devicePage(const std::array<PartitionSet, 16> &rows, const QString &deviceName, int device)
+DevicePartitionsView devicePage(const std::array<PartitionSet, 16> &rows, const QString &deviceName, int device)
 {
-    DevicePartitionsPage page;
+    DevicePartitionsView page;
     page.caption = deviceName + QStringLiteral(": ") + TreeText::address(device);
     page.partitions = partitionBoxes(validDevice(device) ? rows[size_t(device - 1)] : PartitionSet{});
     return page;
@@ -105,12 +105,12 @@ GridView armingDevicePartitionsGrid(const Configuration &config)
     return devicePartitionsGrid(config.ArmingDevicePartitions, TreeText::armingDevices());
 }
 
-DevicePartitionsPage keypadPartitionsPage(const Configuration &config, int keypad)
+DevicePartitionsView keypadPartitionsView(const Configuration &config, int keypad)
 {
     return devicePage(config.KeypadPartitions, TreeText::keypads(), keypad);
 }
 
-DevicePartitionsPage armingDevicePartitionsPage(const Configuration &config, int device)
+DevicePartitionsView armingDevicePartitionsView(const Configuration &config, int device)
 {
     return devicePage(config.ArmingDevicePartitions, TreeText::armingDevices(), device);
 }

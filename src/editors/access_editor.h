@@ -35,11 +35,11 @@ GridView armingDevicePartitionsGrid(const Configuration &config);
 
 // Single-device pages: group caption "ГН-2: Адрес 3" / "ГН-8: Адрес 3" and
 // the 32 boxes "Раздел 1".."Раздел 32" of that row.
-struct DevicePartitionsPage {
+struct DevicePartitionsView {
     QString caption;
     CheckBoxViews partitions;
 };
-DevicePartitionsPage keypadPartitionsPage(const Configuration &config, int keypad);
-DevicePartitionsPage armingDevicePartitionsPage(const Configuration &config, int device);
+DevicePartitionsView keypadPartitionsView(const Configuration &config, int keypad);
+DevicePartitionsView armingDevicePartitionsView(const Configuration &config, int device);
 // Reader page "Считыватель ГН-1 на разделы": the 32 boxes.
 CheckBoxViews readerPartitionBoxes(const Configuration &config);

@@ -24,9 +24,9 @@ const KindInfo kinds[ModuleKindCount] = {
     // ГН-7 has its boxes on the first composition page; its nodes lead there.
     {u"ГН-7", Page::Composition, Page::Composition, 4, false},
     {u"ГН-8", Page::ArmingDevicesPartitions, Page::ArmingDevicePartitions, 16, false},
-    {u"ГН-4.2", Page::Composition2, Page::Composition2, 5, false},
+    {u"ГН-4.2", Page::CompositionArming, Page::CompositionArming, 5, false},
     {u"Считыватель ГН-1", Page::ReaderPartitions, Page::ReaderPartitions, 1, true},
-    {u"ГН-9", Page::Composition3, Page::Composition3, 2, false},
+    {u"ГН-9", Page::CompositionDialler, Page::CompositionDialler, 2, false},
     {u"Список радиоканальных извещателей", Page::RadioDetectors, Page::RadioDetectorSettings, 80, false},
 };
 

@@ -8,7 +8,7 @@
 namespace {
 
 // The chain of the composition pages, in order.
-constexpr Page Chain[] = {Page::Composition, Page::Composition2, Page::Composition3, Page::NetworkUnit,
+constexpr Page Chain[] = {Page::Composition, Page::CompositionArming, Page::CompositionDialler, Page::NetworkUnit,
                           Page::NetworkUnitTcp};
 
 int chainIndex(Page page)
@@ -39,8 +39,8 @@ QList<ModuleKind> pageModuleKinds(Page page)
         return {ModuleKind::Keypad,     ModuleKind::LoopExpanderEx, ModuleKind::IndicationUnit,
                 ModuleKind::RelayUnit,  ModuleKind::AddressableLoopModule, ModuleKind::OutputUnit,
                 ModuleKind::PowerUnit};
-    case Page::Composition2: return {ModuleKind::ArmingDevice, ModuleKind::RadioExpander, ModuleKind::CentralReader};
-    case Page::Composition3: return {ModuleKind::Dialler};
+    case Page::CompositionArming: return {ModuleKind::ArmingDevice, ModuleKind::RadioExpander, ModuleKind::CentralReader};
+    case Page::CompositionDialler: return {ModuleKind::Dialler};
     case Page::AddressableDetectors: return {ModuleKind::AddressableDetector};
     case Page::RadioDetectors: return {ModuleKind::RadioDetector};
     default: return {};
@@ -49,7 +49,7 @@ QList<ModuleKind> pageModuleKinds(Page page)
 
 Page moduleBoxPage(ModuleKind kind)
 {
-    for (Page page : {Page::Composition, Page::Composition2, Page::Composition3, Page::AddressableDetectors,
+    for (Page page : {Page::Composition, Page::CompositionArming, Page::CompositionDialler, Page::AddressableDetectors,
                       Page::RadioDetectors})
         if (pageModuleKinds(page).contains(kind))
             return page;
@@ -122,7 +122,7 @@ QList<PageLink> pageLinks(const Configuration &config, Page page)
         break;
     case Page::RadioDetectors:
     case Page::RadioRouters:
-        links << PageLink{PageLinkKind::Previous, previousCaption(), Page::Composition2, true};
+        links << PageLink{PageLinkKind::Previous, previousCaption(), Page::CompositionArming, true};
         break;
     case Page::RadioDetectorSettings:
         links << PageLink{PageLinkKind::Previous, previousCaption(), Page::RadioDetectors, e.radioDetectorsButton};
@@ -135,7 +135,7 @@ QList<PageLink> pageLinks(const Configuration &config, Page page)
     if (page == Page::Composition)
         links << PageLink{PageLinkKind::Other, QStringLiteral("Извещатели"), Page::AddressableDetectors,
                           e.addressableDetectorsButton};
-    if (page == Page::Composition2) {
+    if (page == Page::CompositionArming) {
         links << PageLink{PageLinkKind::Other, QStringLiteral("Радиоканальные извещатели"), Page::RadioDetectors,
                           e.radioDetectorsButton};
         links << PageLink{PageLinkKind::Other, PageCaptions::radioRouters(), Page::RadioRouters,

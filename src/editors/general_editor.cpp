@@ -194,9 +194,9 @@ void setDiallerDialType(Configuration &config, DialType type)
     setChoice(config.Dialler.Dial, int(type), 2);
 }
 
-GeneralPage generalPage(const Configuration &config)
+GeneralView generalView(const Configuration &config)
 {
-    GeneralPage page;
+    GeneralView page;
     page.timers = timersGrid(config);
     page.sirenCaption = QStringLiteral("Работа сирены ");
     page.sirenDelay = generalFieldText(config, GeneralField::SirenDelay);
@@ -214,9 +214,9 @@ GeneralPage generalPage(const Configuration &config)
     return page;
 }
 
-DiallerPage diallerPage(const Configuration &config)
+DiallerView diallerView(const Configuration &config)
 {
-    DiallerPage page;
+    DiallerView page;
     page.caption = QStringLiteral("Настройки режима работы ГН-9");
     page.phones = config.Dialler.Phones;
     page.protocol = int(config.Dialler.Protocol);

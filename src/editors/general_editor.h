@@ -47,7 +47,7 @@ void setDiallerRetryDelay(Configuration &config, int delay);        // "Врем
 void setDiallerDialType(Configuration &config, DialType type);      // "Тип набора номера:"
 
 // Page "Общие параметры" as shown: values and list positions, group captions.
-struct GeneralPage {
+struct GeneralView {
     GridView timers;
     QString sirenCaption;   // "Работа сирены "
     QString sirenDelay;     // "Задержка перед включением, сек:"
@@ -63,10 +63,10 @@ struct GeneralPage {
     QString modesCaption;   // "Режимы работы прибора"
     bool armedIndicationAfterReport = false;
 };
-GeneralPage generalPage(const Configuration &config);
+GeneralView generalView(const Configuration &config);
 
 // The dialler group "Настройки режима работы ГН-9" as shown.
-struct DiallerPage {
+struct DiallerView {
     QString caption;
     std::array<QString, 3> phones;
     int protocol = 0; // list position: "Ademco Contact ID", "Голосовая передача"
@@ -78,7 +78,7 @@ struct DiallerPage {
     int dialType = 0;
     int excludedEvents = 0; // how many events "Искл. извещ." holds
 };
-DiallerPage diallerPage(const Configuration &config);
+DiallerView diallerView(const Configuration &config);
 
 // Dialler protocol: "Голосовая передача" disables the Ademco identifier.
 void setDiallerProtocol(Configuration &config, DiallerProtocol protocol);

@@ -60,9 +60,9 @@ QString partitionAccountText(const Configuration &config, int partition)
     return config.Dialler.Account.left(2) + QString::number(suffix >> 4) + QString::number(suffix & 0x0F);
 }
 
-ZoneListPage partitionZonesPage(const Configuration &config, int partition)
+ZoneListView partitionZonesView(const Configuration &config, int partition)
 {
-    ZoneListPage page;
+    ZoneListView page;
     page.caption = TreeText::partition(partition);
     const ZoneSet zones = validPartition(partition) ? config.partition(partition).Zones : ZoneSet{};
     for (int z = 1; z <= ZoneCount; ++z)
@@ -71,11 +71,11 @@ ZoneListPage partitionZonesPage(const Configuration &config, int partition)
     return page;
 }
 
-ZoneListPage zoneSetPage(const Configuration &config, const ZoneSetPageTarget &target)
+ZoneListView zoneSetView(const Configuration &config, const ZoneSetPageTarget &target)
 {
     if (target.kind == ZoneSetPageTarget::Kind::ZoneList)
-        return zoneListPage(config, target.number);
-    return partitionZonesPage(config, target.kind == ZoneSetPageTarget::Kind::Partition ? target.number : 0);
+        return zoneListView(config, target.number);
+    return partitionZonesView(config, target.kind == ZoneSetPageTarget::Kind::Partition ? target.number : 0);
 }
 
 QString toggleZoneSetMember(Configuration &config, NavigationTree &tree, const ZoneSetPageTarget &target, int zone)

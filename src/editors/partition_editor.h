@@ -20,9 +20,9 @@ QString partitionAccountText(const Configuration &config, int partition);
 
 // The partition flavour of the page: caption "Раздел N", the 80 zone boxes,
 // range defaults 1 and 80, the account.
-ZoneListPage partitionZonesPage(const Configuration &config, int partition);
+ZoneListView partitionZonesView(const Configuration &config, int partition);
 // The page for what a node selects, partition or zone list.
-ZoneListPage zoneSetPage(const Configuration &config, const ZoneSetPageTarget &target);
+ZoneListView zoneSetView(const Configuration &config, const ZoneSetPageTarget &target);
 
 // A zone box of the page clicked: the partition toggle (with its zone-type
 // cascade) or the zone-list toggle. Returns the hint.

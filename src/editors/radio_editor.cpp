@@ -44,9 +44,9 @@ int setRadioDetectorRange(Configuration &config, NavigationTree &tree, const QSt
     return setModuleRange(config, tree, ModuleKind::RadioDetector, low, high, present);
 }
 
-RadioDetectorListPage radioDetectorListPage(const Configuration &config)
+RadioDetectorListView radioDetectorListView(const Configuration &config)
 {
-    RadioDetectorListPage page;
+    RadioDetectorListView page;
     page.caption = QStringLiteral(" Список радиоканальных извещателей ");
     for (int a = 1; a <= RadioDetectorCount; ++a)
         page.detectors << CheckBoxView{TreeText::address(a), config.Composition.RadioDetectors.contains(a),

@@ -22,13 +22,13 @@ bool setRadioDetectorPresent(Configuration &config, NavigationTree &tree, int ad
 int setRadioDetectorRange(Configuration &config, NavigationTree &tree, const QString &from, const QString &to,
                           bool present);
 
-struct RadioDetectorListPage {
+struct RadioDetectorListView {
     QString caption; // " Список радиоканальных извещателей "
     CheckBoxViews detectors;
     QString rangeFrom = QStringLiteral("1");
     QString rangeTo = QStringLiteral("80");
 };
-RadioDetectorListPage radioDetectorListPage(const Configuration &config);
+RadioDetectorListView radioDetectorListView(const Configuration &config);
 
 // Settings table: rows "Адрес 1".."Адрес 80" whether or not the detector is
 // present, columns period, light, sound; header row height 60.

@@ -112,9 +112,9 @@ GridView algorithmsGrid(const Configuration &config)
     return grid;
 }
 
-AlgorithmPage algorithmPage(const Configuration &config, int algorithm)
+AlgorithmView algorithmView(const Configuration &config, int algorithm)
 {
-    AlgorithmPage page;
+    AlgorithmView page;
     page.caption = TreeText::algorithm(algorithm);
     page.typeChoices = {AlgorithmType::ByEventsLatched, AlgorithmType::ByEventsT5, AlgorithmType::ByEventsT6,
                         AlgorithmType::Siren, AlgorithmType::GeneralLight, AlgorithmType::PartitionLight};
@@ -131,12 +131,12 @@ AlgorithmPage algorithmPage(const Configuration &config, int algorithm)
     return page;
 }
 
-int EventListDialog::checkedCount() const
+int EventListView::checkedCount() const
 {
     return int(std::count(checked.cbegin(), checked.cend(), true));
 }
 
-std::optional<UserMessage> EventListDialog::toggle(int index)
+std::optional<UserMessage> EventListView::toggle(int index)
 {
     if (index < 0 || index >= checked.size())
         return std::nullopt;
@@ -146,7 +146,7 @@ std::optional<UserMessage> EventListDialog::toggle(int index)
     return std::nullopt;
 }
 
-EventList EventListDialog::checkedEvents() const
+EventList EventListView::checkedEvents() const
 {
     EventList events;
     const auto &catalogue = eventCatalogue();
@@ -161,9 +161,9 @@ UserMessage eventListFullMessage()
     return inputError(QStringLiteral("В списке не может быть больше 32 событий."));
 }
 
-std::optional<EventListDialog> openEventListDialog(const Configuration &config, EventListTarget target, int algorithm)
+std::optional<EventListView> openEventListDialog(const Configuration &config, EventListTarget target, int algorithm)
 {
-    EventListDialog dialog;
+    EventListView dialog;
     dialog.target = target;
     EventList stored;
     if (target == EventListTarget::DiallerExclusion) {
@@ -194,7 +194,7 @@ std::optional<EventListDialog> openEventListDialog(const Configuration &config, 
     return dialog;
 }
 
-void saveEventListDialog(Configuration &config, const EventListDialog &dialog)
+void saveEventListDialog(Configuration &config, const EventListView &dialog)
 {
     EventList events = dialog.checkedEvents();
     if (events.size() > MaxEventListLength)

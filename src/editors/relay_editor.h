@@ -34,7 +34,7 @@ bool algorithmSourceCellEditable(const RelayAlgorithm &algorithm);
 bool algorithmListCellsEditable(const RelayAlgorithm &algorithm);
 
 // Per-algorithm page.
-struct AlgorithmPage {
+struct AlgorithmView {
     QString caption;                 // "Алгоритм n"
     QList<AlgorithmType> typeChoices; // the six types other than "Не используется"
     AlgorithmType type = AlgorithmType::NotUsed;
@@ -46,13 +46,13 @@ struct AlgorithmPage {
     QStringList offList; // "Выключение реле:"
     QString listMenuEntry; // context menu of the lists: "Добавить / Удалить "
 };
-AlgorithmPage algorithmPage(const Configuration &config, int algorithm);
+AlgorithmView algorithmView(const Configuration &config, int algorithm);
 
 // The event-list dialog: the relay ON/OFF lists and the dialler's list of
 // events not transmitted. At most 32 events may be checked (the image holds
 // 32 per list): the 33rd is refused with a message.
 enum class EventListTarget { AlgorithmOn, AlgorithmOff, DiallerExclusion };
-struct EventListDialog {
+struct EventListView {
     EventListTarget target = EventListTarget::AlgorithmOn;
     int algorithm = 0;              // 1..16 for the relay lists
     QString title;
@@ -68,10 +68,10 @@ struct EventListDialog {
 };
 // Opens the dialog with the stored events checked; nullopt for a relay list
 // of an algorithm whose type has no lists.
-std::optional<EventListDialog> openEventListDialog(const Configuration &config, EventListTarget target,
+std::optional<EventListView> openEventListDialog(const Configuration &config, EventListTarget target,
                                                    int algorithm = 0);
 // "Сохранить": the stored list is replaced by the checked events.
-void saveEventListDialog(Configuration &config, const EventListDialog &dialog);
+void saveEventListDialog(Configuration &config, const EventListView &dialog);
 UserMessage eventListFullMessage();
 
 // Relay table "Работа реле": 64 rows of relay, algorithm, object, status.

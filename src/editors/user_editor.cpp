@@ -270,12 +270,12 @@ GridView usersGrid(const Configuration &config, const PasswordDrafts &drafts)
     return grid;
 }
 
-UserPage userPage(const Configuration &config, int user)
+UserView userView(const Configuration &config, int user)
 {
     static const char16_t *const rightCaptions[UserRightCount] = {
         u"Постановка на охрану", u"Снятие с охраны", u"Исключение зон из охраны", u"Просмот журнала событий",
         u"Очистка событий блоков", u"Управление реле", u"Права администратора"};
-    UserPage page;
+    UserView page;
     page.caption = TreeText::user(user);
     page.rightsCaption = QStringLiteral("Пароль и права пользователя");
     page.partitionsCaption = QStringLiteral("Список разделов, к которым пользователь имеет право доступа");

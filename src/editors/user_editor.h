@@ -107,7 +107,7 @@ CellTraits userCellTraits(const Configuration &config, int user, int column);
 GridView usersGrid(const Configuration &config, const PasswordDrafts &drafts = {});
 QStringList userColumnHeaders();
 
-struct UserPage {
+struct UserView {
     QString caption;       // "Пользователь N"
     QString rightsCaption; // "Пароль и права пользователя"
     QString password;      // "Пароль:", read-only: the table is where it is edited
@@ -118,4 +118,4 @@ struct UserPage {
     QString partitionsCaption; // "Список разделов, к которым пользователь имеет право доступа"
     CheckBoxViews partitions;
 };
-UserPage userPage(const Configuration &config, int user);
+UserView userView(const Configuration &config, int user);

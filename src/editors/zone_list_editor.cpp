@@ -86,9 +86,9 @@ ZoneSetPageTarget zoneSetPageTarget(const QString &nodeText)
                                                    : ZoneSetPageTarget{};
 }
 
-ZoneListPage zoneListPage(const Configuration &config, int list)
+ZoneListView zoneListView(const Configuration &config, int list)
 {
-    ZoneListPage page;
+    ZoneListView page;
     page.caption = TreeText::zoneList(list);
     const ZoneSet set = validList(list) ? config.ZoneLists[size_t(list - 1)] : ZoneSet{};
     for (int z = 1; z <= ZoneCount; ++z)

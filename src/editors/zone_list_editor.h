@@ -36,11 +36,11 @@ ZoneSetPageTarget zoneSetPageTarget(const QString &nodeText);
 // The zone-list flavour of the page: group caption = node text, the 80
 // boxes "Зона 1".."Зона 80" from the list's row, range fields with their
 // defaults. Lists carry no account number: the account field stays empty.
-struct ZoneListPage {
+struct ZoneListView {
     QString caption;
     CheckBoxViews zones;
     QString rangeFrom = QStringLiteral("1");
     QString rangeTo = QStringLiteral("80");
     QString account;
 };
-ZoneListPage zoneListPage(const Configuration &config, int list);
+ZoneListView zoneListView(const Configuration &config, int list);

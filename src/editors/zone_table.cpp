@@ -171,9 +171,9 @@ QStringList zoneLoopChoices()
     return loopTypeCaptions().mid(1);
 }
 
-ZoneSettingsPage zoneSettingsPage(const Configuration &config, int z)
+ZoneSettingsView zoneSettingsView(const Configuration &config, int z)
 {
-    ZoneSettingsPage page;
+    ZoneSettingsView page;
     page.caption = zonePageCaption(z);
     const Zone zone = validZone(z) ? config.zone(z) : Zone{};
     page.type = zone.Type;

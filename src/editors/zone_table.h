@@ -55,7 +55,7 @@ QStringList zoneLoopChoices();
 // The single-zone page "Конф Зоны" for one zone: the record as it stands
 // with the page's enabling rules (the page applies applyZonePageRules
 // before it shows a zone, so the boxes it disables show the forced state).
-struct ZoneSettingsPage {
+struct ZoneSettingsView {
     QString caption; // "Конфигурация зоны N"
     ZoneType type = ZoneType::Off;
     LoopType loop = LoopType::None;
@@ -64,4 +64,4 @@ struct ZoneSettingsPage {
     CheckBoxViews options;  // the six boxes, table order
     QStringList partitions; // "Раздел N" of every partition holding the zone
 };
-ZoneSettingsPage zoneSettingsPage(const Configuration &config, int zone);
+ZoneSettingsView zoneSettingsView(const Configuration &config, int zone);

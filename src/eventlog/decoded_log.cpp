@@ -15,20 +15,20 @@ constexpr char16_t Tab = u'\t';
 class LineBuilder
 {
 public:
-    LineBuilder() { m_text.reserve(160); }
+    LineBuilder() { text_.reserve(160); }
 
-    void clear() { m_text.clear(); }
-    QString text() const { return QString(reinterpret_cast<const QChar *>(m_text.data()), qsizetype(m_text.size())); }
+    void clear() { text_.clear(); }
+    QString text() const { return QString(reinterpret_cast<const QChar *>(text_.data()), qsizetype(text_.size())); }
 
-    void add(QStringView text) { m_text.append(reinterpret_cast<const char16_t *>(text.utf16()), std::size_t(text.size())); }
-    void add(char16_t c) { m_text.push_back(c); }
+    void add(QStringView text) { text_.append(reinterpret_cast<const char16_t *>(text.utf16()), std::size_t(text.size())); }
+    void add(char16_t c) { text_.push_back(c); }
 
     // Text filled with blanks to width; a longer text is kept whole.
     void addPadded(QStringView text, qsizetype width)
     {
         add(text);
         if (text.size() < width)
-            m_text.append(std::size_t(width - text.size()), u' ');
+            text_.append(std::size_t(width - text.size()), u' ');
     }
 
     // "%2.2d:%2.2d " from the hour and minute of a time text such as "8:0".
@@ -55,7 +55,7 @@ private:
         add(char16_t(u'0' + value % 10));
     }
 
-    std::u16string m_text;
+    std::u16string text_;
 };
 
 } // namespace

@@ -31,7 +31,7 @@ void EventRecord::toBytes(quint8 *b) const
 
 QByteArray EventLogBuffer::toByteArray() const
 {
-    return QByteArray(reinterpret_cast<const char *>(m_bytes.data()), Size);
+    return QByteArray(reinterpret_cast<const char *>(bytes_.data()), Size);
 }
 
 EventLogBuffer EventLogBuffer::fromByteArray(const QByteArray &bytes, bool *ok)
@@ -39,7 +39,7 @@ EventLogBuffer EventLogBuffer::fromByteArray(const QByteArray &bytes, bool *ok)
     EventLogBuffer buffer;
     const bool sizeOk = bytes.size() == Size;
     if (sizeOk)
-        std::memcpy(buffer.m_bytes.data(), bytes.constData(), Size);
+        std::memcpy(buffer.bytes_.data(), bytes.constData(), Size);
     if (ok)
         *ok = sizeOk;
     return buffer;
@@ -49,17 +49,17 @@ void EventLogBuffer::overwriteFrom(const QByteArray &bytes)
 {
     const qsizetype n = std::min<qsizetype>(bytes.size(), Size);
     if (n > 0)
-        std::memcpy(m_bytes.data(), bytes.constData(), std::size_t(n));
+        std::memcpy(bytes_.data(), bytes.constData(), std::size_t(n));
 }
 
 EventRecord EventLogBuffer::record(int index) const
 {
     Q_ASSERT(index >= 0 && index < RecordCount);
-    return EventRecord::fromBytes(m_bytes.data() + std::size_t(index) * EventRecord::Size);
+    return EventRecord::fromBytes(bytes_.data() + std::size_t(index) * EventRecord::Size);
 }
 
 void EventLogBuffer::setRecord(int index, const EventRecord &record)
 {
     Q_ASSERT(index >= 0 && index < RecordCount);
-    record.toBytes(m_bytes.data() + std::size_t(index) * EventRecord::Size);
+    record.toBytes(bytes_.data() + std::size_t(index) * EventRecord::Size);
 }

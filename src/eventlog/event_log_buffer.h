@@ -36,14 +36,14 @@ public:
     static constexpr int RecordCount = Size / EventRecord::Size; // 2048
 
     // A fresh buffer holds zeros: code 0 has no text, so it shows no rows.
-    EventLogBuffer() { m_bytes.fill(0); }
+    EventLogBuffer() { bytes_.fill(0); }
 
-    quint8 *data() { return m_bytes.data(); }
-    const quint8 *data() const { return m_bytes.data(); }
+    quint8 *data() { return bytes_.data(); }
+    const quint8 *data() const { return bytes_.data(); }
     static constexpr int size() { return Size; }
 
-    quint8 &operator[](int offset) { return m_bytes[std::size_t(offset)]; }
-    quint8 operator[](int offset) const { return m_bytes[std::size_t(offset)]; }
+    quint8 &operator[](int offset) { return bytes_[std::size_t(offset)]; }
+    quint8 operator[](int offset) const { return bytes_[std::size_t(offset)]; }
 
     QByteArray toByteArray() const;
     // Exactly Size bytes are required; anything else leaves *ok false and
@@ -52,7 +52,7 @@ public:
     // Copies bytes over the start of the buffer: a shorter block replaces only
     // its own length, a longer one contributes its first Size bytes.
     void overwriteFrom(const QByteArray &bytes);
-    void fill(quint8 value) { m_bytes.fill(value); }
+    void fill(quint8 value) { bytes_.fill(value); }
 
     EventRecord record(int index) const;
     void setRecord(int index, const EventRecord &record);
@@ -60,5 +60,5 @@ public:
     friend bool operator==(const EventLogBuffer &, const EventLogBuffer &) = default;
 
 private:
-    std::array<quint8, Size> m_bytes;
+    std::array<quint8, Size> bytes_;
 };

@@ -10,7 +10,7 @@ constexpr std::array<int, EventLogTableModel::ColumnCount> initialWidths{32, 394
 
 } // namespace
 
-EventLogTableModel::EventLogTableModel(QObject *parent) : QAbstractTableModel(parent), m_widths(initialWidths) {}
+EventLogTableModel::EventLogTableModel(QObject *parent) : QAbstractTableModel(parent), widths_(initialWidths) {}
 
 int EventLogTableModel::rowCount(const QModelIndex &parent) const
 {
@@ -27,14 +27,14 @@ QVariant EventLogTableModel::data(const QModelIndex &index, int role) const
     if (!index.isValid() || index.row() >= EventLogBuffer::RecordCount || index.column() >= ColumnCount)
         return {};
     if (role == Qt::SizeHintRole)
-        return QSize(m_widths[std::size_t(index.column())], RowHeight);
+        return QSize(widths_[std::size_t(index.column())], RowHeight);
     if (role != Qt::DisplayRole)
         return {};
     if (index.column() == NumberColumn)
         return QString::number(index.row() + 1);
-    if (index.row() >= m_log.rows.size())
+    if (index.row() >= log_.rows.size())
         return QString();
-    const DecodedRow &row = m_log.rows.at(index.row());
+    const DecodedRow &row = log_.rows.at(index.row());
     switch (index.column()) {
     case EventColumn: return row.event;
     case PartitionColumn: return row.partition;
@@ -50,7 +50,7 @@ QVariant EventLogTableModel::headerData(int section, Qt::Orientation orientation
     if (orientation != Qt::Horizontal || section < 0 || section >= ColumnCount)
         return QAbstractTableModel::headerData(section, orientation, role);
     if (role == Qt::SizeHintRole)
-        return QSize(m_widths[std::size_t(section)], RowHeight);
+        return QSize(widths_[std::size_t(section)], RowHeight);
     if (role != Qt::DisplayRole)
         return {};
     return logColumnTitles().value(section);
@@ -59,12 +59,12 @@ QVariant EventLogTableModel::headerData(int section, Qt::Orientation orientation
 void EventLogTableModel::setLog(const DecodedLog &log)
 {
     beginResetModel();
-    m_log = log;
-    m_widths[EventColumn] = log.widths.event;
-    m_widths[PartitionColumn] = log.widths.partition;
-    m_widths[ZoneColumn] = log.widths.zone;
+    log_ = log;
+    widths_[EventColumn] = log.widths.event;
+    widths_[PartitionColumn] = log.widths.partition;
+    widths_[ZoneColumn] = log.widths.zone;
     endResetModel();
-    emit columnWidthsChanged();
+    Q_EMIT columnWidthsChanged();
 }
 
 void EventLogTableModel::decode(const EventLogBuffer &buffer, const LogSelection &selection)
@@ -76,5 +76,5 @@ int EventLogTableModel::columnWidth(int column) const
 {
     if (column < 0 || column >= ColumnCount)
         return 0;
-    return m_widths[std::size_t(column)];
+    return widths_[std::size_t(column)];
 }

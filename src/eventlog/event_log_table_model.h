@@ -31,15 +31,15 @@ public:
     // Decodes the buffer with the selection and shows the result.
     void decode(const EventLogBuffer &buffer, const LogSelection &selection);
 
-    const DecodedLog &log() const { return m_log; }
-    const QStringList &textLines() const { return m_log.textLines; }
+    const DecodedLog &log() const { return log_; }
+    const QStringList &textLines() const { return log_.textLines; }
     // Pixel width of a column; 0 means hidden.
     int columnWidth(int column) const;
 
-signals:
+Q_SIGNALS:
     void columnWidthsChanged();
 
 private:
-    DecodedLog m_log;
-    std::array<int, ColumnCount> m_widths;
+    DecodedLog log_;
+    std::array<int, ColumnCount> widths_;
 };

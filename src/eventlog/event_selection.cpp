@@ -28,15 +28,15 @@ int selectionNumber(const QString &editText)
 }
 
 RecordSelector::RecordSelector(const LogSelection &s)
-    : m_mode(s.mode), m_partition(s.partition), m_zone(s.zone), m_checked(s.checkedKinds),
-      m_firstDay(std::numeric_limits<qint64>::min()), m_lastDay(std::numeric_limits<qint64>::max())
+    : mode_(s.mode), partition_(s.partition), zone_(s.zone), checked_(s.checkedKinds),
+      firstDay_(std::numeric_limits<qint64>::min()), lastDay_(std::numeric_limits<qint64>::max())
 {
     // The pickers show dates only, so both ends count by date: a time of day
     // left in "С:" must not hide records of the very day the user chose.
     if (s.from.isValid())
-        m_firstDay = s.from.toLocalTime().date().toJulianDay();
+        firstDay_ = s.from.toLocalTime().date().toJulianDay();
     if (s.to.isValid())
-        m_lastDay = s.to.toLocalTime().date().toJulianDay();
+        lastDay_ = s.to.toLocalTime().date().toJulianDay();
 }
 
 bool RecordSelector::inDateRange(const EventRecord &record) const
@@ -45,25 +45,25 @@ bool RecordSelector::inDateRange(const EventRecord &record) const
     if (!date.isValid())
         return false;
     const qint64 day = date.toJulianDay();
-    return m_firstDay <= day && day <= m_lastDay;
+    return firstDay_ <= day && day <= lastDay_;
 }
 
 bool RecordSelector::operator()(const EventRecord &record) const
 {
-    switch (m_mode) {
+    switch (mode_) {
     case LogViewMode::All:
         return true;
     case LogViewMode::ByDate:
         return inDateRange(record);
     case LogViewMode::ByPartition:
-        return m_partition == record.p && record.code < 64 && inDateRange(record);
+        return partition_ == record.p && record.code < 64 && inDateRange(record);
     case LogViewMode::ByZone:
-        return m_zone == record.z && record.code < 32 && inDateRange(record);
+        return zone_ == record.z && record.code < 32 && inDateRange(record);
     case LogViewMode::ByEventKind: {
         if (!inDateRange(record))
             return false;
         const int index = eventCatalogueIndex(record.code);
-        return index >= 0 && m_checked.test(std::size_t(index));
+        return index >= 0 && checked_.test(std::size_t(index));
     }
     }
     return false;

@@ -58,14 +58,14 @@ public:
 private:
     bool inDateRange(const EventRecord &record) const;
 
-    LogViewMode m_mode;
-    int m_partition;
-    int m_zone;
-    std::bitset<EventCatalogueSize> m_checked;
+    LogViewMode mode_;
+    int partition_;
+    int zone_;
+    std::bitset<EventCatalogueSize> checked_;
     // Julian days of the first and last selectable dates; an invalid picker
     // leaves its end open.
-    qint64 m_firstDay;
-    qint64 m_lastDay;
+    qint64 firstDay_;
+    qint64 lastDay_;
 };
 
 bool isSelected(const EventRecord &record, const LogSelection &selection);

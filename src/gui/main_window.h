@@ -95,7 +95,7 @@ public:
     // test points elsewhere).
     void setManualPath(const QString &path) { manualPath_ = path; }
 
-public slots:
+public Q_SLOTS:
     void runCommand(Command command);
 
 protected:

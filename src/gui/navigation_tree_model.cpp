@@ -15,7 +15,7 @@ NavigationTreeModel::NavigationTreeModel(NavigationTree &tree, QObject *parent)
         resetting_ = false;
         endResetModel();
     };
-    observer.aboutToAdd = [this](Node *parent, int row) { beginInsertRows(indexOf(parent), row, row); };
+    observer.aboutToAdd = [this](Node *under, int row) { beginInsertRows(indexOf(under), row, row); };
     observer.added = [this](Node *) { endInsertRows(); };
     observer.aboutToRemove = [this](Node *node) {
         const int row = node->indexInParent();

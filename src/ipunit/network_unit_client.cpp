@@ -22,50 +22,50 @@ UserMessage unitMessage(const QString &text)
 
 NetworkUnitClient::NetworkUnitClient(QObject *parent)
     : QObject(parent)
-    , m_socket(new QTcpSocket(this))
-    , m_stateText(NetworkUnitTexts::stateNeverConnected())
-    , m_loadCaption(NetworkUnitTexts::loadFirstCaption())
-    , m_address(QString::fromLatin1(FactoryAddress))
-    , m_mask(QString::fromLatin1(DefaultMask))
-    , m_gateway(QString::fromLatin1(FactoryGateway))
-    , m_port(QString::number(Gn12::DefaultPort))
-    , m_rememberedPassword(Gn12::PasswordFieldSize, '\0')
+    , socket_(new QTcpSocket(this))
+    , stateText_(NetworkUnitTexts::stateNeverConnected())
+    , loadCaption_(NetworkUnitTexts::loadFirstCaption())
+    , address_(QString::fromLatin1(FactoryAddress))
+    , mask_(QString::fromLatin1(DefaultMask))
+    , gateway_(QString::fromLatin1(FactoryGateway))
+    , port_(QString::number(Gn12::DefaultPort))
+    , rememberedPassword_(Gn12::PasswordFieldSize, '\0')
 {
-    connect(m_socket, &QTcpSocket::connected, this, &NetworkUnitClient::onConnected);
-    connect(m_socket, &QTcpSocket::disconnected, this, &NetworkUnitClient::onDisconnected);
-    connect(m_socket, &QTcpSocket::readyRead, this, &NetworkUnitClient::onReadyRead);
-    connect(m_socket, &QTcpSocket::errorOccurred, this, &NetworkUnitClient::onSocketError);
-    m_replyTimer.setSingleShot(true);
-    connect(&m_replyTimer, &QTimer::timeout, this, &NetworkUnitClient::onReplyTimeout);
+    connect(socket_, &QTcpSocket::connected, this, &NetworkUnitClient::onConnected);
+    connect(socket_, &QTcpSocket::disconnected, this, &NetworkUnitClient::onDisconnected);
+    connect(socket_, &QTcpSocket::readyRead, this, &NetworkUnitClient::onReadyRead);
+    connect(socket_, &QTcpSocket::errorOccurred, this, &NetworkUnitClient::onSocketError);
+    replyTimer_.setSingleShot(true);
+    connect(&replyTimer_, &QTimer::timeout, this, &NetworkUnitClient::onReplyTimeout);
 }
 
 void NetworkUnitClient::refuseInput(const QString &text)
 {
-    emit message(infoMessage(text, NetworkUnitTexts::inputErrorTitle()));
+    Q_EMIT message(infoMessage(text, NetworkUnitTexts::inputErrorTitle()));
 }
 
 QString NetworkUnitClient::stationCell(int row, int column) const
 {
-    return m_stations[size_t((row - 1) * StationAddressCount + (column - 1))];
+    return stations_[size_t((row - 1) * StationAddressCount + (column - 1))];
 }
 
 void NetworkUnitClient::setStationCell(int row, int column, const QString &text)
 {
-    m_stations[size_t((row - 1) * StationAddressCount + (column - 1))] = text;
+    stations_[size_t((row - 1) * StationAddressCount + (column - 1))] = text;
 }
 
 void NetworkUnitClient::load()
 {
     // A connection already made is closed as the installer's close would.
-    if (m_state == State::Loading || m_state == State::Loaded || m_state == State::Storing)
+    if (state_ == State::Loading || state_ == State::Loaded || state_ == State::Storing)
         close();
     else
-        m_socket->abort();
-    m_assembler.clear();
+        socket_->abort();
+    assembler_.clear();
 
-    if (!m_address.isEmpty()) {
+    if (!address_.isEmpty()) {
         QString error;
-        const auto port = parseUnitPortText(m_port, NetworkUnitTexts::portCaption(), &error);
+        const auto port = parseUnitPortText(port_, NetworkUnitTexts::portCaption(), &error);
         if (!port) {
             refuseInput(error);
             return;
@@ -73,25 +73,25 @@ void NetworkUnitClient::load()
         // What an earlier unit filled in is not this unit's: a load that
         // fails leaves the fields empty rather than showing stale settings.
         clearUnitData();
-        m_target = (m_address.contains(QLatin1Char(':')) ? QLatin1Char('[') + m_address + QLatin1Char(']') : m_address)
+        target_ = (address_.contains(QLatin1Char(':')) ? QLatin1Char('[') + address_ + QLatin1Char(']') : address_)
             + QLatin1Char(':') + QString::number(*port);
-        m_pending = Pending::Connection;
+        pending_ = Pending::Connection;
         setState(State::Connecting, NetworkUnitTexts::stateConnecting());
-        m_replyTimer.start(m_replyTimeoutMs);
-        m_socket->connectToHost(m_address, *port);
+        replyTimer_.start(replyTimeoutMs_);
+        socket_->connectToHost(address_, *port);
         return;
     }
     // Nothing to connect to; the page still says it is connecting, until the
     // time limit brings it back with a message.
-    m_target.clear();
-    m_pending = Pending::Connection;
+    target_.clear();
+    pending_ = Pending::Connection;
     setState(State::Connecting, NetworkUnitTexts::stateConnecting());
-    m_replyTimer.start(m_replyTimeoutMs);
+    replyTimer_.start(replyTimeoutMs_);
 }
 
 void NetworkUnitClient::store(const QString &password)
 {
-    if (m_state != State::Loaded || password.isEmpty())
+    if (state_ != State::Loaded || password.isEmpty())
         return;
     QString error;
     const auto field = Gn12::checkedPasswordField(password, NetworkUnitTexts::currentPasswordField(), &error);
@@ -105,23 +105,23 @@ void NetworkUnitClient::store(const QString &password)
             const QString text = stationCell(row, column).trimmed();
             if (text.isEmpty())
                 continue; // not used: sent as zeros
-            QString error;
-            if (!parseStationCell(text, &error)) {
+            QString cellError;
+            if (!parseStationCell(text, &cellError)) {
                 refuseInput(NetworkUnitTexts::stationCellRefused(stationRowTitles().at(row - 1),
-                                                                 stationColumnTitles().at(column - 1), error));
+                                                                 stationColumnTitles().at(column - 1), cellError));
                 return;
             }
         }
     }
-    m_rememberedPassword = *field;
-    m_pending = Pending::StoreStations;
-    setState(State::Storing, m_stateText);
-    send(Gn12::buildStationsRequest(m_sequence, m_rememberedPassword, stationsForSending()));
+    rememberedPassword_ = *field;
+    pending_ = Pending::StoreStations;
+    setState(State::Storing, stateText_);
+    send(Gn12::buildStationsRequest(sequence_, rememberedPassword_, stationsForSending()));
 }
 
 void NetworkUnitClient::changeParameters(const QString &password)
 {
-    if (m_state != State::Loaded || password.isEmpty())
+    if (state_ != State::Loaded || password.isEmpty())
         return;
     QString error;
     const auto passwordBytes = Gn12::checkedPasswordField(password, NetworkUnitTexts::currentPasswordField(), &error);
@@ -135,9 +135,9 @@ void NetworkUnitClient::changeParameters(const QString &password)
         QString caption;
         std::array<quint8, 4> &target;
     } fields[] = {
-        {m_address, NetworkUnitTexts::addressCaption(), parameters.address},
-        {m_mask, NetworkUnitTexts::maskCaption(), parameters.mask},
-        {m_gateway, NetworkUnitTexts::gatewayCaption(), parameters.gateway},
+        {address_, NetworkUnitTexts::addressCaption(), parameters.address},
+        {mask_, NetworkUnitTexts::maskCaption(), parameters.mask},
+        {gateway_, NetworkUnitTexts::gatewayCaption(), parameters.gateway},
     };
     for (const auto &field : fields) {
         const auto bytes = parseParameterAddress(field.text, field.caption, &error);
@@ -148,20 +148,20 @@ void NetworkUnitClient::changeParameters(const QString &password)
         field.target = *bytes;
     }
     // The unit could not be reached again at port 0.
-    const auto port = parseUnitPortText(m_port, NetworkUnitTexts::portCaption(), &error);
+    const auto port = parseUnitPortText(port_, NetworkUnitTexts::portCaption(), &error);
     if (!port) {
         refuseInput(error);
         return;
     }
     parameters.port = *port;
-    m_rememberedPassword = *passwordBytes;
-    m_pending = Pending::Parameters;
-    send(Gn12::buildParametersRequest(m_sequence, m_rememberedPassword, parameters));
+    rememberedPassword_ = *passwordBytes;
+    pending_ = Pending::Parameters;
+    send(Gn12::buildParametersRequest(sequence_, rememberedPassword_, parameters));
 }
 
 void NetworkUnitClient::changePassword(const QString &current, const QString &replacement)
 {
-    if (m_state != State::Loaded)
+    if (state_ != State::Loaded)
         return;
     QString error;
     const auto currentField = Gn12::checkedPasswordField(current, NetworkUnitTexts::currentPasswordField(), &error);
@@ -172,13 +172,13 @@ void NetworkUnitClient::changePassword(const QString &current, const QString &re
         refuseInput(error);
         return;
     }
-    m_pending = Pending::Password;
-    send(Gn12::buildPasswordRequest(m_sequence, *currentField, *newField));
+    pending_ = Pending::Password;
+    send(Gn12::buildPasswordRequest(sequence_, *currentField, *newField));
 }
 
 void NetworkUnitClient::changePassword(const QString &current, const QString &replacement, const QString &repeated)
 {
-    if (m_state != State::Loaded)
+    if (state_ != State::Loaded)
         return;
     if (replacement != repeated) {
         refuseInput(NetworkUnitTexts::passwordsDiffer());
@@ -189,21 +189,21 @@ void NetworkUnitClient::changePassword(const QString &current, const QString &re
 
 void NetworkUnitClient::close()
 {
-    m_replyTimer.stop();
-    m_pending = Pending::None;
+    replyTimer_.stop();
+    pending_ = Pending::None;
     resetPage();
-    m_socket->abort();
-    m_assembler.clear();
+    socket_->abort();
+    assembler_.clear();
 }
 
 void NetworkUnitClient::cancel()
 {
-    if (m_state == State::Idle)
+    if (state_ == State::Idle)
         return;
-    if (m_pending == Pending::None || m_pending == Pending::Connection || m_pending == Pending::Load) {
+    if (pending_ == Pending::None || pending_ == Pending::Connection || pending_ == Pending::Load) {
         // Nothing under way, or a load the installer gave up: nothing to
         // report, and a load cut short leaves no half-filled fields.
-        const bool loading = m_pending != Pending::None;
+        const bool loading = pending_ != Pending::None;
         close();
         if (loading)
             clearUnitData();
@@ -214,8 +214,8 @@ void NetworkUnitClient::cancel()
 
 QString NetworkUnitClient::waitingText() const
 {
-    const double seconds = m_replyTimeoutMs / 1000.0;
-    switch (m_pending) {
+    const double seconds = replyTimeoutMs_ / 1000.0;
+    switch (pending_) {
     case Pending::None:
         return {};
     case Pending::Connection:
@@ -227,7 +227,7 @@ QString NetworkUnitClient::waitingText() const
 
 QString NetworkUnitClient::interruptedConsequence() const
 {
-    switch (m_pending) {
+    switch (pending_) {
     case Pending::None:
         return {};
     case Pending::Connection:
@@ -247,86 +247,86 @@ QString NetworkUnitClient::interruptedConsequence() const
 
 void NetworkUnitClient::fail(const QString &what)
 {
-    const bool loading = m_pending == Pending::Connection || m_pending == Pending::Load;
+    const bool loading = pending_ == Pending::Connection || pending_ == Pending::Load;
     QString text = what;
     if (const QString consequence = interruptedConsequence(); !consequence.isEmpty())
         text += QLatin1Char('\n') + consequence;
-    m_replyTimer.stop();
-    m_pending = Pending::None;
+    replyTimer_.stop();
+    pending_ = Pending::None;
     // Idle first: the abort's own disconnection then reports nothing.
     resetPage();
-    m_socket->abort();
-    m_assembler.clear();
+    socket_->abort();
+    assembler_.clear();
     if (loading)
         clearUnitData();
-    emit exchangeFailed(text);
-    emit message(infoMessage(text, NetworkUnitTexts::socketErrorTitle()));
+    Q_EMIT exchangeFailed(text);
+    Q_EMIT message(infoMessage(text, NetworkUnitTexts::socketErrorTitle()));
 }
 
 void NetworkUnitClient::finishWithAnswer(bool succeeded, const UserMessage &message, bool closeAfter)
 {
-    m_replyTimer.stop();
-    m_pending = Pending::None;
+    replyTimer_.stop();
+    pending_ = Pending::None;
     if (closeAfter)
         close();
     else
-        emit pageUpdated(); // no longer waiting
-    emit exchangeEnded(succeeded, message.text);
-    emit this->message(message);
+        Q_EMIT pageUpdated(); // no longer waiting
+    Q_EMIT exchangeEnded(succeeded, message.text);
+    Q_EMIT this->message(message);
 }
 
 void NetworkUnitClient::clearUnitData()
 {
-    m_mask = QString::fromLatin1(DefaultMask);
-    m_gateway = QString::fromLatin1(FactoryGateway);
-    m_stations.fill(QString());
-    m_routes = Gn12::RouteTable{};
-    emit pageUpdated();
+    mask_ = QString::fromLatin1(DefaultMask);
+    gateway_ = QString::fromLatin1(FactoryGateway);
+    stations_.fill(QString());
+    routes_ = Gn12::RouteTable{};
+    Q_EMIT pageUpdated();
 }
 
 QString NetworkUnitClient::targetText() const
 {
-    return m_target.isEmpty() ? m_address : m_target;
+    return target_.isEmpty() ? address_ : target_;
 }
 
 void NetworkUnitClient::visiblePageChanged()
 {
     // A store between its stations and its routes request is left to end:
     // reply 8 or 255 closes the connection, and so does the time limit.
-    if (m_state == State::Loaded)
+    if (state_ == State::Loaded)
         close();
 }
 
 void NetworkUnitClient::onConnected()
 {
-    m_replyTimer.stop();
-    m_assembler.clear();
-    m_pending = Pending::Load;
+    replyTimer_.stop();
+    assembler_.clear();
+    pending_ = Pending::Load;
     setState(State::Loading, NetworkUnitTexts::stateConnected());
-    send(Gn12::buildSimpleRequest(m_sequence, Gn12::ReadParameters));
+    send(Gn12::buildSimpleRequest(sequence_, Gn12::ReadParameters));
 }
 
 void NetworkUnitClient::onDisconnected()
 {
     // Our own close() has reset the page before the socket went down.
-    if (m_state == State::Idle)
+    if (state_ == State::Idle)
         return;
     fail(NetworkUnitTexts::unitClosedConnection());
 }
 
 void NetworkUnitClient::onReadyRead()
 {
-    while (m_socket->bytesAvailable() > 0) {
-        m_assembler.append(m_socket->read(ReadSlice));
+    while (socket_->bytesAvailable() > 0) {
+        assembler_.append(socket_->read(ReadSlice));
         for (;;) {
-            const auto frame = m_assembler.next();
-            for (int n = m_assembler.takeBroken(); n > 0; --n)
-                emit replyDropped(Gn12::ReplyCheck::BadChecksum);
+            const auto frame = assembler_.next();
+            for (int n = assembler_.takeBroken(); n > 0; --n)
+                Q_EMIT replyDropped(Gn12::ReplyCheck::BadChecksum);
             if (!frame)
                 break;
             handleReply(*frame);
             // A reply that ended the exchange leaves nothing more to read.
-            if (m_socket->state() != QAbstractSocket::ConnectedState)
+            if (socket_->state() != QAbstractSocket::ConnectedState)
                 return;
         }
     }
@@ -337,48 +337,48 @@ void NetworkUnitClient::onSocketError(QAbstractSocket::SocketError error)
     // The peer closing is a disconnection, reported there.
     if (error == QAbstractSocket::RemoteHostClosedError)
         return;
-    if (m_state == State::Idle)
+    if (state_ == State::Idle)
         return;
-    const QString text = NetworkUnitTexts::socketFailure(targetText(), socketErrorText(error, m_socket->errorString()));
-    emit socketFailed(text);
+    const QString text = NetworkUnitTexts::socketFailure(targetText(), socketErrorText(error, socket_->errorString()));
+    Q_EMIT socketFailed(text);
     // A connection that could not be made, or one the error ended, leaves
     // nothing to wait for: the page goes back to its start.
-    if (m_state == State::Connecting || m_socket->state() != QAbstractSocket::ConnectedState)
+    if (state_ == State::Connecting || socket_->state() != QAbstractSocket::ConnectedState)
         fail(text);
     else
-        emit message(infoMessage(text, NetworkUnitTexts::socketErrorTitle()));
+        Q_EMIT message(infoMessage(text, NetworkUnitTexts::socketErrorTitle()));
 }
 
 void NetworkUnitClient::onReplyTimeout()
 {
-    const double seconds = m_replyTimeoutMs / 1000.0;
-    const QString text = m_state == State::Connecting ? NetworkUnitTexts::noConnection(seconds)
+    const double seconds = replyTimeoutMs_ / 1000.0;
+    const QString text = state_ == State::Connecting ? NetworkUnitTexts::noConnection(seconds)
                                                       : NetworkUnitTexts::noAnswer(seconds);
-    emit requestTimedOut(text);
+    Q_EMIT requestTimedOut(text);
     fail(text);
 }
 
 void NetworkUnitClient::handleReply(const QByteArray &frame)
 {
-    const Gn12::ReplyCheck check = Gn12::acceptReply(frame, m_sequence);
+    const Gn12::ReplyCheck check = Gn12::acceptReply(frame, sequence_);
     if (check != Gn12::ReplyCheck::Accepted) {
-        emit replyDropped(check);
+        Q_EMIT replyDropped(check);
         return;
     }
     const int code = Gn12::replyCode(frame);
-    emit replyAccepted(code);
+    Q_EMIT replyAccepted(code);
     // A reply the chain needs but cannot read ends the exchange: waiting on
     // would leave the page "ЕСТЬ" with nothing to come.
     const auto undecodable = [&] { fail(NetworkUnitTexts::undecodableReply(code, int(frame.size()))); };
     switch (code) {
     case Gn12::ReadParameters:
         if (const auto p = Gn12::decodeParametersReply(frame)) {
-            m_address = formatDottedAddress(p->address.data());
-            m_mask = formatDottedAddress(p->mask.data());
-            m_gateway = formatDottedAddress(p->gateway.data());
-            m_port = QString::number(p->port);
-            emit pageUpdated();
-            send(Gn12::buildSimpleRequest(m_sequence, Gn12::ReadStations));
+            address_ = formatDottedAddress(p->address.data());
+            mask_ = formatDottedAddress(p->mask.data());
+            gateway_ = formatDottedAddress(p->gateway.data());
+            port_ = QString::number(p->port);
+            Q_EMIT pageUpdated();
+            send(Gn12::buildSimpleRequest(sequence_, Gn12::ReadStations));
         } else {
             undecodable();
         }
@@ -386,28 +386,28 @@ void NetworkUnitClient::handleReply(const QByteArray &frame)
     case Gn12::ReadStations:
         if (const auto table = Gn12::decodeStationsReply(frame)) {
             for (size_t i = 0; i < table->size(); ++i)
-                m_stations[i] = formatStationCell((*table)[i]);
-            emit pageUpdated();
-            send(Gn12::buildSimpleRequest(m_sequence, Gn12::ReadRoutes));
+                stations_[i] = formatStationCell((*table)[i]);
+            Q_EMIT pageUpdated();
+            send(Gn12::buildSimpleRequest(sequence_, Gn12::ReadRoutes));
         } else {
             undecodable();
         }
         break;
     case Gn12::ReadRoutes:
         if (const auto table = Gn12::decodeRoutesReply(frame)) {
-            m_replyTimer.stop();
-            m_pending = Pending::None;
-            m_routes = *table;
-            m_loadCaption = NetworkUnitTexts::storeCaption();
-            setState(State::Loaded, m_stateText);
+            replyTimer_.stop();
+            pending_ = Pending::None;
+            routes_ = *table;
+            loadCaption_ = NetworkUnitTexts::storeCaption();
+            setState(State::Loaded, stateText_);
         } else {
             undecodable();
         }
         break;
     case Gn12::WriteStations:
         // The unit has taken the stations; the routes follow.
-        m_pending = Pending::StoreRoutes;
-        send(Gn12::buildRoutesRequest(m_sequence, m_rememberedPassword, routesForSending()));
+        pending_ = Pending::StoreRoutes;
+        send(Gn12::buildRoutesRequest(sequence_, rememberedPassword_, routesForSending()));
         break;
     case Gn12::WriteRoutes:
         finishWithAnswer(true, unitMessage(NetworkUnitTexts::configurationStored()), true);
@@ -422,11 +422,11 @@ void NetworkUnitClient::handleReply(const QByteArray &frame)
         // The text fits what was refused; a store cut after its stations
         // request says what the unit kept.
         QString text = NetworkUnitTexts::storeDenied();
-        if (m_pending == Pending::Password)
+        if (pending_ == Pending::Password)
             text = NetworkUnitTexts::passwordNotChanged();
-        else if (m_pending == Pending::Parameters)
+        else if (pending_ == Pending::Parameters)
             text = NetworkUnitTexts::parametersNotStored();
-        else if (m_pending == Pending::StoreRoutes)
+        else if (pending_ == Pending::StoreRoutes)
             text = NetworkUnitTexts::storePartial();
         finishWithAnswer(false, infoMessage(text, NetworkUnitTexts::accessErrorTitle()), true);
         break;
@@ -438,34 +438,34 @@ void NetworkUnitClient::handleReply(const QByteArray &frame)
 
 void NetworkUnitClient::send(const QByteArray &frame)
 {
-    if (m_socket->state() != QAbstractSocket::ConnectedState)
+    if (socket_->state() != QAbstractSocket::ConnectedState)
         return;
-    m_socket->write(frame);
-    m_replyTimer.start(m_replyTimeoutMs);
+    socket_->write(frame);
+    replyTimer_.start(replyTimeoutMs_);
 }
 
 void NetworkUnitClient::resetPage()
 {
-    m_loadCaption = NetworkUnitTexts::loadCaption();
+    loadCaption_ = NetworkUnitTexts::loadCaption();
     setState(State::Idle, NetworkUnitTexts::stateClosed());
 }
 
 void NetworkUnitClient::setState(State state, const QString &text)
 {
-    m_state = state;
-    m_stateText = text;
-    emit pageUpdated();
+    state_ = state;
+    stateText_ = text;
+    Q_EMIT pageUpdated();
 }
 
 Gn12::StationTable NetworkUnitClient::stationsForSending() const
 {
     Gn12::StationTable table;
     for (size_t i = 0; i < table.size(); ++i)
-        table[i] = parseStationCell(m_stations[i].trimmed()).value_or(IpEndpoint{}); // checked by store()
+        table[i] = parseStationCell(stations_[i].trimmed()).value_or(IpEndpoint{}); // checked by store()
     return table;
 }
 
 Gn12::RouteTable NetworkUnitClient::routesForSending() const
 {
-    return m_routes;
+    return routes_;
 }

@@ -44,47 +44,47 @@ public:
     explicit NetworkUnitClient(QObject *parent = nullptr);
 
     // --- the page as data ---
-    State state() const { return m_state; }
-    QString stateText() const { return m_stateText; }
-    QString loadButtonCaption() const { return m_loadCaption; }
+    State state() const { return state_; }
+    QString stateText() const { return stateText_; }
+    QString loadButtonCaption() const { return loadCaption_; }
     // The load button stores once the unit's settings are loaded.
-    bool loadButtonStores() const { return m_state == State::Loaded || m_state == State::Storing; }
+    bool loadButtonStores() const { return state_ == State::Loaded || state_ == State::Storing; }
     // "Изменить пар-ры соединения", "Изменить пароль доступа", the routing
     // group, "Маска:" and "Шлюз:" share one enabled state; "IP-адрес:" and
     // "Порт:" stay editable throughout.
     bool changeControlsEnabled() const { return loadButtonStores(); }
 
-    QString addressText() const { return m_address; }
-    QString maskText() const { return m_mask; }
-    QString gatewayText() const { return m_gateway; }
-    QString portText() const { return m_port; }
-    void setAddressText(const QString &text) { m_address = text; }
-    void setMaskText(const QString &text) { m_mask = text; }
-    void setGatewayText(const QString &text) { m_gateway = text; }
-    void setPortText(const QString &text) { m_port = text; }
+    QString addressText() const { return address_; }
+    QString maskText() const { return mask_; }
+    QString gatewayText() const { return gateway_; }
+    QString portText() const { return port_; }
+    void setAddressText(const QString &text) { address_ = text; }
+    void setMaskText(const QString &text) { mask_ = text; }
+    void setGatewayText(const QString &text) { gateway_ = text; }
+    void setPortText(const QString &text) { port_ = text; }
 
     // Station table cells, row 1..4 (" IP1".." IP4"), column 1..3; free text.
     QString stationCell(int row, int column) const;
     void setStationCell(int row, int column, const QString &text);
     // Routing of notification kind 1..31.
-    NotificationRoute route(int kind) const { return m_routes[size_t(kind - 1)]; }
-    void setRoute(int kind, const NotificationRoute &route) { m_routes[size_t(kind - 1)] = route; }
+    NotificationRoute route(int kind) const { return routes_[size_t(kind - 1)]; }
+    void setRoute(int kind, const NotificationRoute &route) { routes_[size_t(kind - 1)] = route; }
 
     static constexpr int DefaultReplyTimeoutMs = 15000;
     // How long a connection attempt or a request may stay unanswered.
-    int replyTimeoutMs() const { return m_replyTimeoutMs; }
-    void setReplyTimeoutMs(int ms) { m_replyTimeoutMs = ms; }
+    int replyTimeoutMs() const { return replyTimeoutMs_; }
+    void setReplyTimeoutMs(int ms) { replyTimeoutMs_ = ms; }
 
     // Kept for the whole run, across connections.
-    quint8 sequenceNumber() const { return m_sequence; }
-    void setSequenceNumber(quint8 sequence) { m_sequence = sequence; }
+    quint8 sequenceNumber() const { return sequence_; }
+    void setSequenceNumber(quint8 sequence) { sequence_ = sequence; }
 
     // A request or the connection attempt is waiting for the unit; the page
     // says so (waitingText()) and keeps "Отмена" available.
-    bool waitingForUnit() const { return m_pending != Pending::None; }
+    bool waitingForUnit() const { return pending_ != Pending::None; }
     QString waitingText() const;
     // "Отмена" is available whenever a connection is made or being made.
-    bool cancelAvailable() const { return m_state != State::Idle; }
+    bool cancelAvailable() const { return state_ != State::Idle; }
 
     // --- actions ---
     // Load button in the load role: drops any connection and connects to
@@ -113,7 +113,7 @@ public:
     // (its end closes the connection).
     void visiblePageChanged();
 
-signals:
+Q_SIGNALS:
     // A message box for the window: the unit's answers, input and socket errors.
     void message(const UserMessage &message);
     // Something the page shows changed (state, caption, fields, tables).
@@ -167,21 +167,21 @@ private:
     Gn12::StationTable stationsForSending() const;
     Gn12::RouteTable routesForSending() const;
 
-    QTcpSocket *m_socket;
-    QTimer m_replyTimer;
-    int m_replyTimeoutMs = DefaultReplyTimeoutMs;
-    ReplyAssembler m_assembler;
-    State m_state = State::Idle;
-    QString m_stateText;
-    QString m_loadCaption;
-    QString m_address;
-    QString m_mask;
-    QString m_gateway;
-    QString m_port;
-    std::array<QString, Gn12::StationEntryCount> m_stations;
-    Gn12::RouteTable m_routes;
-    quint8 m_sequence = 0;
-    Gn12::PasswordField m_rememberedPassword;
-    Pending m_pending = Pending::None;
-    QString m_target; // "host:port" of the connection being made or made
+    QTcpSocket *socket_;
+    QTimer replyTimer_;
+    int replyTimeoutMs_ = DefaultReplyTimeoutMs;
+    ReplyAssembler assembler_;
+    State state_ = State::Idle;
+    QString stateText_;
+    QString loadCaption_;
+    QString address_;
+    QString mask_;
+    QString gateway_;
+    QString port_;
+    std::array<QString, Gn12::StationEntryCount> stations_;
+    Gn12::RouteTable routes_;
+    quint8 sequence_ = 0;
+    Gn12::PasswordField rememberedPassword_;
+    Pending pending_ = Pending::None;
+    QString target_; // "host:port" of the connection being made or made
 };

@@ -1,6 +1,6 @@
 #include "ipunit/network_unit_settings_editor.h"
 
-#include "ipunit/network_unit_settings_page.h"
+#include "ipunit/network_unit_settings_captions.h"
 #include "model/captions.h"
 
 namespace NetworkUnitEditor {
@@ -19,9 +19,9 @@ ChoiceField choiceField(Choice choice)
 {
     switch (choice) {
     case Choice::Mode: return {&NetworkUnitSettings::Mode, 0, networkUnitModeCaptions().size()};
-    case Choice::Attempts: return {&NetworkUnitSettings::Attempts, 1, NetworkUnitSettingsPage::attemptsItems().size()};
+    case Choice::Attempts: return {&NetworkUnitSettings::Attempts, 1, NetworkUnitSettingsCaptions::attemptsItems().size()};
     case Choice::SeriesCount:
-        return {&NetworkUnitSettings::SeriesCount, 0, NetworkUnitSettingsPage::seriesCountItems().size()};
+        return {&NetworkUnitSettings::SeriesCount, 0, NetworkUnitSettingsCaptions::seriesCountItems().size()};
     case Choice::RetryDelay: return {&NetworkUnitSettings::RetryDelay, 0, retryDelayCaptions().size()};
     case Choice::SeriesDelay: return {&NetworkUnitSettings::SeriesDelay, 0, seriesDelayCaptions().size()};
     case Choice::TestPeriod: return {&NetworkUnitSettings::TestPeriod, 0, testPeriodCaptions().size()};

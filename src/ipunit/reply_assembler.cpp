@@ -9,16 +9,16 @@ std::optional<QByteArray> ReplyAssembler::next()
     // earliest of those bounds what must be kept.
     qsizetype firstIncomplete = -1;
     QList<QPair<qsizetype, qsizetype>> broken; // start and end of complete candidates that failed
-    const qsizetype size = m_buffer.size();
+    const qsizetype size = buffer_.size();
     for (qsizetype p = 0; p < size; ++p) {
-        if (quint8(m_buffer.at(p)) != Gn12::ReplyStart)
+        if (quint8(buffer_.at(p)) != Gn12::ReplyStart)
             continue;
         if (p + 1 >= size) {
             if (firstIncomplete < 0)
                 firstIncomplete = p;
             break;
         }
-        const int l = quint8(m_buffer.at(p + 1));
+        const int l = quint8(buffer_.at(p + 1));
         if (l < Gn12::MinReplyLength)
             continue;
         if (p + l + 2 > size) {
@@ -26,17 +26,17 @@ std::optional<QByteArray> ReplyAssembler::next()
                 firstIncomplete = p;
             continue;
         }
-        if (Gn12::checksumMatches(m_buffer.constData() + p, l)) {
-            const QByteArray frame = m_buffer.mid(p, l + 2);
+        if (Gn12::checksumMatches(buffer_.constData() + p, l)) {
+            const QByteArray frame = buffer_.mid(p, l + 2);
             countBroken(broken, p);
-            m_buffer.remove(0, p + l + 2);
+            buffer_.remove(0, p + l + 2);
             return frame;
         }
         broken.append({p, p + l + 2});
     }
     const qsizetype keep = firstIncomplete < 0 ? size : firstIncomplete;
     countBroken(broken, keep);
-    m_buffer.remove(0, keep);
+    buffer_.remove(0, keep);
     return std::nullopt;
 }
 
@@ -48,7 +48,7 @@ void ReplyAssembler::countBroken(const QList<QPair<qsizetype, qsizetype>> &broke
             break;
         if (start < coveredUntil)
             continue;
-        ++m_broken;
+        ++broken_;
         coveredUntil = end;
     }
 }

@@ -12,7 +12,7 @@
 
 class ReplyAssembler {
 public:
-    void append(const QByteArray &bytes) { m_buffer.append(bytes); }
+    void append(const QByteArray &bytes) { buffer_.append(bytes); }
     // The next complete reply with a valid checksum, or nullopt when more
     // bytes are needed. Keeps at most one maximal frame of pending bytes.
     std::optional<QByteArray> next();
@@ -20,20 +20,20 @@ public:
     // reply counts once, not every start byte inside it).
     int takeBroken()
     {
-        const int n = m_broken;
-        m_broken = 0;
+        const int n = broken_;
+        broken_ = 0;
         return n;
     }
     void clear()
     {
-        m_buffer.clear();
-        m_broken = 0;
+        buffer_.clear();
+        broken_ = 0;
     }
-    qsizetype pending() const { return m_buffer.size(); }
+    qsizetype pending() const { return buffer_.size(); }
 
 private:
     void countBroken(const QList<QPair<qsizetype, qsizetype>> &broken, qsizetype discardedUpTo);
 
-    QByteArray m_buffer;
-    int m_broken = 0;
+    QByteArray buffer_;
+    int broken_ = 0;
 };

@@ -7,12 +7,12 @@ static_assert(sizeof Sequence - 1 == AccessSequenceMatcher::Length);
 
 bool AccessSequenceMatcher::feed(int keyCode)
 {
-    if (m_position >= Length)
-        m_position = 0; // a completed sequence not yet reset starts over
-    if (keyCode == Sequence[m_position]) {
-        ++m_position;
-        return m_position == Length;
+    if (position_ >= Length)
+        position_ = 0; // a completed sequence not yet reset starts over
+    if (keyCode == Sequence[position_]) {
+        ++position_;
+        return position_ == Length;
     }
-    m_position = 0;
+    position_ = 0;
     return false;
 }

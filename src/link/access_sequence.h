@@ -14,10 +14,10 @@ public:
     // Feeds one key code (Qt key codes of the digit keys are the digit
     // characters). True when this key completed the sequence.
     bool feed(int keyCode);
-    int position() const { return m_position; }
+    int position() const { return position_; }
     // After the file dialog was cancelled or the write ended.
-    void reset() { m_position = 0; }
+    void reset() { position_ = 0; }
 
 private:
-    int m_position = 0;
+    int position_ = 0;
 };

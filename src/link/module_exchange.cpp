@@ -3,22 +3,22 @@
 #include "link/serial_channel.h"
 
 ModuleExchange::ModuleExchange(SerialChannel &channel, LinkClock &clock, const std::atomic<bool> &cancel)
-    : m_channel(channel), m_clock(clock), m_cancel(cancel)
+    : channel_(channel), clock_(clock), cancel_(cancel)
 {
 }
 
 void ModuleExchange::reset()
 {
-    m_ring.reset();
-    m_framer = ReplyFramer();
+    ring_.reset();
+    framer_ = ReplyFramer();
 }
 
 void ModuleExchange::takeIn(const QByteArray &chunk)
 {
     // Chunks are at most the ring's size and are drained at once, so push
     // always takes the whole chunk.
-    m_ring.push(chunk);
-    m_ring.drainInto(m_framer);
+    ring_.push(chunk);
+    ring_.drainInto(framer_);
 }
 
 ExchangeResult ModuleExchange::exchange(const QByteArray &frame)
@@ -28,41 +28,41 @@ ExchangeResult ModuleExchange::exchange(const QByteArray &frame)
     // the framer first, in arrival order, as a free-running receiver would
     // have fed them.
     for (int taken = 0; taken < MaxLateBytes;) {
-        if (m_cancel.load(std::memory_order_relaxed)) {
+        if (cancel_.load(std::memory_order_relaxed)) {
             result.outcome = ExchangeResult::Outcome::Cancelled;
             return result;
         }
-        const QByteArray late = m_channel.receive(ReceiveRing::Capacity, 0);
+        const QByteArray late = channel_.receive(ReceiveRing::Capacity, 0);
         if (late.isEmpty())
             break;
         takeIn(late);
         taken += int(late.size());
     }
 
-    m_framer.clearComplete();
-    if (!m_channel.send(frame)) {
-        m_framer.resetToIdle();
+    framer_.clearComplete();
+    if (!channel_.send(frame)) {
+        framer_.resetToIdle();
         result.outcome = ExchangeResult::Outcome::WriteFailed;
         return result;
     }
-    const qint64 deadline = m_clock.nowMs() + ReplyTimeoutMs;
+    const qint64 deadline = clock_.nowMs() + ReplyTimeoutMs;
 
     int taken = 0;
     for (;;) {
-        if (m_cancel.load(std::memory_order_relaxed)) {
+        if (cancel_.load(std::memory_order_relaxed)) {
             result.outcome = ExchangeResult::Outcome::Cancelled;
             break;
         }
-        const qint64 left = deadline - m_clock.nowMs();
-        const QByteArray chunk = m_channel.receive(ReceiveRing::Capacity, int(qBound(qint64(0), left, qint64(PollSliceMs))));
+        const qint64 left = deadline - clock_.nowMs();
+        const QByteArray chunk = channel_.receive(ReceiveRing::Capacity, int(qBound(qint64(0), left, qint64(PollSliceMs))));
         takeIn(chunk);
         taken += int(chunk.size());
-        if (m_framer.replyComplete()) {
+        if (framer_.replyComplete()) {
             result.outcome = ExchangeResult::Outcome::Reply;
-            result.type = m_framer.replyType();
-            result.error = m_framer.replyError();
+            result.type = framer_.replyType();
+            result.error = framer_.replyError();
             if (result.type == 2)
-                result.data = m_framer.longReplyData();
+                result.data = framer_.longReplyData();
             break;
         }
         if (left <= 0 || taken >= MaxReplyWaitBytes) {
@@ -70,6 +70,6 @@ ExchangeResult ModuleExchange::exchange(const QByteArray &frame)
             break;
         }
     }
-    m_framer.resetToIdle();
+    framer_.resetToIdle();
     return result;
 }

@@ -53,14 +53,14 @@ public:
     void reset();
     ExchangeResult exchange(const QByteArray &frame);
 
-    const ReplyFramer &framer() const { return m_framer; }
+    const ReplyFramer &framer() const { return framer_; }
 
 private:
     void takeIn(const QByteArray &chunk);
 
-    SerialChannel &m_channel;
-    LinkClock &m_clock;
-    const std::atomic<bool> &m_cancel;
-    ReceiveRing m_ring;
-    ReplyFramer m_framer;
+    SerialChannel &channel_;
+    LinkClock &clock_;
+    const std::atomic<bool> &cancel_;
+    ReceiveRing ring_;
+    ReplyFramer framer_;
 };

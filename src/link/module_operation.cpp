@@ -55,27 +55,27 @@ ModuleOperation::Verdict ModuleOperation::judge(const ExchangeResult &reply, qui
 
 OperationOutcome ModuleOperation::giveUp(const Budget &budget)
 {
-    m_failure = budget.faultyRun >= FaultyReplyBudget ? TransferFailure::FaultyReplies : budget.lastFailure;
+    failure_ = budget.faultyRun >= FaultyReplyBudget ? TransferFailure::FaultyReplies : budget.lastFailure;
     return OperationOutcome::TransferFailed;
 }
 
 ModuleOperation::ModuleOperation(SerialChannel &channel, LinkClock &clock, const std::atomic<bool> &cancel,
                                  OperationObserver *observer)
-    : m_channel(channel), m_clock(clock), m_cancel(cancel), m_observer(observer)
+    : channel_(channel), clock_(clock), cancel_(cancel), observer_(observer)
 {
 }
 
 void ModuleOperation::setState(OperationResult &result, const QString &text)
 {
     result.stateText = text;
-    if (m_observer)
-        m_observer->stateTextChanged(text);
+    if (observer_)
+        observer_->stateTextChanged(text);
 }
 
 void ModuleOperation::setProgress(int position, const QString &percent)
 {
-    if (m_observer)
-        m_observer->progressChanged(position, m_percentPrefix + percent);
+    if (observer_)
+        observer_->progressChanged(position, percentPrefix_ + percent);
 }
 
 bool ModuleOperation::sleep(int ms)
@@ -84,7 +84,7 @@ bool ModuleOperation::sleep(int ms)
     for (int left = ms; left > 0; left -= ModuleExchange::PollSliceMs) {
         if (cancelled())
             return false;
-        m_clock.sleepMs(qMin(left, ModuleExchange::PollSliceMs));
+        clock_.sleepMs(qMin(left, ModuleExchange::PollSliceMs));
     }
     return !cancelled();
 }
@@ -108,10 +108,10 @@ OperationResult ModuleOperation::run(const OperationRequest &request)
         return result;
     }
 
-    ModuleExchange exchange(m_channel, m_clock, m_cancel);
+    ModuleExchange exchange(channel_, clock_, cancel_);
     const Search search = searchModule(request.code, exchange, result);
     if (search == Search::Cancelled) {
-        m_channel.close();
+        channel_.close();
         result.outcome = OperationOutcome::Cancelled;
         setState(result, OperationText::Cancelled);
         return result;
@@ -126,8 +126,8 @@ OperationResult ModuleOperation::run(const OperationRequest &request)
     const bool reading = isReadOperation(request.code);
     setState(result, reading ? OperationText::Loading : OperationText::Writing);
     QByteArray scratch;
-    m_failure = TransferFailure::None;
-    m_blocksDone = 0;
+    failure_ = TransferFailure::None;
+    blocksDone_ = 0;
     OperationOutcome outcome = OperationOutcome::TransferFailed;
     switch (request.code) {
     case OperationCode::ReadConfiguration:
@@ -152,13 +152,13 @@ OperationResult ModuleOperation::run(const OperationRequest &request)
         outcome = writeProgramCode(exchange, request.programCode);
         break;
     }
-    m_channel.close();
+    channel_.close();
 
-    m_percentPrefix.clear();
+    percentPrefix_.clear();
     result.outcome = outcome;
-    result.blocksDone = m_blocksDone;
+    result.blocksDone = blocksDone_;
     if (outcome == OperationOutcome::TransferFailed)
-        result.failure = m_failure;
+        result.failure = failure_;
     if (outcome == OperationOutcome::Completed && reading)
         result.data = scratch;
     if (outcome == OperationOutcome::Cancelled)
@@ -186,14 +186,14 @@ ModuleOperation::Search ModuleOperation::searchModule(OperationCode code, Module
             if (cancelled())
                 return Search::Cancelled;
             ++n;
-            opened = m_channel.open(n);
+            opened = channel_.open(n);
         }
         if (!opened)
             return Search::NotFound; // every port number was tried
         ++result.portsOpened;
         exchange.reset();
-        if (m_observer)
-            m_observer->portTextChanged(portLabelText(m_channel.portName(n)));
+        if (observer_)
+            observer_->portTextChanged(portLabelText(channel_.portName(n)));
 
         for (int attempt = 0; attempt < ProbeAttempts && !found && !otherReply; ++attempt) {
             const ExchangeResult reply = exchange.exchange(probeFrame());
@@ -210,11 +210,11 @@ ModuleOperation::Search ModuleOperation::searchModule(OperationCode code, Module
                 otherReply = true;
                 found = code == OperationCode::WriteIdentificationCode;
                 if (!found)
-                    result.otherDevicePort = m_channel.portName(n);
+                    result.otherDevicePort = channel_.portName(n);
             }
         }
         if (!found) {
-            m_channel.close();
+            channel_.close();
             if (n >= MaxPortNumber)
                 break;
         }
@@ -240,7 +240,7 @@ OperationOutcome ModuleOperation::readBlocks(ModuleExchange &exchange, quint16 f
             scratch.replace(qsizetype(i) * Block, Block, reply.data);
             address = quint16(address + Block);
             ++i;
-            m_blocksDone = i;
+            blocksDone_ = i;
             setProgress(nearestTiesEven(qint64(i) * 128, blocks), percentText(i, blocks));
             if (!sleep(SleepAfterBlockMs))
                 return OperationOutcome::Cancelled;
@@ -272,7 +272,7 @@ OperationOutcome ModuleOperation::writeConfiguration(ModuleExchange &exchange, c
         if (verdict != Verdict::Good)
             continue;
         ++c;
-        m_blocksDone = c;
+        blocksDone_ = c;
         if (c < imageBlocks)
             frame = writeBlockRequest(quint16(ModuleMap::ConfigurationAddress + c * Block),
                                       blockOf(image, qsizetype(c) * Block));
@@ -291,7 +291,7 @@ OperationOutcome ModuleOperation::verifyConfiguration(ModuleExchange &exchange, 
     // stored: only reading it back shows what the panel will load.
     result.verifyRan = true;
     setState(result, OperationText::Verifying);
-    m_percentPrefix = OperationText::VerifyPercentPrefix;
+    percentPrefix_ = OperationText::VerifyPercentPrefix;
     setProgress(0, percentText(0, 1));
     QByteArray readBack(ImageSize, '\0');
     const OperationOutcome outcome = readBlocks(exchange, ModuleMap::ConfigurationAddress,
@@ -302,7 +302,7 @@ OperationOutcome ModuleOperation::verifyConfiguration(ModuleExchange &exchange, 
     for (int block = 0; block < ModuleMap::ConfigurationBlocks; ++block) {
         if (blockOf(readBack, qsizetype(block) * Block) != blockOf(image, qsizetype(block) * Block)) {
             result.mismatchBlock = block;
-            m_failure = TransferFailure::VerifyMismatch;
+            failure_ = TransferFailure::VerifyMismatch;
             return OperationOutcome::TransferFailed;
         }
     }
@@ -318,7 +318,7 @@ OperationOutcome ModuleOperation::writeIdentification(ModuleExchange &exchange)
         if (verdict == Verdict::Cancelled)
             return OperationOutcome::Cancelled;
         if (verdict == Verdict::Good) {
-            m_blocksDone = 1;
+            blocksDone_ = 1;
             setProgress(128, percentText(1, 1));
             return OperationOutcome::Completed;
         }
@@ -348,12 +348,12 @@ OperationOutcome ModuleOperation::writeProgramCode(ModuleExchange &exchange, con
             frame = writeBlockRequest(address, blockOf(program, q));
         }
         const int done = ProgramPartBlocks * p + b;
-        m_blocksDone = done;
+        blocksDone_ = done;
         if (b < ProgramPartBlocks) {
             setProgress(nearestTiesEven(done * 128, totalBlocks), percentText(done, totalBlocks));
         } else if (p < ProgramParts - 1) {
             // The operation thread waits here until the disk was changed.
-            const bool proceed = m_observer ? m_observer->diskChangeRequested(p + 2) : true;
+            const bool proceed = observer_ ? observer_->diskChangeRequested(p + 2) : true;
             if (!proceed || cancelled())
                 return OperationOutcome::Cancelled;
             b = 0;

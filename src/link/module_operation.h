@@ -126,18 +126,18 @@ private:
     OperationOutcome writeIdentification(ModuleExchange &exchange);
     OperationOutcome writeProgramCode(ModuleExchange &exchange, const QByteArray &program);
     bool sleep(int ms); // false when cancelled
-    bool cancelled() const { return m_cancel.load(std::memory_order_relaxed); }
+    bool cancelled() const { return cancel_.load(std::memory_order_relaxed); }
 
     void setState(OperationResult &result, const QString &text);
     void setProgress(int position, const QString &percent);
 
-    SerialChannel &m_channel;
-    LinkClock &m_clock;
-    const std::atomic<bool> &m_cancel;
-    OperationObserver *m_observer;
-    TransferFailure m_failure = TransferFailure::None;
-    int m_blocksDone = 0;
-    QString m_percentPrefix; // "Проверка: " while a write is read back
+    SerialChannel &channel_;
+    LinkClock &clock_;
+    const std::atomic<bool> &cancel_;
+    OperationObserver *observer_;
+    TransferFailure failure_ = TransferFailure::None;
+    int blocksDone_ = 0;
+    QString percentPrefix_; // "Проверка: " while a write is read back
 };
 
 // Wire time at 57600 baud (10 bits a byte) of every request and reply of an

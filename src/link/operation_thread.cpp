@@ -16,39 +16,39 @@ std::atomic<int> busyControllers{0};
 class TOperationComPortThread::Relay : public OperationObserver
 {
 public:
-    explicit Relay(TOperationComPortThread &thread) : m_thread(thread) {}
+    explicit Relay(TOperationComPortThread &thread) : thread_(thread) {}
 
-    void portTextChanged(const QString &text) override { emit m_thread.portTextChanged(text); }
-    void stateTextChanged(const QString &text) override { emit m_thread.stateTextChanged(text); }
+    void portTextChanged(const QString &text) override { Q_EMIT thread_.portTextChanged(text); }
+    void stateTextChanged(const QString &text) override { Q_EMIT thread_.stateTextChanged(text); }
     void progressChanged(int position, const QString &percent) override
     {
-        emit m_thread.progressChanged(position, percent);
+        Q_EMIT thread_.progressChanged(position, percent);
     }
     bool diskChangeRequested(int disk) override
     {
         {
-            QMutexLocker lock(&m_thread.m_diskLock);
-            m_thread.m_diskAsked = disk;
-            m_thread.m_diskAnswer.reset();
+            QMutexLocker lock(&thread_.diskLock_);
+            thread_.diskAsked_ = disk;
+            thread_.diskAnswer_.reset();
         }
-        emit m_thread.diskChangeRequested(disk);
-        QMutexLocker lock(&m_thread.m_diskLock);
-        while (!m_thread.m_diskAnswer && !m_thread.m_cancel.load())
-            m_thread.m_diskAnswered.wait(&m_thread.m_diskLock, 20);
-        const bool proceed = m_thread.m_diskAnswer.value_or(false) && !m_thread.m_cancel.load();
-        m_thread.m_diskAsked = 0;
-        m_thread.m_diskAnswer.reset();
+        Q_EMIT thread_.diskChangeRequested(disk);
+        QMutexLocker lock(&thread_.diskLock_);
+        while (!thread_.diskAnswer_ && !thread_.cancel_.load())
+            thread_.diskAnswered_.wait(&thread_.diskLock_, 20);
+        const bool proceed = thread_.diskAnswer_.value_or(false) && !thread_.cancel_.load();
+        thread_.diskAsked_ = 0;
+        thread_.diskAnswer_.reset();
         return proceed;
     }
 
 private:
-    TOperationComPortThread &m_thread;
+    TOperationComPortThread &thread_;
 };
 
 TOperationComPortThread::TOperationComPortThread(OperationRequest request, ChannelFactory channelFactory,
                                                  ClockFactory clockFactory, QObject *parent)
-    : QThread(parent), m_request(std::move(request)), m_channelFactory(std::move(channelFactory)),
-      m_clockFactory(std::move(clockFactory))
+    : QThread(parent), request_(std::move(request)), channelFactory_(std::move(channelFactory)),
+      clockFactory_(std::move(clockFactory))
 {
 }
 
@@ -60,45 +60,45 @@ TOperationComPortThread::~TOperationComPortThread()
 
 void TOperationComPortThread::cancel()
 {
-    m_cancel.store(true);
+    cancel_.store(true);
 }
 
 void TOperationComPortThread::confirmDiskChange(bool proceed)
 {
-    QMutexLocker lock(&m_diskLock);
-    if (m_diskAsked == 0 || m_diskAnswer)
+    QMutexLocker lock(&diskLock_);
+    if (diskAsked_ == 0 || diskAnswer_)
         return;
-    m_diskAnswer = proceed;
-    m_diskAnswered.wakeAll();
+    diskAnswer_ = proceed;
+    diskAnswered_.wakeAll();
 }
 
 void TOperationComPortThread::confirmDiskChange(int disk, bool proceed)
 {
-    QMutexLocker lock(&m_diskLock);
-    if (m_diskAsked == 0 || disk != m_diskAsked || m_diskAnswer)
+    QMutexLocker lock(&diskLock_);
+    if (diskAsked_ == 0 || disk != diskAsked_ || diskAnswer_)
         return;
-    m_diskAnswer = proceed;
-    m_diskAnswered.wakeAll();
+    diskAnswer_ = proceed;
+    diskAnswered_.wakeAll();
 }
 
 OperationResult TOperationComPortThread::result() const
 {
-    QMutexLocker lock(&m_resultLock);
-    return m_result;
+    QMutexLocker lock(&resultLock_);
+    return result_;
 }
 
 void TOperationComPortThread::run()
 {
     // The port object is made, used and destroyed on this thread.
     std::unique_ptr<SerialChannel> channel =
-        m_channelFactory ? m_channelFactory() : std::make_unique<SerialPortChannel>(serialDeviceList());
-    std::unique_ptr<LinkClock> clock = m_clockFactory ? m_clockFactory() : std::make_unique<SteadyLinkClock>();
+        channelFactory_ ? channelFactory_() : std::make_unique<SerialPortChannel>(serialDeviceList());
+    std::unique_ptr<LinkClock> clock = clockFactory_ ? clockFactory_() : std::make_unique<SteadyLinkClock>();
     Relay relay(*this);
-    ModuleOperation operation(*channel, *clock, m_cancel, &relay);
-    const OperationResult result = operation.run(m_request);
+    ModuleOperation operation(*channel, *clock, cancel_, &relay);
+    const OperationResult result = operation.run(request_);
     channel->close();
-    QMutexLocker lock(&m_resultLock);
-    m_result = result;
+    QMutexLocker lock(&resultLock_);
+    result_ = result;
 }
 
 ModuleOperationController::ModuleOperationController(QObject *parent) : QObject(parent)
@@ -108,29 +108,29 @@ ModuleOperationController::ModuleOperationController(QObject *parent) : QObject(
 
 ModuleOperationController::~ModuleOperationController()
 {
-    if (m_thread) {
-        m_thread->cancel();
-        m_thread->wait();
-        delete m_thread;
+    if (thread_) {
+        thread_->cancel();
+        thread_->wait();
+        delete thread_;
         busyControllers.store(0);
     }
 }
 
 bool ModuleOperationController::start(const OperationRequest &request)
 {
-    if (m_thread)
+    if (thread_)
         return false;
     int idle = 0;
     if (!busyControllers.compare_exchange_strong(idle, 1))
         return false;
-    m_thread = new TOperationComPortThread(request, m_channelFactory, m_clockFactory);
-    connect(m_thread, &TOperationComPortThread::portTextChanged, this, &ModuleOperationController::portTextChanged);
-    connect(m_thread, &TOperationComPortThread::stateTextChanged, this, &ModuleOperationController::stateTextChanged);
-    connect(m_thread, &TOperationComPortThread::progressChanged, this, &ModuleOperationController::progressChanged);
-    connect(m_thread, &TOperationComPortThread::diskChangeRequested, this,
+    thread_ = new TOperationComPortThread(request, channelFactory_, clockFactory_);
+    connect(thread_, &TOperationComPortThread::portTextChanged, this, &ModuleOperationController::portTextChanged);
+    connect(thread_, &TOperationComPortThread::stateTextChanged, this, &ModuleOperationController::stateTextChanged);
+    connect(thread_, &TOperationComPortThread::progressChanged, this, &ModuleOperationController::progressChanged);
+    connect(thread_, &TOperationComPortThread::diskChangeRequested, this,
             &ModuleOperationController::diskChangeRequested);
-    connect(m_thread, &QThread::finished, this, &ModuleOperationController::onThreadFinished);
-    m_thread->start();
+    connect(thread_, &QThread::finished, this, &ModuleOperationController::onThreadFinished);
+    thread_->start();
     return true;
 }
 
@@ -141,36 +141,36 @@ bool ModuleOperationController::anyBusy()
 
 void ModuleOperationController::cancel()
 {
-    if (m_thread)
-        m_thread->cancel();
+    if (thread_)
+        thread_->cancel();
 }
 
 void ModuleOperationController::confirmDiskChange(bool proceed)
 {
-    if (m_thread)
-        m_thread->confirmDiskChange(proceed);
+    if (thread_)
+        thread_->confirmDiskChange(proceed);
 }
 
 void ModuleOperationController::confirmDiskChange(int disk, bool proceed)
 {
-    if (m_thread)
-        m_thread->confirmDiskChange(disk, proceed);
+    if (thread_)
+        thread_->confirmDiskChange(disk, proceed);
 }
 
 void ModuleOperationController::wait()
 {
-    if (m_thread)
-        m_thread->wait();
+    if (thread_)
+        thread_->wait();
 }
 
 void ModuleOperationController::onThreadFinished()
 {
-    TOperationComPortThread *thread = m_thread;
+    TOperationComPortThread *thread = thread_;
     if (!thread || !thread->isFinished())
         return;
     const OperationResult result = thread->result();
-    m_thread = nullptr;
+    thread_ = nullptr;
     busyControllers.store(0);
     thread->deleteLater();
-    emit finished(result);
+    Q_EMIT finished(result);
 }

@@ -45,7 +45,7 @@ public:
     // Valid once finished() was emitted.
     OperationResult result() const;
 
-signals:
+Q_SIGNALS:
     void portTextChanged(const QString &text);
     void stateTextChanged(const QString &text);
     void progressChanged(int position, const QString &percentText);
@@ -58,18 +58,18 @@ protected:
 private:
     class Relay;
 
-    OperationRequest m_request;
-    ChannelFactory m_channelFactory;
-    ClockFactory m_clockFactory;
-    std::atomic<bool> m_cancel{false};
+    OperationRequest request_;
+    ChannelFactory channelFactory_;
+    ClockFactory clockFactory_;
+    std::atomic<bool> cancel_{false};
     // The disk-change prompt: the disk asked for (0 = no prompt open) and
-    // its answer, under m_diskLock.
-    QMutex m_diskLock;
-    QWaitCondition m_diskAnswered;
-    int m_diskAsked = 0;
-    std::optional<bool> m_diskAnswer;
-    mutable QMutex m_resultLock;
-    OperationResult m_result;
+    // its answer, under diskLock_.
+    QMutex diskLock_;
+    QWaitCondition diskAnswered_;
+    int diskAsked_ = 0;
+    std::optional<bool> diskAnswer_;
+    mutable QMutex resultLock_;
+    OperationResult result_;
 };
 
 // Runs one operation at a time: start() refuses while an earlier operation
@@ -82,10 +82,10 @@ public:
     ~ModuleOperationController() override;
 
     // For tests and the command line: where the operation thread gets its line.
-    void setChannelFactory(TOperationComPortThread::ChannelFactory factory) { m_channelFactory = std::move(factory); }
-    void setClockFactory(TOperationComPortThread::ClockFactory factory) { m_clockFactory = std::move(factory); }
+    void setChannelFactory(TOperationComPortThread::ChannelFactory factory) { channelFactory_ = std::move(factory); }
+    void setClockFactory(TOperationComPortThread::ClockFactory factory) { clockFactory_ = std::move(factory); }
 
-    bool isBusy() const { return m_thread != nullptr; }
+    bool isBusy() const { return thread_ != nullptr; }
     // Whether any controller has an operation running.
     static bool anyBusy();
     // False (and nothing started) while an operation is running.
@@ -97,7 +97,7 @@ public:
     // Blocks until the running operation (if any) has ended.
     void wait();
 
-signals:
+Q_SIGNALS:
     void portTextChanged(const QString &text);
     void stateTextChanged(const QString &text);
     void progressChanged(int position, const QString &percentText);
@@ -107,9 +107,9 @@ signals:
 private:
     void onThreadFinished();
 
-    TOperationComPortThread::ChannelFactory m_channelFactory;
-    TOperationComPortThread::ClockFactory m_clockFactory;
-    TOperationComPortThread *m_thread = nullptr;
+    TOperationComPortThread::ChannelFactory channelFactory_;
+    TOperationComPortThread::ClockFactory clockFactory_;
+    TOperationComPortThread *thread_ = nullptr;
 };
 
 Q_DECLARE_METATYPE(OperationResult)

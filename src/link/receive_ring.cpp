@@ -4,18 +4,18 @@
 
 void ReceiveRing::reset()
 {
-    m_write = m_read = m_count = 0;
+    write_ = read_ = count_ = 0;
 }
 
 int ReceiveRing::push(const QByteArray &chunk)
 {
     int taken = 0;
     for (char c : chunk) {
-        if (m_count == Capacity)
+        if (count_ == Capacity)
             break;
-        m_bytes[m_write] = quint8(c);
-        m_write = advance(m_write);
-        ++m_count;
+        bytes_[write_] = quint8(c);
+        write_ = advance(write_);
+        ++count_;
         ++taken;
     }
     return taken;
@@ -23,9 +23,9 @@ int ReceiveRing::push(const QByteArray &chunk)
 
 void ReceiveRing::drainInto(ReplyFramer &framer)
 {
-    while (m_count > 0) {
-        framer.feed(m_bytes[m_read]);
-        m_read = advance(m_read);
-        --m_count;
+    while (count_ > 0) {
+        framer.feed(bytes_[read_]);
+        read_ = advance(read_);
+        --count_;
     }
 }

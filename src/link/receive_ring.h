@@ -24,15 +24,15 @@ public:
     // Feeds every stored byte to the framer in arrival order.
     void drainInto(ReplyFramer &framer);
 
-    int count() const { return m_count; }
-    int writeIndex() const { return m_write; }
-    int readIndex() const { return m_read; }
+    int count() const { return count_; }
+    int writeIndex() const { return write_; }
+    int readIndex() const { return read_; }
 
 private:
     static int advance(int index) { return index >= Capacity - 1 ? 0 : index + 1; }
 
-    std::array<quint8, Capacity> m_bytes{};
-    int m_write = 0;
-    int m_read = 0;
-    int m_count = 0;
+    std::array<quint8, Capacity> bytes_{};
+    int write_ = 0;
+    int read_ = 0;
+    int count_ = 0;
 };

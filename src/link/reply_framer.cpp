@@ -11,72 +11,72 @@ void ReplyFramer::feed(const QByteArray &bytes)
 
 void ReplyFramer::feed(quint8 b)
 {
-    const bool inFrame = m_state == State::ShortFrame || m_state == State::LongFrame;
+    const bool inFrame = state_ == State::ShortFrame || state_ == State::LongFrame;
     if (inFrame) {
         // Inside a frame every byte is data, start and type values included.
         accumulate(b);
         return;
     }
     if (b == Frame::Start || b == Frame::ErrorStart) {
-        m_error = b == Frame::ErrorStart;
-        m_state = State::StartSeen;
-        m_complete = false;
+        error_ = b == Frame::ErrorStart;
+        state_ = State::StartSeen;
+        complete_ = false;
         return;
     }
-    if (m_state != State::StartSeen)
+    if (state_ != State::StartSeen)
         return; // between frames: discarded
     switch (b) {
     case 1:
     case 3:
     case 33:
     case 49:
-        m_state = State::ShortFrame;
-        m_buffer[0] = b;
-        m_fill = 1;
+        state_ = State::ShortFrame;
+        buffer_[0] = b;
+        fill_ = 1;
         break;
     case 2:
-        m_state = State::LongFrame;
-        m_buffer[0] = b;
-        m_fill = 1;
+        state_ = State::LongFrame;
+        buffer_[0] = b;
+        fill_ = 1;
         break;
     default:
-        m_state = State::Idle; // the start byte was noise
+        state_ = State::Idle; // the start byte was noise
         break;
     }
 }
 
 void ReplyFramer::accumulate(quint8 b)
 {
-    if (m_state == State::ShortFrame) {
-        m_buffer[m_fill] = b;
-        if (m_fill < 3) {
-            ++m_fill;
+    if (state_ == State::ShortFrame) {
+        buffer_[fill_] = b;
+        if (fill_ < 3) {
+            ++fill_;
             return;
         }
-        if (quint8(m_buffer[0] ^ m_buffer[1] ^ m_buffer[2]) == m_buffer[3]) {
-            m_complete = true;
-            m_state = State::Idle;
+        if (quint8(buffer_[0] ^ buffer_[1] ^ buffer_[2]) == buffer_[3]) {
+            complete_ = true;
+            state_ = State::Idle;
         } else {
-            m_error = true;
+            error_ = true;
         }
         return;
     }
     // LongFrame
-    m_buffer[m_fill] = b;
-    if (m_fill < BufferSize - 1) {
-        ++m_fill;
+    buffer_[fill_] = b;
+    if (fill_ < BufferSize - 1) {
+        ++fill_;
         return;
     }
-    const quint16 crc = frameCrc(m_buffer.data() + 3, Frame::DataSize);
-    if (crc == quint16(m_buffer[67] << 8 | m_buffer[68])) {
-        m_complete = true;
-        m_state = State::Idle;
+    const quint16 crc = frameCrc(buffer_.data() + 3, Frame::DataSize);
+    if (crc == quint16(buffer_[67] << 8 | buffer_[68])) {
+        complete_ = true;
+        state_ = State::Idle;
     } else {
-        m_error = true;
+        error_ = true;
     }
 }
 
 QByteArray ReplyFramer::longReplyData() const
 {
-    return QByteArray(reinterpret_cast<const char *>(m_buffer.data()) + 3, Frame::DataSize);
+    return QByteArray(reinterpret_cast<const char *>(buffer_.data()) + 3, Frame::DataSize);
 }

@@ -21,27 +21,27 @@ public:
     void feed(quint8 byte);
     void feed(const QByteArray &bytes);
 
-    State state() const { return m_state; }
+    State state() const { return state_; }
     // Forces Idle, as after every exchange; a half-assembled frame is dropped.
-    void resetToIdle() { m_state = State::Idle; }
+    void resetToIdle() { state_ = State::Idle; }
     // Clears the reply-complete flag before a new request.
-    void clearComplete() { m_complete = false; }
+    void clearComplete() { complete_ = false; }
 
-    bool replyComplete() const { return m_complete; }
+    bool replyComplete() const { return complete_; }
     // 1 when the frame began with start byte 39, or a check of it failed.
-    bool replyError() const { return m_error; }
-    quint8 replyType() const { return m_buffer[0]; }
-    quint8 at(int index) const { return m_buffer[index]; }
-    int fillCount() const { return m_fill; }
+    bool replyError() const { return error_; }
+    quint8 replyType() const { return buffer_[0]; }
+    quint8 at(int index) const { return buffer_[index]; }
+    int fillCount() const { return fill_; }
     // The 64 data bytes of a complete long reply (buffer indexes 3..66).
     QByteArray longReplyData() const;
 
 private:
     void accumulate(quint8 byte);
 
-    State m_state = State::Idle;
-    std::array<quint8, BufferSize> m_buffer{};
-    int m_fill = 0;
-    bool m_complete = false;
-    bool m_error = false;
+    State state_ = State::Idle;
+    std::array<quint8, BufferSize> buffer_{};
+    int fill_ = 0;
+    bool complete_ = false;
+    bool error_ = false;
 };

@@ -44,5 +44,5 @@ public:
     void sleepMs(int ms) override;
 
 private:
-    qint64 m_origin;
+    qint64 origin_;
 };

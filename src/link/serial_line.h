@@ -25,9 +25,9 @@ public:
     // errorText() and missing() telling an absent device from a refusal.
     bool open(const QString &device);
     void close();
-    bool isOpen() const { return m_port != nullptr; }
-    bool missing() const { return m_missing; }
-    QString errorText() const { return m_error; }
+    bool isOpen() const { return port_ != nullptr; }
+    bool missing() const { return missing_; }
+    QString errorText() const { return error_; }
 
     // Hands the bytes to the driver; false when it refused them.
     bool write(const QByteArray &bytes);
@@ -38,7 +38,7 @@ public:
 
 private:
     struct Port;
-    std::unique_ptr<Port> m_port;
-    QString m_error;
-    bool m_missing = false;
+    std::unique_ptr<Port> port_;
+    QString error_;
+    bool missing_ = false;
 };

@@ -20,10 +20,10 @@ SerialLine::~SerialLine()
 bool SerialLine::open(const QString &device)
 {
     close();
-    m_error.clear();
-    m_missing = !QFileInfo::exists(device);
-    if (m_missing) {
-        m_error = QStringLiteral("No such file or directory");
+    error_.clear();
+    missing_ = !QFileInfo::exists(device);
+    if (missing_) {
+        error_ = QStringLiteral("No such file or directory");
         return false;
     }
     auto line = std::make_unique<Port>();
@@ -36,32 +36,32 @@ bool SerialLine::open(const QString &device)
     port.setStopBits(QSerialPort::OneStop);
     port.setFlowControl(QSerialPort::NoFlowControl);
     if (!port.open(QIODevice::ReadWrite)) {
-        m_error = port.errorString();
+        error_ = port.errorString();
         return false;
     }
     if (port.baudRate() != QSerialPort::Baud57600) {
-        m_error = QStringLiteral("57600 baud not accepted");
+        error_ = QStringLiteral("57600 baud not accepted");
         port.close();
         return false;
     }
     port.clear(QSerialPort::AllDirections);
-    m_port = std::move(line);
+    port_ = std::move(line);
     return true;
 }
 
 void SerialLine::close()
 {
-    if (m_port) {
-        m_port->port.close();
-        m_port.reset();
+    if (port_) {
+        port_->port.close();
+        port_.reset();
     }
 }
 
 bool SerialLine::write(const QByteArray &bytes)
 {
-    if (!m_port)
+    if (!port_)
         return false;
-    QSerialPort &port = m_port->port;
+    QSerialPort &port = port_->port;
     port.clearError(); // judge this write alone
     if (port.write(bytes) != bytes.size())
         return false;
@@ -78,12 +78,12 @@ bool SerialLine::write(const QByteArray &bytes)
 
 QByteArray SerialLine::read(int maxBytes, int waitMs)
 {
-    if (!m_port) {
+    if (!port_) {
         if (waitMs > 0)
             QThread::msleep(ulong(waitMs));
         return {};
     }
-    QSerialPort &port = m_port->port;
+    QSerialPort &port = port_->port;
     if (port.bytesAvailable() == 0) {
         const bool arrived = port.waitForReadyRead(qMax(0, waitMs));
         // A vanished device fails at once; sleep out the wait.

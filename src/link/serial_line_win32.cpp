@@ -90,16 +90,16 @@ SerialLine::~SerialLine()
 bool SerialLine::open(const QString &device)
 {
     close();
-    m_error.clear();
-    m_missing = false;
+    error_.clear();
+    missing_ = false;
     const std::wstring path = devicePath(device).toStdWString();
     // Exclusive, as the module's link has always opened it.
     const HANDLE handle = CreateFileW(path.c_str(), GENERIC_READ | GENERIC_WRITE, 0, nullptr, OPEN_EXISTING,
                                       FILE_ATTRIBUTE_NORMAL, nullptr);
     if (handle == INVALID_HANDLE_VALUE) {
         const DWORD code = GetLastError();
-        m_missing = code == ERROR_FILE_NOT_FOUND || code == ERROR_PATH_NOT_FOUND;
-        m_error = systemMessage(code);
+        missing_ = code == ERROR_FILE_NOT_FOUND || code == ERROR_PATH_NOT_FOUND;
+        error_ = systemMessage(code);
         return false;
     }
     auto line = std::make_unique<Port>();
@@ -132,29 +132,29 @@ bool SerialLine::open(const QString &device)
     line->timeoutMs = MAXDWORD; // forces the first setReadTimeout through
     if (!settled || !line->setReadTimeout(200)) {
         const DWORD code = GetLastError();
-        m_error = code != 0 ? systemMessage(code) : QStringLiteral("57600 baud not accepted");
+        error_ = code != 0 ? systemMessage(code) : QStringLiteral("57600 baud not accepted");
         CloseHandle(handle);
         return false;
     }
     PurgeComm(handle, PURGE_RXABORT | PURGE_RXCLEAR | PURGE_TXABORT | PURGE_TXCLEAR);
-    m_port = std::move(line);
+    port_ = std::move(line);
     return true;
 }
 
 void SerialLine::close()
 {
-    if (m_port) {
-        CloseHandle(m_port->handle);
-        m_port.reset();
+    if (port_) {
+        CloseHandle(port_->handle);
+        port_.reset();
     }
 }
 
 bool SerialLine::write(const QByteArray &bytes)
 {
-    if (!m_port)
+    if (!port_)
         return false;
     DWORD written = 0;
-    return WriteFile(m_port->handle, bytes.constData(), DWORD(bytes.size()), &written, nullptr)
+    return WriteFile(port_->handle, bytes.constData(), DWORD(bytes.size()), &written, nullptr)
         && written == DWORD(bytes.size());
 }
 
@@ -163,12 +163,12 @@ QByteArray SerialLine::read(int maxBytes, int waitMs)
     QByteArray received;
     if (maxBytes <= 0)
         return received;
-    if (!m_port) {
+    if (!port_) {
         if (waitMs > 0)
             QThread::msleep(ulong(waitMs));
         return received;
     }
-    Port &port = *m_port;
+    Port &port = *port_;
     qint64 waiting = port.queued();
     if (waiting == 0 && waitMs > 0) {
         // One byte with the whole wait as the timeout: back as soon as it is there.

@@ -2,7 +2,7 @@
 
 #include "link/port_names.h"
 
-SerialPortChannel::SerialPortChannel(QStringList devices) : m_devices(std::move(devices)) {}
+SerialPortChannel::SerialPortChannel(QStringList devices) : devices_(std::move(devices)) {}
 
 SerialPortChannel::~SerialPortChannel()
 {
@@ -11,30 +11,30 @@ SerialPortChannel::~SerialPortChannel()
 
 QString SerialPortChannel::portName(int portNumber) const
 {
-    const QString device = serialDeviceName(m_devices, portNumber);
+    const QString device = serialDeviceName(devices_, portNumber);
     return device.isEmpty() ? QStringLiteral("COM%1").arg(portNumber) : device;
 }
 
 bool SerialPortChannel::open(int portNumber)
 {
     close();
-    const QString device = serialDeviceName(m_devices, portNumber);
-    return !device.isEmpty() && m_line.open(device);
+    const QString device = serialDeviceName(devices_, portNumber);
+    return !device.isEmpty() && line_.open(device);
 }
 
 void SerialPortChannel::close()
 {
-    m_line.close();
+    line_.close();
 }
 
 bool SerialPortChannel::send(const QByteArray &frame)
 {
-    return m_line.write(frame);
+    return line_.write(frame);
 }
 
 QByteArray SerialPortChannel::receive(int maxBytes, int waitMs)
 {
-    return m_line.read(maxBytes, waitMs);
+    return line_.read(maxBytes, waitMs);
 }
 
 PortCheck checkSerialPort(const QString &device)

@@ -23,8 +23,8 @@ public:
     QByteArray receive(int maxBytes, int waitMs) override;
 
 private:
-    QStringList m_devices;
-    SerialLine m_line;
+    QStringList devices_;
+    SerialLine line_;
 };
 
 // Why a port named by the user gives no module: whether its device exists

@@ -12,11 +12,11 @@ qint64 steadyMs()
 }
 } // namespace
 
-SteadyLinkClock::SteadyLinkClock() : m_origin(steadyMs()) {}
+SteadyLinkClock::SteadyLinkClock() : origin_(steadyMs()) {}
 
 qint64 SteadyLinkClock::nowMs() const
 {
-    return steadyMs() - m_origin;
+    return steadyMs() - origin_;
 }
 
 void SteadyLinkClock::sleepMs(int ms)

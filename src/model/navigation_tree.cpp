@@ -15,11 +15,11 @@ NavigationTree::Node *NavigationTree::Node::child(const QString &childText) cons
     // texts are unique, so the order of the search changes nothing else.
     for (auto it = children.rbegin(); it != children.rend(); ++it) {
         const auto &c = *it;
-        const QString &text = c->text;
+        const QString &sibling = c->text;
         // The same characters in memory: texts from one shared table.
-        if (text.constData() == childText.constData() && text.size() == size)
+        if (sibling.constData() == childText.constData() && sibling.size() == size)
             return c.get();
-        if (text.size() == size && (size == 0 || text.back() == last) && text == childText)
+        if (sibling.size() == size && (size == 0 || sibling.back() == last) && sibling == childText)
             return c.get();
     }
     return nullptr;

@@ -14,7 +14,7 @@ class CommandStatesTest : public QObject
 {
     Q_OBJECT
 
-private slots:
+private Q_SLOTS:
     void enabling_data()
     {
         QTest::addColumn<Command>("command");

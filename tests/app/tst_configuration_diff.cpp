@@ -101,7 +101,7 @@ const QList<EditCase> &editCases()
          "Контроль саботажа блоков: +\"Велнар ГН-2\"", page(Page::General)},
         {"dialler phone",
          [](SmallConfiguration &s) { setGeneralField(s.config, GeneralField::DiallerPhone1, QStringLiteral("999")); },
-         "dialler", "Номера для дозвона 1: \"123\" → \"999\"", page(Page::Composition3)},
+         "dialler", "Номера для дозвона 1: \"123\" → \"999\"", page(Page::CompositionDialler)},
         {"module added",
          [](SmallConfiguration &s) { setModulePresent(s.config, s.tree, ModuleKind::IndicationUnit, 2, true); },
          "composition", "ГН-6: добавлен", module(NodeKind::ModuleGroup, QStringLiteral("ГН-6"))},
@@ -149,7 +149,7 @@ class ConfigurationDiffTest : public QObject
 {
     Q_OBJECT
 
-private slots:
+private Q_SLOTS:
     void equalConfigurations()
     {
         SmallConfiguration a, b;

@@ -35,7 +35,7 @@ class ConfigurationFileTest : public QObject
 private:
     QTemporaryDir home;
 
-private slots:
+private Q_SLOTS:
     void initTestCase()
     {
         qputenv("VELNAR_HOME", home.path().toUtf8());

@@ -14,7 +14,7 @@ class ConfigurationPrintoutTest : public QObject
 
     TemporaryDataFolder home_;
 
-private slots:
+private Q_SLOTS:
     void savePdf_data()
     {
         QTest::addColumn<bool>("exists");

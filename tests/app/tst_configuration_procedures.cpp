@@ -107,7 +107,7 @@ private:
 
     QString cnf(const QString &name) const { return configurationFolder() + QLatin1Char('/') + name; }
 
-private slots:
+private Q_SLOTS:
     void init()
     {
         home_ = new QTemporaryDir;

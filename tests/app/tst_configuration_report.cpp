@@ -142,7 +142,7 @@ class ConfigurationReportTest : public QObject
 {
     Q_OBJECT
 
-private slots:
+private Q_SLOTS:
     // Headings, description, date and check result come in this order, and
     // a section without rows says so instead of drawing an empty table.
     void documentOutline()

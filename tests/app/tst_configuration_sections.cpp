@@ -59,7 +59,7 @@ private:
         return row->cells.value(c).text;
     }
 
-private slots:
+private Q_SLOTS:
     void initTestCase() { buildSmallConfiguration(small_); }
 
     void sectionsAreWhole()

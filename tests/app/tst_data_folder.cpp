@@ -14,7 +14,7 @@ class DataFolderTest : public QObject
 {
     Q_OBJECT
 
-private slots:
+private Q_SLOTS:
     void homeOverrideAndLayout()
     {
         QTemporaryDir dir;

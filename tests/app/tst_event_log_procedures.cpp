@@ -16,7 +16,7 @@ class EventLogProceduresTest : public QObject
 {
     Q_OBJECT
 
-private slots:
+private Q_SLOTS:
     void init()
     {
         home_.reset(new QTemporaryDir);

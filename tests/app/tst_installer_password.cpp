@@ -31,7 +31,7 @@ class InstallerPasswordTest : public QObject
 {
     Q_OBJECT
 
-private slots:
+private Q_SLOTS:
     // The fields' whole-text rule, which also sees pastes and mid-text typing.
     void fieldText_data()
     {

@@ -41,7 +41,7 @@ class ModuleImageContentTest : public QObject
 {
     Q_OBJECT
 
-private slots:
+private Q_SLOTS:
     void content_data()
     {
         QTest::addColumn<QByteArray>("bytes");

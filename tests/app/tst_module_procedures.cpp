@@ -162,7 +162,7 @@ class ModuleProceduresTest : public QObject
 {
     Q_OBJECT
 
-private slots:
+private Q_SLOTS:
     void init()
     {
         QVERIFY(home_.isValid());

@@ -24,7 +24,7 @@ class ObjectDescriptionTest : public QObject
 {
     Q_OBJECT
 
-private slots:
+private Q_SLOTS:
     void titles()
     {
         QCOMPARE(descriptionDialogTitle(DescriptionMode::New), QStringLiteral("Создание новой конфигурации"));

@@ -30,7 +30,7 @@ class ObjectListTest : public QObject
 {
     Q_OBJECT
 
-private slots:
+private Q_SLOTS:
     void loadKeepsFirstLine_data()
     {
         QTest::addColumn<QByteArray>("content");

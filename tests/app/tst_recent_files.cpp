@@ -21,7 +21,7 @@ class RecentFilesTest : public QObject
 private:
     std::unique_ptr<TemporaryDataFolder> home_;
 
-private slots:
+private Q_SLOTS:
     void init()
     {
         home_ = std::make_unique<TemporaryDataFolder>();

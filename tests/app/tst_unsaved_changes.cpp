@@ -46,7 +46,7 @@ private:
         QVERIFY(!ws.isEdited());
     }
 
-private slots:
+private Q_SLOTS:
     void init()
     {
         home_ = std::make_unique<TemporaryDataFolder>();

@@ -36,7 +36,7 @@ class WindowLayoutTest : public QObject
 {
     Q_OBJECT
 
-private slots:
+private Q_SLOTS:
     void defaultFitsTheScreen_data()
     {
         QTest::addColumn<QRect>("available");

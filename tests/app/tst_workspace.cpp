@@ -11,7 +11,7 @@ class WorkspaceTest : public QObject
 {
     Q_OBJECT
 
-private slots:
+private Q_SLOTS:
     void startsEmpty()
     {
         Workspace ws;

@@ -36,7 +36,7 @@ private:
         return runVelnar(args, env);
     }
 
-private slots:
+private Q_SLOTS:
     void initTestCase()
     {
         QVERIFY(home_.isValid());

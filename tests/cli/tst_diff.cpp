@@ -29,7 +29,7 @@ private:
         return writeFileBytes(path, s.image.toByteArray()) ? path : QString();
     }
 
-private slots:
+private Q_SLOTS:
     void initTestCase()
     {
         QVERIFY(home_.isValid());

@@ -41,34 +41,34 @@ class CliFilesTest : public QObject
 {
     Q_OBJECT
 
-    QTemporaryDir m_home;
-    QTemporaryDir m_dir;
+    QTemporaryDir home_;
+    QTemporaryDir dir_;
 
-    QString path(const QString &name) const { return m_dir.filePath(name); }
+    QString path(const QString &name) const { return dir_.filePath(name); }
 
     CliRun velnar(const QStringList &args, VelnarRun run = {})
     {
         run.args = args;
-        run.env.insert(QStringLiteral("VELNAR_HOME"), m_home.path());
+        run.env.insert(QStringLiteral("VELNAR_HOME"), home_.path());
         return runVelnar(run);
     }
 
     // {dir}/NAME in args becomes a path in the work folder.
     QStringList expanded(QStringList args) const
     {
-        args.replaceInStrings(QStringLiteral("{dir}"), m_dir.path());
+        args.replaceInStrings(QStringLiteral("{dir}"), dir_.path());
         return args;
     }
 
-private slots:
+private Q_SLOTS:
     void initTestCase()
     {
-        QVERIFY(m_home.isValid());
-        QVERIFY(m_dir.isValid());
+        QVERIFY(home_.isValid());
+        QVERIFY(dir_.isValid());
         QVERIFY(writeFileBytes(path("sound.cnf"), soundImage()));
         QVERIFY(writeFileBytes(path("undescribed.cnf"), soundImage(false)));
         QVERIFY(writeFileBytes(path("journal.mag"), QByteArray(16384, '\xFF')));
-        QVERIFY(QDir(m_dir.path()).mkdir("folder"));
+        QVERIFY(QDir(dir_.path()).mkdir("folder"));
         QCOMPARE(::mkfifo(qPrintable(path("fifo")), 0600), 0);
         QVERIFY(writeFileBytes(path("locked.cnf"), soundImage()));
         QVERIFY(QFile::setPermissions(path("locked.cnf"), QFileDevice::Permissions()));
@@ -117,7 +117,7 @@ private slots:
         const CliRun r = velnar(expanded(args), run);
         QCOMPARE(r.code, 2);
         QVERIFY(r.out.isEmpty());
-        message.replace(QStringLiteral("{dir}"), m_dir.path());
+        message.replace(QStringLiteral("{dir}"), dir_.path());
         QVERIFY2(r.err.startsWith(QStringLiteral("velnar: ") + message), qPrintable(r.err));
         QVERIFY(!QFile::exists(path("out.cnf")));
     }
@@ -305,7 +305,7 @@ private slots:
         QVERIFY(!r.out.contains(QStringLiteral("Записано")));
         if (existed)
             QCOMPARE(readFileBytes(path(target)), old);
-        QCOMPARE(QDir(m_dir.path()).entryList({target + "*"}, QDir::Files | QDir::Hidden), existed ? QStringList{target} : QStringList{});
+        QCOMPARE(QDir(dir_.path()).entryList({target + "*"}, QDir::Files | QDir::Hidden), existed ? QStringList{target} : QStringList{});
     }
 
     // Standard output that refuses the bytes is a failure, not a success.
@@ -395,7 +395,7 @@ private slots:
     {
         QCOMPARE(velnar({"show", "--json", path("sound.cnf")}).code, 0);
         QVERIFY(QFile::copy(path("sound.cnf"), path("-dash.cnf")));
-        QDir::setCurrent(m_dir.path());
+        QDir::setCurrent(dir_.path());
         const CliRun r = velnar({"show", "--", "-dash.cnf"});
         QCOMPARE(r.code, 0);
         QVERIFY(r.out.startsWith(QStringLiteral("Объект: СКЛАД")));

@@ -29,22 +29,22 @@ class CliReportTest : public QObject
 {
     Q_OBJECT
 
-    QTemporaryDir m_home;
-    QTemporaryDir m_dir;
+    QTemporaryDir home_;
+    QTemporaryDir dir_;
 
-    QString path(const QString &name) const { return m_dir.filePath(name); }
+    QString path(const QString &name) const { return dir_.filePath(name); }
 
-private slots:
+private Q_SLOTS:
     void initTestCase()
     {
-        QVERIFY(m_home.isValid());
-        QVERIFY(m_dir.isValid());
+        QVERIFY(home_.isValid());
+        QVERIFY(dir_.isValid());
         QCOMPARE(fixtureImage().size(), ConfigurationImage::Size);
     }
     void init()
     {
-        QDir(m_dir.path()).removeRecursively();
-        QVERIFY(QDir().mkpath(m_dir.path()));
+        QDir(dir_.path()).removeRecursively();
+        QVERIFY(QDir().mkpath(dir_.path()));
         QVERIFY(writeFileBytes(path("object.cnf"), fixtureImage()));
         QVERIFY(writeFileBytes(path("object.html"), fixtureImage())); // a .cnf under a report's name
         QVERIFY(writeFileBytes(path("old.pdf"), "old"));
@@ -85,11 +85,11 @@ private slots:
         QFETCH(QString, output);
         QFETCH(QByteArray, starts);
         QFETCH(QString, error);
-        args.replaceInStrings(QStringLiteral("{dir}"), m_dir.path());
-        error.replace(QStringLiteral("{dir}"), m_dir.path());
+        args.replaceInStrings(QStringLiteral("{dir}"), dir_.path());
+        error.replace(QStringLiteral("{dir}"), dir_.path());
         VelnarRun run;
         run.args = QStringList{QStringLiteral("report")} + args;
-        run.env.insert(QStringLiteral("VELNAR_HOME"), m_home.path());
+        run.env.insert(QStringLiteral("VELNAR_HOME"), home_.path());
         const CliRun result = runVelnar(run);
         QVERIFY2(result.code == code, qPrintable(result.err));
         QVERIFY2(result.err.contains(error), qPrintable(result.err));
@@ -105,7 +105,7 @@ private slots:
             QCOMPARE(readFileBytes(path("object.html")), fixtureImage());
         }
         expectedFiles.sort();
-        QStringList files = QDir(m_dir.path()).entryList(QDir::Files);
+        QStringList files = QDir(dir_.path()).entryList(QDir::Files);
         files.sort();
         QCOMPARE(files, expectedFiles);
     }
@@ -125,7 +125,7 @@ private slots:
         run.args = QStringList{"report", path("object.cnf"), "-o", path("r.html")};
         if (show)
             run.args << QStringLiteral("--show-passwords");
-        run.env.insert(QStringLiteral("VELNAR_HOME"), m_home.path());
+        run.env.insert(QStringLiteral("VELNAR_HOME"), home_.path());
         const CliRun result = runVelnar(run);
         QVERIFY2(result.code == 0, qPrintable(result.err));
         const QString html = QString::fromUtf8(readFileBytes(path("r.html")));
@@ -140,7 +140,7 @@ private slots:
     {
         VelnarRun run;
         run.args = QStringList{"report", path("object.cnf"), "-o", path("r.pdf")};
-        run.env.insert(QStringLiteral("VELNAR_HOME"), m_home.path());
+        run.env.insert(QStringLiteral("VELNAR_HOME"), home_.path());
         run.env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
         run.env.insert(QStringLiteral("DISPLAY"), QString());
         run.env.insert(QStringLiteral("WAYLAND_DISPLAY"), QString());

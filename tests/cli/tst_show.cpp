@@ -75,28 +75,28 @@ class CliShowTest : public QObject
 {
     Q_OBJECT
 
-    QTemporaryDir m_home;
-    QTemporaryDir m_dir;
-    QByteArray m_bytes;
+    QTemporaryDir home_;
+    QTemporaryDir dir_;
+    QByteArray bytes_;
 
-    QString path(const QString &name) const { return m_dir.filePath(name); }
+    QString path(const QString &name) const { return dir_.filePath(name); }
 
     CliRun velnar(const QStringList &args) const
     {
         QProcessEnvironment env;
-        env.insert(QStringLiteral("VELNAR_HOME"), m_home.path());
+        env.insert(QStringLiteral("VELNAR_HOME"), home_.path());
         return runVelnar(args, env);
     }
 
-private slots:
+private Q_SLOTS:
     void initTestCase()
     {
-        QVERIFY(m_home.isValid());
-        QVERIFY(m_dir.isValid());
-        qputenv("VELNAR_HOME", m_home.path().toUtf8());
+        QVERIFY(home_.isValid());
+        QVERIFY(dir_.isValid());
+        qputenv("VELNAR_HOME", home_.path().toUtf8());
         QVERIFY(ensureDataFolder());
-        m_bytes = securedConfiguration().image.toByteArray();
-        QVERIFY(writeFileBytes(path("object.cnf"), m_bytes));
+        bytes_ = securedConfiguration().image.toByteArray();
+        QVERIFY(writeFileBytes(path("object.cnf"), bytes_));
     }
 
     // Every section, row and cell of the model reaches the JSON as it is,
@@ -112,7 +112,7 @@ private slots:
         QFETCH(bool, showPasswords);
         SectionOptions options;
         options.showPasswords = showPasswords;
-        const QList<ConfigurationSection> sections = sectionsOfFile(m_bytes, options);
+        const QList<ConfigurationSection> sections = sectionsOfFile(bytes_, options);
         QStringList extra;
         if (showPasswords)
             extra << QStringLiteral("--show-passwords");

@@ -37,7 +37,7 @@ class AtomicFileTest : public QObject
 {
     Q_OBJECT
 
-private slots:
+private Q_SLOTS:
     void writeUnderAFileSizeLimit_data()
     {
         QTest::addColumn<int>("limit");

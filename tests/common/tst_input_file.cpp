@@ -13,7 +13,7 @@ class InputFileTest : public QObject
 {
     Q_OBJECT
 
-private slots:
+private Q_SLOTS:
     void openingInputFiles_data()
     {
         QTest::addColumn<QString>("name");

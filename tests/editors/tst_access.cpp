@@ -27,7 +27,7 @@ class AccessTest : public QObject
 {
     Q_OBJECT
 
-private slots:
+private Q_SLOTS:
     void singleDevicePageSetsCellAndNode_data()
     {
         QTest::addColumn<bool>("armingDevice");
@@ -212,13 +212,13 @@ private slots:
         Configuration config;
         config.KeypadPartitions[2] = {1, 32};
         config.ArmingDevicePartitions[2] = {2};
-        const DevicePartitionsPage keypad = keypadPartitionsPage(config, 3);
+        const DevicePartitionsView keypad = keypadPartitionsView(config, 3);
         QCOMPARE(keypad.caption, QStringLiteral("ГН-2: Адрес 3"));
         QCOMPARE(keypad.partitions.size(), 32);
         QCOMPARE(keypad.partitions.first(), (CheckBoxView{QStringLiteral("Раздел 1"), true, true}));
         QVERIFY(!keypad.partitions.at(1).checked);
         QVERIFY(keypad.partitions.last().checked);
-        const DevicePartitionsPage device = armingDevicePartitionsPage(config, 3);
+        const DevicePartitionsView device = armingDevicePartitionsView(config, 3);
         QCOMPARE(device.caption, QStringLiteral("ГН-8: Адрес 3"));
         QVERIFY(device.partitions.at(1).checked);
         QVERIFY(!device.partitions.at(0).checked);

@@ -29,7 +29,7 @@ class CompositionEditorTest : public QObject
 {
     Q_OBJECT
 
-private slots:
+private Q_SLOTS:
     void groupNodesAndPages_data()
     {
         QTest::addColumn<int>("kind");

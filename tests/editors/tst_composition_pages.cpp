@@ -34,7 +34,7 @@ class CompositionPagesTest : public QObject
 {
     Q_OBJECT
 
-private slots:
+private Q_SLOTS:
     // Every kind stands on exactly one page, and its tree nodes (other than
     // the ГН-2 and ГН-8 partition pages, the reader's page and the radio
     // detector settings) lead to the page with its boxes.

@@ -60,7 +60,7 @@ class DecoderTest : public QObject
 {
     Q_OBJECT
 
-private slots:
+private Q_SLOTS:
     void cases_data()
     {
         QTest::addColumn<Poke>("poke");

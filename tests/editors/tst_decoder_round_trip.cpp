@@ -9,7 +9,7 @@ class DecoderRoundTripTest : public QObject
 {
     Q_OBJECT
 
-private slots:
+private Q_SLOTS:
     void factoryImage()
     {
         QCOMPARE(ImageSamples::roundTripMismatch(makeFactoryDefaultImage()), QString());

@@ -13,7 +13,7 @@ class GeneralTest : public QObject
 {
     Q_OBJECT
 
-private slots:
+private Q_SLOTS:
     void timerCell_data()
     {
         QTest::addColumn<QString>("text");
@@ -122,7 +122,7 @@ private slots:
     void defaults()
     {
         const Configuration config;
-        const GeneralPage page = generalPage(config);
+        const GeneralView page = generalView(config);
         for (int t = 0; t < 6; ++t)
             QCOMPARE(page.timers.cell(t, 0), QStringLiteral("5"));
         QCOMPARE(page.sirenDelay, QStringLiteral("1"));
@@ -132,7 +132,7 @@ private slots:
                  QStringLiteral("Сирена и световая инд."));
         QCOMPARE(keypadSoundModeCaptions().at(page.keypadSoundMode), QStringLiteral("отключение в ручную"));
         QCOMPARE(page.keypadSoundTime, QStringLiteral("1"));
-        const DiallerPage dialler = diallerPage(config);
+        const DiallerView dialler = diallerView(config);
         QCOMPARE(diallerProtocolCaptions().at(dialler.protocol), QStringLiteral("Ademco Contact ID"));
         QCOMPARE(dialler.account, QStringLiteral("4046"));
         QCOMPARE(dialler.attempts, QStringLiteral("5"));

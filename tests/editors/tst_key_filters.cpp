@@ -9,7 +9,7 @@ class KeyFiltersTest : public QObject
 {
     Q_OBJECT
 
-private slots:
+private Q_SLOTS:
     void numericKey_data()
     {
         QTest::addColumn<NumericField>("field");

@@ -14,7 +14,7 @@ class PageGridsTest : public QObject
 {
     Q_OBJECT
 
-private slots:
+private Q_SLOTS:
     void algorithmCellsByType_data()
     {
         QTest::addColumn<int>("type");

@@ -24,7 +24,7 @@ class PartitionPagesTest : public QObject
 {
     Q_OBJECT
 
-private slots:
+private Q_SLOTS:
     void grid()
     {
         Configuration config;
@@ -56,8 +56,8 @@ private slots:
         config.Dialler.Account = account;
         config.partition(5).AccountSuffix = std::uint8_t(suffix);
         QCOMPARE(partitionAccountText(config, 5), text);
-        QCOMPARE(zoneSetPage(config, partition(5)).account, text);
-        QCOMPARE(zoneSetPage(config, zoneList(5)).account, QString());
+        QCOMPARE(zoneSetView(config, partition(5)).account, text);
+        QCOMPARE(zoneSetView(config, zoneList(5)).account, QString());
         QCOMPARE(partitionAccountText(config, 33), QString());
     }
 
@@ -66,11 +66,11 @@ private slots:
         Configuration config;
         config.partition(3).Zones.set(7, true);
         config.ZoneLists[2].set(9, true);
-        const ZoneListPage p = zoneSetPage(config, partition(3));
+        const ZoneListView p = zoneSetView(config, partition(3));
         QCOMPARE(p.caption, QStringLiteral("Раздел 3"));
         QCOMPARE(p.zones.size(), ZoneCount);
         QVERIFY(p.zones.at(6).checked && !p.zones.at(8).checked);
-        const ZoneListPage l = zoneSetPage(config, zoneList(3));
+        const ZoneListView l = zoneSetView(config, zoneList(3));
         QCOMPARE(l.caption, QStringLiteral("Список зон 3"));
         QVERIFY(!l.zones.at(6).checked && l.zones.at(8).checked);
         QCOMPARE(l.rangeFrom, QStringLiteral("1"));

@@ -18,7 +18,7 @@ class RadioTest : public QObject
 {
     Q_OBJECT
 
-private slots:
+private Q_SLOTS:
     void nothingWithoutRadioExpander()
     {
         Configuration config;
@@ -27,7 +27,7 @@ private slots:
         QVERIFY(!setRadioDetectorPresent(config, tree, 1, true));
         QCOMPARE(setRadioDetectorRange(config, tree, QStringLiteral("1"), QStringLiteral("80"), true), 0);
         QVERIFY(config.Composition.RadioDetectors.isEmpty());
-        QVERIFY(!radioDetectorListPage(config).detectors.first().enabled);
+        QVERIFY(!radioDetectorListView(config).detectors.first().enabled);
     }
 
     void rangeButtons_data()
@@ -120,7 +120,7 @@ private slots:
         NavigationTree tree;
         setModulePresent(config, tree, ModuleKind::RadioExpander, 3, true);
         setRadioDetectorPresent(config, tree, 80, true);
-        const RadioDetectorListPage page = radioDetectorListPage(config);
+        const RadioDetectorListView page = radioDetectorListView(config);
         QCOMPARE(page.caption, QStringLiteral(" Список радиоканальных извещателей "));
         QCOMPARE(page.detectors.size(), 80);
         QCOMPARE(page.detectors.last(), (CheckBoxView{QStringLiteral("Адрес 80"), true, true}));

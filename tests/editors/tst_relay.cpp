@@ -25,7 +25,7 @@ class RelayTest : public QObject
 {
     Q_OBJECT
 
-private slots:
+private Q_SLOTS:
     // From an event-driven algorithm with source "Пользователь" and filled
     // lists to each type.
     void typeChangeFromEventType_data()
@@ -136,7 +136,7 @@ private slots:
         QCOMPARE(setAlgorithmSource(config, 2, source), allowed);
         QCOMPARE(config.algorithm(2).Source, allowed ? source : before);
         // The page offers the same choices.
-        const AlgorithmPage page = algorithmPage(config, 2);
+        const AlgorithmView page = algorithmView(config, 2);
         QCOMPARE(page.sourceEnabled.at(page.sourceChoices.indexOf(source)), allowed);
     }
 
@@ -171,7 +171,7 @@ private slots:
         NavigationTree tree;
         setAlgorithmType(config, tree, 4, AlgorithmType::ByEventsLatched);
         config.algorithm(4).OnEvents = {1, 193};
-        const AlgorithmPage page = algorithmPage(config, 4);
+        const AlgorithmView page = algorithmView(config, 4);
         QCOMPARE(page.caption, QStringLiteral("Алгоритм 4"));
         QCOMPARE(page.typeChoices.size(), 6);
         QVERIFY(!page.typeChoices.contains(AlgorithmType::NotUsed));
@@ -180,7 +180,7 @@ private slots:
         QCOMPARE(page.offList, QStringList{"Список пуст"});
         QCOMPARE(page.listMenuEntry, QStringLiteral("Добавить / Удалить "));
         setAlgorithmType(config, tree, 4, AlgorithmType::GeneralLight);
-        const AlgorithmPage light = algorithmPage(config, 4);
+        const AlgorithmView light = algorithmView(config, 4);
         QVERIFY(!light.listsEnabled);
         QCOMPARE(light.sourceEnabled, (QList<bool>{false, false, false}));
     }

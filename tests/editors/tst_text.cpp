@@ -24,7 +24,7 @@ class TextTest : public QObject
 {
     Q_OBJECT
 
-private slots:
+private Q_SLOTS:
     void typing_data()
     {
         QTest::addColumn<TextTarget>("target");

@@ -21,7 +21,7 @@ class UserTest : public QObject
 {
     Q_OBJECT
 
-private slots:
+private Q_SLOTS:
     void commitGivesNodeOnlyToUniquePasswords()
     {
         Configuration config;
@@ -220,7 +220,7 @@ private slots:
             config.user(1).Rights = UserRights{};
             toggleUserCell(config, 1, UserFirstRightColumn + r);
             QVERIFY2(config.user(1).Rights.*order[r], qPrintable(QString::number(r)));
-            QVERIFY(userPage(config, 1).rights.at(r).checked);
+            QVERIFY(userView(config, 1).rights.at(r).checked);
         }
     }
 
@@ -274,7 +274,7 @@ private slots:
         commitUserPassword(config, tree, 3, QStringLiteral("3333"));
         setUserRight(config, 3, 6, true);
         setUserPartition(config, 3, 17, true);
-        const UserPage page = userPage(config, 3);
+        const UserView page = userView(config, 3);
         QCOMPARE(page.caption, QStringLiteral("Пользователь 3"));
         QCOMPARE(page.password, QStringLiteral("3333"));
         QVERIFY(page.passwordReadOnly && page.cardReadOnly);

@@ -43,7 +43,7 @@ class ValidationTest : public QObject
 {
     Q_OBJECT
 
-private slots:
+private Q_SLOTS:
     void checks_data()
     {
         QTest::addColumn<Mutation>("mutate");

@@ -34,7 +34,7 @@ class ZoneEditorTest : public QObject
 {
     Q_OBJECT
 
-private slots:
+private Q_SLOTS:
     void typeChange_data()
     {
         QTest::addColumn<int>("zone");

@@ -19,7 +19,7 @@ class ZoneListTest : public QObject
 {
     Q_OBJECT
 
-private slots:
+private Q_SLOTS:
     void toggleKeepsTheListNode()
     {
         Configuration config;
@@ -139,7 +139,7 @@ private slots:
     {
         Configuration config;
         config.ZoneLists[6] = {1, 80};
-        const ZoneListPage page = zoneListPage(config, 7);
+        const ZoneListView page = zoneListView(config, 7);
         QCOMPARE(page.caption, QStringLiteral("Список зон 7"));
         QCOMPARE(page.zones.size(), 80);
         QCOMPARE(page.zones.first(), (CheckBoxView{QStringLiteral("Зона 1"), true, true}));

@@ -18,7 +18,7 @@ class ZoneTableTest : public QObject
 {
     Q_OBJECT
 
-private slots:
+private Q_SLOTS:
     void gridTexts()
     {
         Configuration config;
@@ -176,7 +176,7 @@ private slots:
         config.partition(2).Zones.set(12, true);
         config.partition(7).Zones.set(12, true);
         const Configuration before = config;
-        const ZoneSettingsPage page = zoneSettingsPage(config, 12);
+        const ZoneSettingsView page = zoneSettingsView(config, 12);
         QVERIFY(config == before);
         QCOMPARE(page.caption, QStringLiteral("Конфигурация зоны 12"));
         QCOMPARE(page.type, ZoneType::Dependent);

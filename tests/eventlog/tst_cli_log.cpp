@@ -14,10 +14,10 @@ class CliLogTest : public QObject
 {
     Q_OBJECT
 
-    QTemporaryDir m_dir;
-    QString m_velnar;
-    QString m_mag;
-    EventLogBuffer m_buffer;
+    QTemporaryDir dir_;
+    QString velnar_;
+    QString mag_;
+    EventLogBuffer buffer_;
 
     CliRun run(QStringList args)
     {
@@ -35,13 +35,13 @@ class CliLogTest : public QObject
         return events;
     }
 
-private slots:
+private Q_SLOTS:
     void initTestCase()
     {
-        m_velnar = builtBinary(QStringLiteral("velnar"));
-        QVERIFY2(QFileInfo(m_velnar).isExecutable(), qPrintable("velnar not built at " + m_velnar));
-        QVERIFY(m_dir.isValid());
-        m_buffer = bufferWith({
+        velnar_ = builtBinary(QStringLiteral("velnar"));
+        QVERIFY2(QFileInfo(velnar_).isExecutable(), qPrintable("velnar not built at " + velnar_));
+        QVERIFY(dir_.isValid());
+        buffer_ = bufferWith({
             recordBytes({3, 12, 1, 30, 14, 7, 3, 9}),   // alarm, 7.3.2009
             recordBytes({2, 3, 97, 0, 8, 1, 1, 10}),    // device, 1.1.2010
             recordBytes({3, 1, 32, 0, 9, 5, 5, 10}),    // arming of partition 3, 5.5.2010
@@ -51,8 +51,8 @@ private slots:
             recordBytes({3, 1, 32, 0, 9, 1, 1, 3}),     // arming of partition 3, 1.1.2003
             recordBytes({3, 12, 1, 0, 9, 1, 1, 99}),    // alarm, 1.1.2099
         });
-        m_mag = m_dir.filePath(QStringLiteral("журнал.mag"));
-        QVERIFY(saveEventLogFile(m_mag, m_buffer).ok);
+        mag_ = dir_.filePath(QStringLiteral("журнал.mag"));
+        QVERIFY(saveEventLogFile(mag_, buffer_).ok);
     }
 
     void selects_data()
@@ -88,7 +88,7 @@ private slots:
     void selects()
     {
         QFETCH(QStringList, args);
-        const CliRun r = run(QStringList{m_mag} + args);
+        const CliRun r = run(QStringList{mag_} + args);
         QCOMPARE(r.code, 0);
         QTEST(eventsOf(r.out), "events");
     }
@@ -120,21 +120,21 @@ private slots:
     {
         QFETCH(QStringList, args);
         QFETCH(QString, message);
-        args.replaceInStrings(QRegularExpression(QStringLiteral("^M$")), m_mag);
+        args.replaceInStrings(QRegularExpression(QStringLiteral("^M$")), mag_);
         if (!args.isEmpty() && args.first() == QStringLiteral("нет.mag"))
-            args.first() = m_dir.filePath(args.first());
+            args.first() = dir_.filePath(args.first());
         const CliRun r = run(args);
         QCOMPARE(r.code, 2);
         QVERIFY(r.out.isEmpty());
         QVERIFY2(r.err.contains(message), qPrintable(r.err));
-        QCOMPARE(readFileBytes(m_mag).size(), EventLogBuffer::Size);
+        QCOMPARE(readFileBytes(mag_).size(), EventLogBuffer::Size);
     }
 
     // -o writes what "Печать..." writes for the same selection, and prints nothing.
     void exportFile()
     {
-        const QString out = m_dir.filePath(QStringLiteral("log.txt"));
-        const CliRun r = run({m_mag, "--partition", "3", "-o", out});
+        const QString out = dir_.filePath(QStringLiteral("log.txt"));
+        const CliRun r = run({mag_, "--partition", "3", "-o", out});
         QCOMPARE(r.code, 0);
         QVERIFY(r.out.isEmpty());
 
@@ -143,13 +143,13 @@ private slots:
         s.from = s.to = QDateTime(); // no date option: no date range
         QFile f(out);
         QVERIFY(f.open(QIODevice::ReadOnly));
-        QCOMPARE(f.readAll(), logExportBytes(decodeEventLog(m_buffer, s).textLines));
+        QCOMPARE(f.readAll(), logExportBytes(decodeEventLog(buffer_, s).textLines));
     }
 
     void exportOfNothingIsEmpty()
     {
-        const QString out = m_dir.filePath(QStringLiteral("empty.txt"));
-        QCOMPARE(run({m_mag, "--zone", "80", "-o", out}).code, 0);
+        const QString out = dir_.filePath(QStringLiteral("empty.txt"));
+        QCOMPARE(run({mag_, "--zone", "80", "-o", out}).code, 0);
         QVERIFY(QFileInfo::exists(out));
         QCOMPARE(QFileInfo(out).size(), 0);
     }
@@ -157,14 +157,14 @@ private slots:
     // An existing output is replaced only with --force.
     void existingOutput()
     {
-        const QString out = m_dir.filePath(QStringLiteral("existing.txt"));
+        const QString out = dir_.filePath(QStringLiteral("existing.txt"));
         QVERIFY(writeFileBytes(out, "earlier"));
-        const CliRun refused = run({m_mag, "-o", out});
+        const CliRun refused = run({mag_, "-o", out});
         QCOMPARE(refused.code, 1);
         QVERIFY2(refused.err.contains(QStringLiteral("--force")), qPrintable(refused.err));
         QCOMPARE(readFileBytes(out), QByteArray("earlier"));
-        QCOMPARE(run({m_mag, "-o", out, "--force"}).code, 0);
-        QVERIFY(readFileBytes(out).startsWith(logExportBytes(decodeEventLog(m_buffer, LogSelection::initial()).textLines).left(40)));
+        QCOMPARE(run({mag_, "-o", out, "--force"}).code, 0);
+        QVERIFY(readFileBytes(out).startsWith(logExportBytes(decodeEventLog(buffer_, LogSelection::initial()).textLines).left(40)));
     }
 
     // An export the disk cuts short fails and leaves no file behind.
@@ -174,9 +174,9 @@ private slots:
         EventLogBuffer full;
         for (int k = 0; k < 300; ++k)
             full.setRecord(k, toRecord(recordBytes({3, 12, 1, 30, 14, 7, 3, 9})));
-        const QString mag = m_dir.filePath(QStringLiteral("full.mag"));
+        const QString mag = dir_.filePath(QStringLiteral("full.mag"));
         QVERIFY(saveEventLogFile(mag, full).ok);
-        const QString out = m_dir.filePath(QStringLiteral("cut.txt"));
+        const QString out = dir_.filePath(QStringLiteral("cut.txt"));
         VelnarRun limited;
         limited.args = QStringList{"log", mag, "-o", out};
         limited.fileSizeLimit = 4096;
@@ -184,7 +184,7 @@ private slots:
         QCOMPARE(r.code, 1);
         QVERIFY2(r.err.contains(QStringLiteral("текстовый файл не записан (")), qPrintable(r.err));
         QVERIFY(!QFile::exists(out));
-        QCOMPARE(QDir(m_dir.path()).entryList({"cut.txt*"}, QDir::Files | QDir::Hidden), QStringList());
+        QCOMPARE(QDir(dir_.path()).entryList({"cut.txt*"}, QDir::Files | QDir::Hidden), QStringList());
     }
 };
 

@@ -21,7 +21,7 @@ class DecodedLogTest : public QObject
 {
     Q_OBJECT
 
-private slots:
+private Q_SLOTS:
     void erasedBufferShowsNothing_data()
     {
         QTest::addColumn<int>("fill");

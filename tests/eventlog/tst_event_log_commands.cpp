@@ -52,7 +52,7 @@ class EventLogCommandsTest : public QObject
 {
     Q_OBJECT
 
-private slots:
+private Q_SLOTS:
     void open_data()
     {
         QTest::addColumn<QString>("file"); // "" cancels; "old.mag" holds one record, "whole.mag" a full log

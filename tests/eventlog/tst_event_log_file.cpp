@@ -25,7 +25,7 @@ class EventLogFileTest : public QObject
 {
     Q_OBJECT
 
-private slots:
+private Q_SLOTS:
     void loadClearsTheBufferBeforeTheFile_data()
     {
         QTest::addColumn<int>("fileSize");

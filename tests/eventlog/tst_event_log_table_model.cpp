@@ -12,7 +12,7 @@ class EventLogTableModelTest : public QObject
 {
     Q_OBJECT
 
-private slots:
+private Q_SLOTS:
     void initialGrid()
     {
         EventLogTableModel model;

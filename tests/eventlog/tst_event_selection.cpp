@@ -31,7 +31,7 @@ class EventSelectionTest : public QObject
 {
     Q_OBJECT
 
-private slots:
+private Q_SLOTS:
     void selects_data()
     {
         QTest::addColumn<int>("mode");

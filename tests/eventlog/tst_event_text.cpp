@@ -9,7 +9,7 @@ class EventTextTest : public QObject
 {
     Q_OBJECT
 
-private slots:
+private Q_SLOTS:
     void decodesRow_data()
     {
         QTest::addColumn<QByteArray>("record");

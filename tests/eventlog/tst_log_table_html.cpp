@@ -30,7 +30,7 @@ class LogTableHtmlTest : public QObject
 {
     Q_OBJECT
 
-private slots:
+private Q_SLOTS:
     void selectionLines_data()
     {
         QTest::addColumn<LogViewMode>("mode");

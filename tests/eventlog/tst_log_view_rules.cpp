@@ -9,7 +9,7 @@ class LogViewRulesTest : public QObject
 {
     Q_OBJECT
 
-private slots:
+private Q_SLOTS:
     void modeItems()
     {
         const QStringList items = logModeItems();

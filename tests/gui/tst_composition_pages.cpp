@@ -16,7 +16,7 @@ class CompositionPagesGuiTest : public QObject
 {
     Q_OBJECT
 
-private slots:
+private Q_SLOTS:
     // Clicks on page 0, then the boxes that must be checked, the boxes that
     // must be disabled among those named, and the composition tree.
     void exclusivityAndGn13_data()
@@ -119,7 +119,7 @@ private slots:
     void radioExpandersAndDetectors()
     {
         CompPageFixture f;
-        auto *page = f.open<CompositionPage>(Page::Composition2);
+        auto *page = f.open<CompositionPage>(Page::CompositionArming);
         auto *radio = f.open<DetectorListPage>(Page::RadioDetectors);
         QPushButton *detectorsButton = linkButton(page, Page::RadioDetectors);
         QPushButton *routersButton = linkButton(page, Page::RadioRouters);
@@ -164,7 +164,7 @@ private slots:
     void readerAndLetter()
     {
         CompPageFixture f;
-        auto *page = f.open<CompositionPage>(Page::Composition2);
+        auto *page = f.open<CompositionPage>(Page::CompositionArming);
         QVERIFY(!findControl<QComboBox>(page, "readerType")->isEnabled());
         QCOMPARE(findControl<QComboBox>(page, "readerType")->currentText(), QStringLiteral("Ольвек-Р"));
         moduleBox(page, ModuleKind::CentralReader, 1)->click();
@@ -212,7 +212,7 @@ private slots:
     void diallerSettings()
     {
         CompPageFixture f;
-        auto *page = f.open<DiallerCompositionPage>(Page::Composition3);
+        auto *page = f.open<DiallerCompositionPage>(Page::CompositionDialler);
         QVERIFY(QTest::qWaitForWindowActive(page));
         QVERIFY(!findControl<QGroupBox>(page, "diallerSettings")->isEnabled());
         moduleBox(page, ModuleKind::Dialler, 2)->click();

@@ -95,7 +95,7 @@ class DialogsTest : public QObject
     QTemporaryDir home_;
     QWidget window_;
 
-private slots:
+private Q_SLOTS:
     void initTestCase()
     {
         QVERIFY(home_.isValid());

@@ -49,7 +49,7 @@ class WidgetPrompterTest : public QObject
     QTemporaryDir home_;
     QWidget window_;
 
-private slots:
+private Q_SLOTS:
     void initTestCase()
     {
         QVERIFY(home_.isValid());

@@ -111,7 +111,7 @@ QStringList coreEvents(const EventLogBuffer &buffer, const LogSelection &selecti
 class TestEventLogPage : public QObject
 {
     Q_OBJECT
-private slots:
+private Q_SLOTS:
     void factoryMakesThePage();
     void panelPerMode_data();
     void panelPerMode();

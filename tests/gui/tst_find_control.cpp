@@ -14,7 +14,7 @@ class TestFindControl : public QObject
 {
     Q_OBJECT
 
-private slots:
+private Q_SLOTS:
     void lookup_data();
     void lookup();
     void nestedControlIsFound();
@@ -34,7 +34,7 @@ struct Form {
 
     Form()
     {
-        page.setObjectName(QStringLiteral("generalPage"));
+        page.setObjectName(QStringLiteral("generalView"));
         group->setObjectName(QStringLiteral("sirenGroup"));
         lowPower->setObjectName(QStringLiteral("sirenLowPower"));
         first->setObjectName(QStringLiteral("account"));
@@ -53,7 +53,7 @@ void TestFindControl::lookup_data()
     QTest::newRow("one control") << QStringLiteral("sirenLowPower") << true << QStringList{};
     QTest::newRow("missing") << QStringLiteral("sirenDelay") << false
                              << QStringList{QStringLiteral("QCheckBox"), QStringLiteral("\"sirenDelay\""),
-                                            QStringLiteral("QWidget \"generalPage\"")};
+                                            QStringLiteral("QWidget \"generalView\"")};
     QTest::newRow("other type") << QStringLiteral("sirenInverse") << false
                                 << QStringList{QStringLiteral("QCheckBox"), QStringLiteral("\"sirenInverse\""),
                                                QStringLiteral("QLabel")};

@@ -28,7 +28,7 @@ class FirstPaintTest : public QObject
 {
     Q_OBJECT
 
-private slots:
+private Q_SLOTS:
     void runsOnceAfterTheFirstFrame()
     {
         CountingWidget window;

@@ -16,7 +16,7 @@ class GeneralPagesGuiTest : public QObject
 {
     Q_OBJECT
 
-private slots:
+private Q_SLOTS:
     // Typed into the field, then the field is left: the field and the model.
     void spinFieldsFixedOnLeaving_data()
     {

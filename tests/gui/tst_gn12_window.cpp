@@ -10,7 +10,7 @@
 #include "main_window_fixture.h"
 #include "network_unit_controls.h"
 #include "network_unit_simulator.h"
-#include "pages/network_unit_client_view.h"
+#include "pages/network_unit_tcp_page.h"
 
 #include <QGroupBox>
 #include <QLabel>
@@ -29,7 +29,7 @@ constexpr int WaitMs = 5000;
 struct UnitWindow {
     MainWindowFixture f;
     NetworkUnitSimulator unit;
-    NetworkUnitClientView *page = nullptr;
+    NetworkUnitTcpPage *page = nullptr;
     UnitPageControls ui;
 
     bool start()
@@ -38,7 +38,7 @@ struct UnitWindow {
             return false;
         f.window->showPage(Page::NetworkUnit);
         QTest::mouseClick(findControl<QPushButton>(f.window->page(Page::NetworkUnit), "nextPageButton"), Qt::LeftButton);
-        page = qobject_cast<NetworkUnitClientView *>(f.window->page(Page::NetworkUnitTcp));
+        page = qobject_cast<NetworkUnitTcpPage *>(f.window->page(Page::NetworkUnitTcp));
         if (!page || f.window->currentPage() != Page::NetworkUnitTcp)
             return false;
         ui.page = page;
@@ -85,7 +85,7 @@ class Gn12WindowTest : public QObject
 {
     Q_OBJECT
 
-private slots:
+private Q_SLOTS:
     // One table for the unit: fault x message x what the page shows.
     void faults_data()
     {

@@ -206,7 +206,7 @@ class GridTest : public QObject
         return field;
     }
 
-private slots:
+private Q_SLOTS:
     void init()
     {
         sample_ = Sample();

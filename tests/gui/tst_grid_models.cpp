@@ -44,7 +44,7 @@ class GridModelsTest : public QObject
 {
     Q_OBJECT
 
-private slots:
+private Q_SLOTS:
     void pageGridsStayConsistent_data()
     {
         QTest::addColumn<Page>("page");

@@ -51,7 +51,7 @@ class HelpWindowTest : public QObject
 {
     Q_OBJECT
 
-private slots:
+private Q_SLOTS:
     void f1OpensTheManualBesideTheWindow()
     {
         MainWindowFixture f;

@@ -37,7 +37,7 @@ private:
     QTemporaryDir dir_;
     QString small_, large_;
 
-private slots:
+private Q_SLOTS:
     void initTestCase()
     {
         QVERIFY(dir_.isValid());

@@ -64,7 +64,7 @@ private:
         }
     }
 
-private slots:
+private Q_SLOTS:
     void startState()
     {
         MainWindowFixture f;

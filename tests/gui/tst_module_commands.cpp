@@ -159,7 +159,7 @@ const QString sequence = QStringLiteral("14927281");
 class TestModuleCommands : public QObject
 {
     Q_OBJECT
-private slots:
+private Q_SLOTS:
     void readConfiguration_data();
     void readConfiguration();
     void readConfigurationAsksAboutEdits();

@@ -95,7 +95,7 @@ class ModuleFaultsTest : public QObject
 {
     Q_OBJECT
 
-private slots:
+private Q_SLOTS:
     // One table for the write: fault x message x what the module holds.
     void write_data()
     {

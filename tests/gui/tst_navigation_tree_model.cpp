@@ -31,7 +31,7 @@ class NavigationTreeModelTest : public QObject
 {
     Q_OBJECT
 
-private slots:
+private Q_SLOTS:
     void editsAreRowChanges()
     {
         NavigationTree tree;

@@ -10,8 +10,8 @@
 #include "ipunit/network_unit_texts.h"
 #include "network_unit_controls.h"
 #include "network_unit_simulator.h"
-#include "pages/network_unit_client_view.h"
-#include "pages/network_unit_settings_view.h"
+#include "pages/network_unit_tcp_page.h"
+#include "pages/network_unit_settings_page.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -37,7 +37,7 @@ struct Fixture {
 
 struct UnitFixture : Fixture {
     NetworkUnitSimulator unit;
-    NetworkUnitClientView page{context};
+    NetworkUnitTcpPage page{context};
     UnitPageControls ui{&page};
 
     bool start()
@@ -73,7 +73,7 @@ QString cell(GridTableView *grid, int row, int column)
 class TestNetworkUnitPages : public QObject
 {
     Q_OBJECT
-private slots:
+private Q_SLOTS:
     void addressEntry_data();
     void addressEntry();
     void addressOnlyWhileOn();
@@ -110,7 +110,7 @@ void TestNetworkUnitPages::addressEntry()
     Fixture f;
     f.workspace.configuration().NetworkUnit.Enabled = true;
     f.workspace.configuration().NetworkUnit.CentralUnitAddress = before.toInt();
-    NetworkUnitSettingsView page(f.context);
+    NetworkUnitSettingsPage page(f.context);
     page.show();
     QLineEdit *edit = findControl<QLineEdit>(&page, "addressEdit");
     QCOMPARE(edit->text(), before);
@@ -128,7 +128,7 @@ void TestNetworkUnitPages::addressEntry()
 void TestNetworkUnitPages::addressOnlyWhileOn()
 {
     Fixture f;
-    NetworkUnitSettingsView page(f.context);
+    NetworkUnitSettingsPage page(f.context);
     page.show();
     QVERIFY(!findControl<QLineEdit>(&page, "addressEdit")->isEnabled());
     auto *enabled = findControl<QCheckBox>(&page, "enabledBox");
@@ -142,7 +142,7 @@ void TestNetworkUnitPages::addressOnlyWhileOn()
 void TestNetworkUnitPages::accountPaddedOnLeaving()
 {
     Fixture f;
-    NetworkUnitSettingsView page(f.context);
+    NetworkUnitSettingsPage page(f.context);
     page.show();
     QLineEdit *edit = findControl<QLineEdit>(&page, "accountEdit");
     QCOMPARE(edit->text(), QStringLiteral("4046"));
@@ -158,7 +158,7 @@ void TestNetworkUnitPages::accountPaddedOnLeaving()
 void TestNetworkUnitPages::fieldsReachTheModel()
 {
     Fixture f;
-    NetworkUnitSettingsView page(f.context);
+    NetworkUnitSettingsPage page(f.context);
     page.show();
     QTest::keyClicks(findControl<QLineEdit>(&page, "phoneEdit3"), QStringLiteral("8-017-55"));
     findControl<QComboBox>(&page, "modeBox")->setCurrentIndex(2);

@@ -27,7 +27,7 @@ class RelayPagesGuiTest : public QObject
 {
     Q_OBJECT
 
-private slots:
+private Q_SLOTS:
     // A sequence of types, chosen either in the table or by the page's
     // radio buttons, with a source chosen on the way: both paths end in the
     // same algorithm and tree.
@@ -54,7 +54,7 @@ private slots:
         CompPageFixture byTable;
         auto *table = findControl<GridTableView>(byTable.open<AlgorithmsPage>(Page::Algorithms), "algorithmsTable");
         CompPageFixture byPage;
-        auto *single = byPage.open<AlgorithmPageWidget>(Page::Algorithm);
+        auto *single = byPage.open<AlgorithmPage>(Page::Algorithm);
         byPage.workspace.edit([](Configuration &c, NavigationTree &t) { setAlgorithmType(c, t, 3, AlgorithmType::Siren); });
         byTable.workspace.edit([](Configuration &c, NavigationTree &t) { setAlgorithmType(c, t, 3, AlgorithmType::Siren); });
         single->showNode(algorithmNode(byPage.workspace, 3));
@@ -102,7 +102,7 @@ private slots:
         int events = 0;
         bool lastChecked = true;
         whenModal([&](QWidget *modal) {
-            auto *dialog = qobject_cast<EventListDialogWidget *>(modal);
+            auto *dialog = qobject_cast<EventListDialog *>(modal);
             QVERIFY(dialog);
             auto *list = findControl<QListWidget>(dialog, "eventList");
             title = dialog->windowTitle();
@@ -126,13 +126,13 @@ private slots:
         QVERIFY(f.workspace.configuration().algorithm(5).OnEvents.isEmpty());
 
         whenModal([](QWidget *modal) {
-            auto *dialog = qobject_cast<EventListDialogWidget *>(modal);
+            auto *dialog = qobject_cast<EventListDialog *>(modal);
             QVERIFY(dialog);
             auto *list = findControl<QListWidget>(dialog, "eventList");
             list->item(0)->setCheckState(Qt::Unchecked);
             findControl<QPushButton>(dialog, "cancel")->click();
         });
-        emit table->gridDelegate()->buttonClicked(cellIndex(table, 4, AlgorithmOffListColumn));
+        Q_EMIT table->gridDelegate()->buttonClicked(cellIndex(table, 4, AlgorithmOffListColumn));
         QCOMPARE(f.workspace.configuration().algorithm(5).OffEvents.size(), 32);
     }
 
@@ -140,13 +140,13 @@ private slots:
     void eventListFromThePage()
     {
         CompPageFixture f;
-        auto *single = f.open<AlgorithmPageWidget>(Page::Algorithm);
+        auto *single = f.open<AlgorithmPage>(Page::Algorithm);
         auto *onList = findControl<QListWidget>(single, "onList");
         f.workspace.edit([](Configuration &c, NavigationTree &t) { setAlgorithmType(c, t, 1, AlgorithmType::ByEventsT6); });
         QCOMPARE(onList->item(0)->text(), QStringLiteral("Список пуст"));
         QString title;
         whenModal([&](QWidget *modal) {
-            auto *dialog = qobject_cast<EventListDialogWidget *>(modal);
+            auto *dialog = qobject_cast<EventListDialog *>(modal);
             QVERIFY(dialog);
             auto *list = findControl<QListWidget>(dialog, "eventList");
             title = dialog->windowTitle();

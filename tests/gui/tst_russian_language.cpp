@@ -64,7 +64,7 @@ class RussianLanguageTest : public QObject
 {
     Q_OBJECT
 
-private slots:
+private Q_SLOTS:
     void initTestCase()
     {
         const QString folder = installRussianLanguage(*qApp);

@@ -14,7 +14,7 @@ class TextPagesTest : public QObject
 {
     Q_OBJECT
 
-private slots:
+private Q_SLOTS:
     void typedTextSurvivesSave_data()
     {
         QTest::addColumn<bool>("zones");

@@ -36,7 +36,7 @@ class UserPagesTest : public QObject
 {
     Q_OBJECT
 
-private slots:
+private Q_SLOTS:
     void passwordTyping_data()
     {
         QTest::addColumn<QString>("keys");

@@ -45,7 +45,7 @@ private:
         return box;
     }
 
-private slots:
+private Q_SLOTS:
     void toggleActsAsAClick_data()
     {
         QTest::addColumn<BoxRoute>("route");

@@ -200,7 +200,7 @@ void editAlgorithmType(MainWindowFixture &f)
 {
     QVERIFY(f.clickNode(f.node(Algorithm3)));
     QCOMPARE(f.window->currentPage(), Page::Algorithm);
-    auto *page = pageOf<AlgorithmPageWidget>(f, Page::Algorithm);
+    auto *page = pageOf<AlgorithmPage>(f, Page::Algorithm);
     QVERIFY(page);
     QCOMPARE(findControl<QGroupBox>(page, "algorithmGroup")->title(), QStringLiteral("Алгоритм 3"));
     QVERIFY(algorithmTypeButton(page, AlgorithmType::ByEventsT5)->isChecked());
@@ -222,7 +222,7 @@ void checkAlgorithmType(MainWindowFixture &f)
 {
     QCOMPARE(f.workspace().configuration().algorithm(3).Type, AlgorithmType::Siren);
     QVERIFY(f.clickNode(f.node(Algorithm3)));
-    QVERIFY(algorithmTypeButton(pageOf<AlgorithmPageWidget>(f, Page::Algorithm), AlgorithmType::Siren)->isChecked());
+    QVERIFY(algorithmTypeButton(pageOf<AlgorithmPage>(f, Page::Algorithm), AlgorithmType::Siren)->isChecked());
 }
 
 // "Задержка включения сирены" typed on page 13 and left with Tab.
@@ -273,7 +273,7 @@ class WindowEditingTest : public QObject
 {
     Q_OBJECT
 
-private slots:
+private Q_SLOTS:
     // Each flow alone, then all of them in one session: edited in the
     // window, saved over the opened file, opened again.
     void editSaveReopen_data()

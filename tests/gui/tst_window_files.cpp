@@ -32,7 +32,7 @@ class WindowFilesTest : public QObject
 {
     Q_OBJECT
 
-private slots:
+private Q_SLOTS:
     // A new configuration is saved nowhere yet, so it counts as unsaved
     // from the start.
     void newConfigurationWithoutEdits()

@@ -241,7 +241,7 @@ private:
         return true;
     }
 
-private slots:
+private Q_SLOTS:
     void init()
     {
         fixture_ = std::make_unique<MainWindowFixture>();
@@ -277,8 +277,8 @@ private slots:
         };
         row("Общие параметры", {}, Page::General);
         row("Состав прибора", {{composition}, {}}, Page::Composition);
-        row("Состав прибора 2", {{composition}, {"nextPage"}}, Page::Composition2);
-        row("ГН-9", {{composition}, {"nextPage", "nextPage"}}, Page::Composition3);
+        row("Состав прибора 2", {{composition}, {"nextPage"}}, Page::CompositionArming);
+        row("ГН-9", {{composition}, {"nextPage", "nextPage"}}, Page::CompositionDialler);
         row("гн-12 исп.2", {{composition}, {"nextPage", "nextPage", "nextPage"}}, Page::NetworkUnit);
         row("гн-12 ip-дозвон", {{composition}, {"nextPage", "nextPage", "nextPage", "nextPage"}},
             Page::NetworkUnitTcp);
@@ -395,10 +395,10 @@ private slots:
         } else if (which == 4) {
             dialog.reset(new AboutDialog(&window()));
         } else {
-            std::optional<EventListDialog> list =
+            std::optional<EventListView> list =
                 openEventListDialog(fixture_->workspace().configuration(), EventListTarget::DiallerExclusion);
             QVERIFY(list);
-            dialog.reset(new EventListDialogWidget(*list, fixture_->script, &window()));
+            dialog.reset(new EventListDialog(*list, fixture_->script, &window()));
         }
         dialog->show();
         QVERIFY(QTest::qWaitForWindowExposed(dialog.get()));
@@ -446,7 +446,7 @@ private slots:
     void radioExpanderSettingsShareTheBoxRow()
     {
         QVERIFY(reach({{QStringLiteral("Состав прибора")}, {QStringLiteral("nextPage")}}));
-        auto *page = qobject_cast<CompositionPage *>(window().page(Page::Composition2));
+        auto *page = qobject_cast<CompositionPage *>(window().page(Page::CompositionArming));
         QVERIFY(page);
         for (int e = 1; e <= RadioExpanderCount; ++e) {
             auto *box = findControl<QCheckBox>(page, moduleBoxName(ModuleKind::RadioExpander, e));

@@ -129,8 +129,8 @@ const QHash<Page, QStringList> &treePaths()
         {Page::General, {}},
         {Page::Composition, {"Состав прибора"}},
         {Page::AddressableDetectors, {"Состав прибора", "Список адресных извещателей"}},
-        {Page::Composition2, {"Состав прибора", "ГН-4.2"}},
-        {Page::Composition3, {"Состав прибора", "ГН-9"}},
+        {Page::CompositionArming, {"Состав прибора", "ГН-4.2"}},
+        {Page::CompositionDialler, {"Состав прибора", "ГН-9"}},
         {Page::RadioDetectors, {"Состав прибора", "Список радиоканальных извещателей"}},
     };
     return paths;
@@ -163,7 +163,7 @@ bool clickPrevious(MainWindowFixture &f)
     return clickButton(buttonOn(f, {"previousPage", "previousPageButton"}));
 }
 
-const QList<Page> Chain{Page::Composition, Page::Composition2, Page::Composition3, Page::NetworkUnit,
+const QList<Page> Chain{Page::Composition, Page::CompositionArming, Page::CompositionDialler, Page::NetworkUnit,
                         Page::NetworkUnitTcp};
 
 // Shows `page` by the route; false when the route does not lead there.
@@ -193,7 +193,7 @@ bool reach(MainWindowFixture &f, Route route, Page page)
                 return false;
         break;
     case Route::Link: {
-        const Page from = page == Page::AddressableDetectors ? Page::Composition : Page::Composition2;
+        const Page from = page == Page::AddressableDetectors ? Page::Composition : Page::CompositionArming;
         if (!reach(f, Route::ChainForward, from))
             return false;
         if (!clickButton(buttonOn(f, {QStringLiteral("openPage%1").arg(int(page))})))
@@ -357,7 +357,7 @@ class WindowIntegrityTest : public QObject
 {
     Q_OBJECT
 
-private slots:
+private Q_SLOTS:
     // After another configuration filled every page, the site's file is
     // opened and each page, reached by each route, shows the file's values.
     void everyPageShowsTheFile_data()
@@ -384,14 +384,14 @@ private slots:
         const QStringList shown27{"[x]"};
 
         QTest::newRow("tree: general") << Route::Tree << Page::General << page13 << shown13;
-        QTest::newRow("tree: ГН-4.2 group") << Route::Tree << Page::Composition2 << page18 << shown18;
-        QTest::newRow("tree: ГН-9 group") << Route::Tree << Page::Composition3 << page24 << shown24;
+        QTest::newRow("tree: ГН-4.2 group") << Route::Tree << Page::CompositionArming << page18 << shown18;
+        QTest::newRow("tree: ГН-9 group") << Route::Tree << Page::CompositionDialler << page24 << shown24;
         QTest::newRow("tree: detectors") << Route::Tree << Page::AddressableDetectors << page2 << shown2;
         QTest::newRow("tree: radio detectors") << Route::Tree << Page::RadioDetectors << page25 << shown25;
         for (Route route : {Route::ChainForward, Route::ChainBack}) {
             const char *how = route == Route::ChainForward ? "next" : "previous";
-            QTest::addRow("%s: page 18", how) << route << Page::Composition2 << page18 << shown18;
-            QTest::addRow("%s: page 24", how) << route << Page::Composition3 << page24 << shown24;
+            QTest::addRow("%s: page 18", how) << route << Page::CompositionArming << page18 << shown18;
+            QTest::addRow("%s: page 24", how) << route << Page::CompositionDialler << page24 << shown24;
             QTest::addRow("%s: page 28", how) << route << Page::NetworkUnit << page28 << shown28;
         }
         QTest::newRow("link: Извещатели") << Route::Link << Page::AddressableDetectors << page2 << shown2;
@@ -501,8 +501,8 @@ private slots:
         std::function<bool(const Configuration &)> holdsTyped;
         switch (control) {
         case Control::LineEdit: {
-            QVERIFY(reach(f, Route::ChainForward, Page::Composition2));
-            auto *field = findControl<QLineEdit>(f.window->page(Page::Composition2), "gn42Network1");
+            QVERIFY(reach(f, Route::ChainForward, Page::CompositionArming));
+            auto *field = findControl<QLineEdit>(f.window->page(Page::CompositionArming), "gn42Network1");
             QVERIFY(field);
             QTest::mouseClick(field, Qt::LeftButton);
             field->selectAll();
@@ -511,8 +511,8 @@ private slots:
             break;
         }
         case Control::DiallerField: {
-            QVERIFY(reach(f, Route::ChainForward, Page::Composition3));
-            auto *field = findControl<QLineEdit>(f.window->page(Page::Composition3), "diallerAttempts");
+            QVERIFY(reach(f, Route::ChainForward, Page::CompositionDialler));
+            auto *field = findControl<QLineEdit>(f.window->page(Page::CompositionDialler), "diallerAttempts");
             QVERIFY(field);
             QTest::mouseClick(field, Qt::LeftButton);
             field->selectAll();

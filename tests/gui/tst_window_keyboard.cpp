@@ -31,7 +31,7 @@ class WindowKeyboardTest : public QObject
 {
     Q_OBJECT
 
-private slots:
+private Q_SLOTS:
     // From the tree to the page's first control and back, on pages of
     // every kind the tree opens.
     void f6BetweenTreeAndPage_data()

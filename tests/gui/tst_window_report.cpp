@@ -78,7 +78,7 @@ class WindowReportTest : public QObject
 {
     Q_OBJECT
 
-private slots:
+private Q_SLOTS:
     void fileMenu()
     {
         MainWindowFixture f;

@@ -73,7 +73,7 @@ class WindowShortcutsTest : public QObject
 {
     Q_OBJECT
 
-private slots:
+private Q_SLOTS:
     void whoWins_data()
     {
         QTest::addColumn<QString>("kind");

@@ -54,7 +54,7 @@ class WriteConfirmationTest : public QObject
 {
     Q_OBJECT
 
-private slots:
+private Q_SLOTS:
     void question_data()
     {
         QTest::addColumn<History>("history");

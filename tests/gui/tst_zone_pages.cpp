@@ -46,7 +46,7 @@ class ZonePagesTest : public QObject
 {
     Q_OBJECT
 
-private slots:
+private Q_SLOTS:
     void matrixClickKeepsTreeInStep_data()
     {
         QTest::addColumn<Page>("page");
@@ -345,7 +345,7 @@ private slots:
 
     // The same page from a zone-list node: range buttons, no cascade, the
     // list node stays; the range fields take digits up to 80 only.
-    void zoneListPage()
+    void zoneListView()
     {
         PageFixture f;
         auto *page = f.open<ZoneSetPage>(Page::PartitionZones);

@@ -11,7 +11,7 @@ using Fault = NetworkUnitSimulator::Fault;
 
 class TestGn12Cli : public QObject {
     Q_OBJECT
-private slots:
+private Q_SLOTS:
     void commands_data();
     void commands();
     void storeReachesTheUnit();

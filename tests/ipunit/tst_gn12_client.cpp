@@ -59,7 +59,7 @@ UserMessage unitMessage(const QString &text)
 
 class TestGn12Client : public QObject {
     Q_OBJECT
-private slots:
+private Q_SLOTS:
     void startOfThePage();
     void loadChainFillsThePage();
     void storeChainWritesTheUnit();

@@ -1,7 +1,7 @@
 // Typing rules of the ГН-12 settings kept in the configuration.
 
 #include "ipunit/network_unit_entry_rules.h"
-#include "ipunit/network_unit_settings_page.h"
+#include "ipunit/network_unit_settings_captions.h"
 
 #include <QTest>
 
@@ -9,7 +9,7 @@ using namespace NetworkUnitEntry;
 
 class TestGn12EntryRules : public QObject {
     Q_OBJECT
-private slots:
+private Q_SLOTS:
     void centralUnitAddressKeys_data();
     void centralUnitAddressKeys();
     void centralUnitAddressNormalised_data();
@@ -103,11 +103,11 @@ void TestGn12EntryRules::accountPadding()
 void TestGn12EntryRules::addressEditableOnlyWhileOn()
 {
     NetworkUnitSettings settings;
-    QVERIFY(!NetworkUnitSettingsPage::centralUnitAddressEditable(settings));
+    QVERIFY(!NetworkUnitSettingsCaptions::centralUnitAddressEditable(settings));
     settings.Enabled = true;
-    QVERIFY(NetworkUnitSettingsPage::centralUnitAddressEditable(settings));
-    QCOMPARE(NetworkUnitSettingsPage::seriesCountItems().first(), QStringLiteral("0"));
-    QCOMPARE(NetworkUnitSettingsPage::attemptsItems().last(), QStringLiteral("7"));
+    QVERIFY(NetworkUnitSettingsCaptions::centralUnitAddressEditable(settings));
+    QCOMPARE(NetworkUnitSettingsCaptions::seriesCountItems().first(), QStringLiteral("0"));
+    QCOMPARE(NetworkUnitSettingsCaptions::attemptsItems().last(), QStringLiteral("7"));
 }
 
 QTEST_GUILESS_MAIN(TestGn12EntryRules)

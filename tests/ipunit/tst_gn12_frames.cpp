@@ -29,7 +29,7 @@ StationTable emptyStations()
 
 class TestGn12Frames : public QObject {
     Q_OBJECT
-private slots:
+private Q_SLOTS:
     void checksumOfFrames_data();
     void checksumOfFrames();
     void passwordFill_data();

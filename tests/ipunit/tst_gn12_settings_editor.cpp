@@ -30,7 +30,7 @@ int value(const NetworkUnitSettings &s, Choice choice)
 
 class TestGn12SettingsEditor : public QObject {
     Q_OBJECT
-private slots:
+private Q_SLOTS:
     // A position writes its value and shows again at the same position; a
     // position past either end of its list changes nothing.
     void choices_data()

@@ -18,39 +18,39 @@ public:
     // Returns the terminal's device path, or an empty string on failure.
     QString start(const QStringList &args)
     {
-        m_process.setProgram(binary(QStringLiteral("velnar-module-sim")));
-        m_process.setArguments(args);
-        m_process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-        m_process.start();
-        if (!m_process.waitForStarted(5000))
+        process_.setProgram(binary(QStringLiteral("velnar-module-sim")));
+        process_.setArguments(args);
+        process_.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        process_.start();
+        if (!process_.waitForStarted(5000))
             return {};
-        while (!m_process.canReadLine())
-            if (!m_process.waitForReadyRead(5000))
+        while (!process_.canReadLine())
+            if (!process_.waitForReadyRead(5000))
                 return {};
-        m_device = QString::fromLocal8Bit(m_process.readLine()).trimmed();
-        return m_device;
+        device_ = QString::fromLocal8Bit(process_.readLine()).trimmed();
+        return device_;
     }
 
     bool stop()
     {
-        if (m_process.state() == QProcess::NotRunning)
+        if (process_.state() == QProcess::NotRunning)
             return false;
-        m_process.terminate();
-        return m_process.waitForFinished(5000) && m_process.exitStatus() == QProcess::NormalExit
-            && m_process.exitCode() == 0;
+        process_.terminate();
+        return process_.waitForFinished(5000) && process_.exitStatus() == QProcess::NormalExit
+            && process_.exitCode() == 0;
     }
 
     ~SimProcess()
     {
-        if (m_process.state() != QProcess::NotRunning) {
-            m_process.kill();
-            m_process.waitForFinished(2000);
+        if (process_.state() != QProcess::NotRunning) {
+            process_.kill();
+            process_.waitForFinished(2000);
         }
     }
 
-    const QString &device() const { return m_device; }
+    const QString &device() const { return device_; }
 
 private:
-    QProcess m_process;
-    QString m_device;
+    QProcess process_;
+    QString device_;
 };

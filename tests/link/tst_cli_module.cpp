@@ -44,19 +44,19 @@ QByteArray soundImage(bool described, const QString &name = QStringLiteral("СК
 class TestCliModule : public QObject
 {
     Q_OBJECT
-private slots:
+private Q_SLOTS:
     void initTestCase();
     void commands_data();
     void commands();
     void interruptedWriteSaysSo();
 
 private:
-    QTemporaryDir m_home;
+    QTemporaryDir home_;
 };
 
 void TestCliModule::initTestCase()
 {
-    QVERIFY(m_home.isValid());
+    QVERIFY(home_.isValid());
 }
 
 void TestCliModule::commands_data()
@@ -211,7 +211,7 @@ void TestCliModule::commands()
         velnar.args << QString(a).replace("{dir}", dir.path());
     if (!command.contains("--port"))
         velnar.args << "--port" << device;
-    velnar.env.insert("VELNAR_HOME", m_home.path());
+    velnar.env.insert("VELNAR_HOME", home_.path());
     const CliRun run = runVelnar(velnar);
     QCOMPARE(run.code, exitCode);
     QVERIFY2(run.err.contains(stderrHas.replace("{dir}", dir.path())), qPrintable(run.err));
@@ -264,7 +264,7 @@ void TestCliModule::interruptedWriteSaysSo()
 
     QProcess velnar;
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.insert("VELNAR_HOME", m_home.path());
+    env.insert("VELNAR_HOME", home_.path());
     velnar.setProcessEnvironment(env);
     velnar.start(builtBinary("velnar"), {"module", "write-config", dir.filePath("sound.cnf"), "--yes", "--port", device});
     QVERIFY(velnar.waitForStarted(5000));

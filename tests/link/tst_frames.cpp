@@ -33,7 +33,7 @@ QByteArray dataBlock(int seed)
 class TestFrames : public QObject
 {
     Q_OBJECT
-private slots:
+private Q_SLOTS:
     void checksums_data();
     void checksums();
     void requestFrames_data();

@@ -31,7 +31,7 @@ TOperationComPortThread::ChannelFactory portOne(bool silent, ModuleFaults faults
 class TestOperationThread : public QObject
 {
     Q_OBJECT
-private slots:
+private Q_SLOTS:
     void oneOperationAtATime();
     void diskChangeHandshake();
     void staleDiskAnswersAreDropped_data();

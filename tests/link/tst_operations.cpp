@@ -80,7 +80,7 @@ struct Rig {
 class TestOperations : public QObject
 {
     Q_OBJECT
-private slots:
+private Q_SLOTS:
     void nearest_data();
     void nearest();
     void search_data();

@@ -10,7 +10,7 @@
 class TestPortNames : public QObject
 {
     Q_OBJECT
-private slots:
+private Q_SLOTS:
     void fromEnvironment_data();
     void fromEnvironment();
     void comPortsOnWindows_data();

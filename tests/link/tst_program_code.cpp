@@ -28,7 +28,7 @@ const QByteArray eof = ":00000001FF\n";
 class TestProgramCode : public QObject
 {
     Q_OBJECT
-private slots:
+private Q_SLOTS:
     void refused_data();
     void refused();
     void loads_data();

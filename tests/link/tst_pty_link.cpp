@@ -20,7 +20,7 @@ Q_DECLARE_METATYPE(OperationOutcome)
 class TestPtyLink : public QObject
 {
     Q_OBJECT
-private slots:
+private Q_SLOTS:
     void operations_data();
     void operations();
 };

@@ -61,7 +61,7 @@ int blocksMatching(const QByteArray &memory, const QByteArray &image)
 class TestWriteFaults : public QObject
 {
     Q_OBJECT
-private slots:
+private Q_SLOTS:
     void configurationWrite_data();
     void configurationWrite();
     void verifiedWriteReadsEveryBlockBack();

@@ -22,7 +22,7 @@ class ConfigurationImageTest : public QObject
 {
     Q_OBJECT
 
-private slots:
+private Q_SLOTS:
     void objectName_data()
     {
         QTest::addColumn<QByteArray>("line");

@@ -14,7 +14,7 @@ class FoundationTest : public QObject
 {
     Q_OBJECT
 
-private slots:
+private Q_SLOTS:
     void catalogueHasFiftyFiveEntriesInOrder()
     {
         const auto &cat = eventCatalogue();

@@ -63,7 +63,7 @@ class ImageEncoderTest : public QObject
 {
     Q_OBJECT
 
-private slots:
+private Q_SLOTS:
     void byteMap_data()
     {
         QTest::addColumn<Setup>("setup");

@@ -9,7 +9,7 @@ class NavigationLookupTest : public QObject
 {
     Q_OBJECT
 
-private slots:
+private Q_SLOTS:
     void lookupIsByExactText_data()
     {
         QTest::addColumn<QString>("asked");

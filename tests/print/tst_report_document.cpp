@@ -125,7 +125,7 @@ class ReportDocumentTest : public QObject
 
     QString html;
 
-private slots:
+private Q_SLOTS:
     void initTestCase() { html = fullReportHtml(); }
 
     // A PDF of as many pages as the document was laid out in, and more than

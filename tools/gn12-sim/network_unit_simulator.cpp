@@ -27,26 +27,26 @@ std::array<quint8, 4> addressAt(const QByteArray &frame, int offset)
 
 NetworkUnitSimulator::NetworkUnitSimulator(QObject *parent)
     : QObject(parent)
-    , m_password(Gn12::passwordField(QStringLiteral("1234")))
+    , password_(Gn12::passwordField(QStringLiteral("1234")))
 {
     // The unit reports the loopback address and, once listening, its real
     // port, so that a load fills the page with a target that reaches it again.
-    m_parameters.address = {127, 0, 0, 1};
-    m_parameters.mask = {255, 0, 0, 0};
-    m_parameters.gateway = {127, 0, 0, 1};
-    m_parameters.port = Gn12::DefaultPort;
+    parameters_.address = {127, 0, 0, 1};
+    parameters_.mask = {255, 0, 0, 0};
+    parameters_.gateway = {127, 0, 0, 1};
+    parameters_.port = Gn12::DefaultPort;
     // A station on every channel's main address, reserves empty.
     for (int row = 0; row < StationChannelCount; ++row)
-        m_stations[size_t(row * StationAddressCount)] = {{10, 0, 0, quint8(row + 1)}, quint16(5000 + row)};
+        stations_[size_t(row * StationAddressCount)] = {{10, 0, 0, quint8(row + 1)}, quint16(5000 + row)};
     // Every kind to a channel and priority of its own pattern.
     for (int k = 0; k < NotificationKindCount; ++k)
-        m_routes[size_t(k)] = {k % 4 + 1, (k / 4) % 4 + 1};
-    connect(&m_server, &QTcpServer::newConnection, this, &NetworkUnitSimulator::onNewConnection);
+        routes_[size_t(k)] = {k % 4 + 1, (k / 4) % 4 + 1};
+    connect(&server_, &QTcpServer::newConnection, this, &NetworkUnitSimulator::onNewConnection);
 }
 
 NetworkUnitSimulator::~NetworkUnitSimulator()
 {
-    for (QTcpSocket *socket : m_buffers.keys()) {
+    for (QTcpSocket *socket : buffers_.keys()) {
         socket->disconnect(this);
         socket->abort();
     }
@@ -54,26 +54,26 @@ NetworkUnitSimulator::~NetworkUnitSimulator()
 
 bool NetworkUnitSimulator::listen(quint16 port)
 {
-    if (!m_server.listen(QHostAddress(QHostAddress::LocalHost), port))
+    if (!server_.listen(QHostAddress(QHostAddress::LocalHost), port))
         return false;
-    m_parameters.port = m_server.serverPort();
+    parameters_.port = server_.serverPort();
     return true;
 }
 
 quint16 NetworkUnitSimulator::port() const
 {
-    return m_server.serverPort();
+    return server_.serverPort();
 }
 
 void NetworkUnitSimulator::injectFault(Fault fault, int requestCode, int times)
 {
-    m_faults.append({fault, requestCode, times});
+    faults_.append({fault, requestCode, times});
 }
 
 QList<int> NetworkUnitSimulator::requestCodes() const
 {
     QList<int> codes;
-    for (const QByteArray &r : m_requests)
+    for (const QByteArray &r : requests_)
         codes.append(requestCodeOf(r));
     return codes;
 }
@@ -91,27 +91,27 @@ int NetworkUnitSimulator::requestCodeOf(const QByteArray &frame)
 
 void NetworkUnitSimulator::onNewConnection()
 {
-    while (QTcpSocket *socket = m_server.nextPendingConnection()) {
-        ++m_connectionCount;
-        m_buffers.insert(socket, {});
+    while (QTcpSocket *socket = server_.nextPendingConnection()) {
+        ++connectionCount_;
+        buffers_.insert(socket, {});
         connect(socket, &QTcpSocket::readyRead, this, [this, socket] { onReadyRead(socket); });
         connect(socket, &QTcpSocket::disconnected, this, [this, socket] {
-            m_buffers.remove(socket);
+            buffers_.remove(socket);
             socket->deleteLater();
-            emit clientDisconnected();
+            Q_EMIT clientDisconnected();
         });
     }
 }
 
 void NetworkUnitSimulator::onReadyRead(QTcpSocket *socket)
 {
-    auto it = m_buffers.find(socket);
-    if (it == m_buffers.end())
+    auto it = buffers_.find(socket);
+    if (it == buffers_.end())
         return;
     it->append(socket->readAll());
     // Cut requests by their length byte; anything that can't start one is skipped.
     for (;;) {
-        QByteArray &buffer = m_buffers[socket];
+        QByteArray &buffer = buffers_[socket];
         const qsizetype start = buffer.indexOf(char(Gn12::RequestStart));
         if (start < 0) {
             buffer.clear();
@@ -134,16 +134,16 @@ void NetworkUnitSimulator::onReadyRead(QTcpSocket *socket)
         }
         buffer.remove(0, l + 2);
         handleRequest(socket, frame);
-        if (!m_buffers.contains(socket) || socket->state() != QAbstractSocket::ConnectedState)
+        if (!buffers_.contains(socket) || socket->state() != QAbstractSocket::ConnectedState)
             return;
     }
 }
 
 void NetworkUnitSimulator::handleRequest(QTcpSocket *socket, const QByteArray &frame)
 {
-    m_requests.append(frame);
+    requests_.append(frame);
     const int code = requestCodeOf(frame);
-    emit requestReceived(code);
+    Q_EMIT requestReceived(code);
     const Fault fault = takeFault(code);
     if (fault == Fault::Disconnect) {
         // The line drops as the request arrives: the unit takes nothing of it.
@@ -163,73 +163,73 @@ QByteArray NetworkUnitSimulator::answer(int code, const QByteArray &frame)
     const QByteArray password = frame.mid(Gn12::PasswordOffset, Gn12::PasswordFieldSize);
     // Requests 3 and 4 lose the last password byte to their code.
     const QByteArray shortPassword = frame.mid(Gn12::PasswordOffset, Gn12::PasswordFieldSize - 1);
-    const QByteArray denied = Gn12::buildReply(sequence, m_status, Gn12::AccessDeniedReply);
+    const QByteArray denied = Gn12::buildReply(sequence, status_, Gn12::AccessDeniedReply);
 
     switch (code) {
     case Gn12::ReadParameters: {
         if (l != Gn12::simpleRequestLength)
             return {};
         QByteArray data(6, '\0');
-        for (quint8 b : m_parameters.address)
+        for (quint8 b : parameters_.address)
             data.append(char(b));
-        for (quint8 b : m_parameters.mask)
+        for (quint8 b : parameters_.mask)
             data.append(char(b));
-        for (quint8 b : m_parameters.gateway)
+        for (quint8 b : parameters_.gateway)
             data.append(char(b));
-        data.append(char(m_parameters.port & 0xFF));
-        data.append(char(m_parameters.port >> 8));
-        return Gn12::buildReply(sequence, m_status, quint8(code), data);
+        data.append(char(parameters_.port & 0xFF));
+        data.append(char(parameters_.port >> 8));
+        return Gn12::buildReply(sequence, status_, quint8(code), data);
     }
     case Gn12::ReadStations: {
         if (l != Gn12::simpleRequestLength)
             return {};
         QByteArray data;
-        for (const IpEndpoint &e : m_stations)
+        for (const IpEndpoint &e : stations_)
             data.append(encodeEndpoint(e));
-        return Gn12::buildReply(sequence, m_status, quint8(code), data);
+        return Gn12::buildReply(sequence, status_, quint8(code), data);
     }
     case Gn12::ReadRoutes: {
         if (l != Gn12::simpleRequestLength)
             return {};
         QByteArray data;
-        for (const NotificationRoute &r : m_routes)
+        for (const NotificationRoute &r : routes_)
             data.append(char(r.toByte()));
-        return Gn12::buildReply(sequence, m_status, quint8(code), data);
+        return Gn12::buildReply(sequence, status_, quint8(code), data);
     }
     case Gn12::WriteStations:
         if (l != Gn12::stationsRequestLength)
             return {};
-        if (password != m_password)
+        if (password != password_)
             return denied;
         // The stations are taken as soon as they are acknowledged.
         for (int i = 0; i < Gn12::StationEntryCount; ++i)
-            m_stations[size_t(i)] = decodeEndpoint(frame.constData() + 21 + i * 6);
-        return Gn12::buildReply(sequence, m_status, quint8(code));
+            stations_[size_t(i)] = decodeEndpoint(frame.constData() + 21 + i * 6);
+        return Gn12::buildReply(sequence, status_, quint8(code));
     case Gn12::WriteRoutes:
         if (l != Gn12::routesRequestLength)
             return {};
-        if (password != m_password)
+        if (password != password_)
             return denied;
         for (int k = 0; k < NotificationKindCount; ++k)
-            m_routes[size_t(k)] = NotificationRoute::fromByte(quint8(frame.at(21 + k)));
-        return Gn12::buildReply(sequence, m_status, quint8(code));
+            routes_[size_t(k)] = NotificationRoute::fromByte(quint8(frame.at(21 + k)));
+        return Gn12::buildReply(sequence, status_, quint8(code));
     case Gn12::ChangeParameters:
         if (l != Gn12::parametersRequestLength)
             return {};
-        if (shortPassword != m_password.left(Gn12::PasswordFieldSize - 1))
+        if (shortPassword != password_.left(Gn12::PasswordFieldSize - 1))
             return denied;
-        m_parameters.address = addressAt(frame, 20);
-        m_parameters.port = quint16(quint8(frame.at(24)) | (quint8(frame.at(25)) << 8));
-        m_parameters.mask = addressAt(frame, 26);
-        m_parameters.gateway = addressAt(frame, 30);
-        return Gn12::buildReply(sequence, m_status, quint8(code));
+        parameters_.address = addressAt(frame, 20);
+        parameters_.port = quint16(quint8(frame.at(24)) | (quint8(frame.at(25)) << 8));
+        parameters_.mask = addressAt(frame, 26);
+        parameters_.gateway = addressAt(frame, 30);
+        return Gn12::buildReply(sequence, status_, quint8(code));
     case Gn12::ChangePassword:
         if (l != Gn12::passwordRequestLength)
             return {};
-        if (shortPassword != m_password.left(Gn12::PasswordFieldSize - 1))
+        if (shortPassword != password_.left(Gn12::PasswordFieldSize - 1))
             return denied;
-        m_password = frame.mid(20, Gn12::PasswordFieldSize);
-        return Gn12::buildReply(sequence, m_status, quint8(code));
+        password_ = frame.mid(20, Gn12::PasswordFieldSize);
+        return Gn12::buildReply(sequence, status_, quint8(code));
     default:
         return {};
     }
@@ -237,13 +237,13 @@ QByteArray NetworkUnitSimulator::answer(int code, const QByteArray &frame)
 
 NetworkUnitSimulator::Fault NetworkUnitSimulator::takeFault(int code)
 {
-    for (qsizetype i = 0; i < m_faults.size(); ++i) {
-        FaultPlan &plan = m_faults[i];
+    for (qsizetype i = 0; i < faults_.size(); ++i) {
+        FaultPlan &plan = faults_[i];
         if (plan.requestCode != 0 && plan.requestCode != code)
             continue;
         const Fault fault = plan.fault;
         if (--plan.remaining <= 0)
-            m_faults.removeAt(i);
+            faults_.removeAt(i);
         return fault;
     }
     return Fault::None;

@@ -39,34 +39,34 @@ public:
     // Listens on 127.0.0.1 (port 0: any free port). False when it can't.
     bool listen(quint16 port = 0);
     quint16 port() const;
-    QString errorString() const { return m_server.errorString(); }
+    QString errorString() const { return server_.errorString(); }
 
     // The unit's own state.
-    Gn12::UnitParameters parameters() const { return m_parameters; }
-    void setParameters(const Gn12::UnitParameters &p) { m_parameters = p; }
-    Gn12::StationTable stations() const { return m_stations; }
-    void setStations(const Gn12::StationTable &t) { m_stations = t; }
-    Gn12::RouteTable routes() const { return m_routes; }
-    void setRoutes(const Gn12::RouteTable &t) { m_routes = t; }
-    Gn12::PasswordField passwordField() const { return m_password; }
-    void setPassword(const QString &password) { m_password = Gn12::passwordField(password); }
-    void setReplyStatus(quint8 status) { m_status = status; }
+    Gn12::UnitParameters parameters() const { return parameters_; }
+    void setParameters(const Gn12::UnitParameters &p) { parameters_ = p; }
+    Gn12::StationTable stations() const { return stations_; }
+    void setStations(const Gn12::StationTable &t) { stations_ = t; }
+    Gn12::RouteTable routes() const { return routes_; }
+    void setRoutes(const Gn12::RouteTable &t) { routes_ = t; }
+    Gn12::PasswordField passwordField() const { return password_; }
+    void setPassword(const QString &password) { password_ = Gn12::passwordField(password); }
+    void setReplyStatus(quint8 status) { status_ = status; }
 
     // The next `times` replies to requestCode (0: to any request) misbehave.
     void injectFault(Fault fault, int requestCode = 0, int times = 1);
-    void clearFaults() { m_faults.clear(); }
+    void clearFaults() { faults_.clear(); }
 
     // Every well-formed request received, in order.
-    const QList<QByteArray> &requests() const { return m_requests; }
+    const QList<QByteArray> &requests() const { return requests_; }
     // Codes of those requests (taken from offset 20, or 19 for codes 3 and 4).
     QList<int> requestCodes() const;
-    int connectionCount() const { return m_connectionCount; }
-    int openConnections() const { return int(m_buffers.size()); }
+    int connectionCount() const { return connectionCount_; }
+    int openConnections() const { return int(buffers_.size()); }
 
     // The request code of a frame as the unit reads it (by its length).
     static int requestCodeOf(const QByteArray &frame);
 
-signals:
+Q_SIGNALS:
     void requestReceived(int code);
     void clientDisconnected();
 
@@ -84,14 +84,14 @@ private:
     Fault takeFault(int code);
     void sendReply(QTcpSocket *socket, const QByteArray &reply, Fault fault);
 
-    QTcpServer m_server;
-    QHash<QTcpSocket *, QByteArray> m_buffers;
-    Gn12::UnitParameters m_parameters;
-    Gn12::StationTable m_stations;
-    Gn12::RouteTable m_routes;
-    Gn12::PasswordField m_password;
-    quint8 m_status = 0x07;
-    QList<FaultPlan> m_faults;
-    QList<QByteArray> m_requests;
-    int m_connectionCount = 0;
+    QTcpServer server_;
+    QHash<QTcpSocket *, QByteArray> buffers_;
+    Gn12::UnitParameters parameters_;
+    Gn12::StationTable stations_;
+    Gn12::RouteTable routes_;
+    Gn12::PasswordField password_;
+    quint8 status_ = 0x07;
+    QList<FaultPlan> faults_;
+    QList<QByteArray> requests_;
+    int connectionCount_ = 0;
 };

@@ -53,7 +53,7 @@ bool ModuleFaults::add(const QString &fault)
 }
 
 ModuleResponder::ModuleResponder(ModuleFaults faults)
-    : m_faults(std::move(faults)), m_memory(MemorySize, char(0xFF))
+    : faults_(std::move(faults)), memory_(MemorySize, char(0xFF))
 {
 }
 
@@ -61,27 +61,27 @@ QByteArray ModuleResponder::receive(const QByteArray &bytes)
 {
     QByteArray out;
     for (char c : bytes) {
-        if (m_disconnected)
+        if (disconnected_)
             break;
         const quint8 b = quint8(c);
-        if (m_received.isEmpty()) {
+        if (received_.isEmpty()) {
             if (b == Frame::Start)
-                m_received.append(c);
+                received_.append(c);
             continue;
         }
-        if (m_received.size() == 1 && b != Frame::TypeProbe && b != Frame::TypeRead && b != Frame::TypeWrite) {
-            m_received.clear(); // not a request: wait for the next start byte
+        if (received_.size() == 1 && b != Frame::TypeProbe && b != Frame::TypeRead && b != Frame::TypeWrite) {
+            received_.clear(); // not a request: wait for the next start byte
             if (b == Frame::Start)
-                m_received.append(c);
+                received_.append(c);
             continue;
         }
-        m_received.append(c);
-        const int type = quint8(m_received[1]);
+        received_.append(c);
+        const int type = quint8(received_[1]);
         const int size = type == Frame::TypeWrite ? Frame::LongSize : Frame::ShortSize;
-        if (m_received.size() < size)
+        if (received_.size() < size)
             continue;
-        const QByteArray request = m_received;
-        m_received.clear();
+        const QByteArray request = received_;
+        received_.clear();
         out += answer(request);
     }
     return out;
@@ -101,42 +101,42 @@ QByteArray ModuleResponder::answer(const QByteArray &request)
         return {};
     }
 
-    const int index = int(m_requests.size());
-    m_requests.append({type, address, int(request.size())});
-    if (m_faults.disconnectAfter >= 0 && index >= m_faults.disconnectAfter) {
-        m_disconnected = true;
+    const int index = int(requests_.size());
+    requests_.append({type, address, int(request.size())});
+    if (faults_.disconnectAfter >= 0 && index >= faults_.disconnectAfter) {
+        disconnected_ = true;
         return {};
     }
 
     QByteArray reply;
     switch (type) {
     case Frame::TypeProbe:
-        reply = shortFrame(Frame::Start, quint8(m_faults.probeReplyType), address);
+        reply = shortFrame(Frame::Start, quint8(faults_.probeReplyType), address);
         break;
     case Frame::TypeRead: {
         QByteArray block(Frame::DataSize, '\0');
         for (int i = 0; i < Frame::DataSize; ++i)
-            block[i] = m_memory[(address + i) % MemorySize];
+            block[i] = memory_[(address + i) % MemorySize];
         reply = longFrame(Frame::Start, Frame::TypeRead, address, block);
         break;
     }
     case Frame::TypeWrite:
         for (int i = 0; i < Frame::DataSize; ++i)
-            m_memory[(address + i) % MemorySize] = request[4 + i];
+            memory_[(address + i) % MemorySize] = request[4 + i];
         // A worn cell keeps a wrong value; the module acknowledges anyway.
-        if (m_faults.corruptWrites.contains(index))
-            m_memory[address % MemorySize] = char(~quint8(request[4]));
+        if (faults_.corruptWrites.contains(index))
+            memory_[address % MemorySize] = char(~quint8(request[4]));
         reply = shortFrame(Frame::Start, Frame::TypeWrite, address);
         break;
     }
 
-    if (m_faults.silent || m_faults.dropReplies.contains(index))
+    if (faults_.silent || faults_.dropReplies.contains(index))
         return {};
-    if (m_faults.badCheck.contains(index))
+    if (faults_.badCheck.contains(index))
         reply[reply.size() - 1] = char(reply.back() ^ 0x5A);
-    if (m_faults.errorStart.contains(index))
+    if (faults_.errorStart.contains(index))
         reply[0] = char(Frame::ErrorStart);
-    if (m_faults.noise)
+    if (faults_.noise)
         reply.prepend(Noise);
     return reply;
 }

@@ -38,23 +38,23 @@ public:
 
     explicit ModuleResponder(ModuleFaults faults = {});
 
-    QByteArray &memory() { return m_memory; }
-    const QByteArray &memory() const { return m_memory; }
+    QByteArray &memory() { return memory_; }
+    const QByteArray &memory() const { return memory_; }
 
     // Takes bytes from the PC; returns what the module sends back.
     QByteArray receive(const QByteArray &bytes);
 
     // True while no request is half received.
-    bool betweenRequests() const { return m_received.isEmpty(); }
-    bool disconnected() const { return m_disconnected; }
-    const QList<ModuleRequest> &requests() const { return m_requests; }
+    bool betweenRequests() const { return received_.isEmpty(); }
+    bool disconnected() const { return disconnected_; }
+    const QList<ModuleRequest> &requests() const { return requests_; }
 
 private:
     QByteArray answer(const QByteArray &request);
 
-    ModuleFaults m_faults;
-    QByteArray m_memory;
-    QByteArray m_received;
-    QList<ModuleRequest> m_requests;
-    bool m_disconnected = false;
+    ModuleFaults faults_;
+    QByteArray memory_;
+    QByteArray received_;
+    QList<ModuleRequest> requests_;
+    bool disconnected_ = false;
 };

@@ -101,7 +101,7 @@ const QList<DialogShot> &dialogShots()
          [](MainWindow &w) -> QWidget * { return new InstallerPasswordDialog(w.workspace(), shotPrompter(), &w); }},
         {"dialog_dialler_events",
          [](MainWindow &w) -> QWidget * {
-             return new EventListDialogWidget(
+             return new EventListDialog(
                  *openEventListDialog(w.workspace().configuration(), EventListTarget::DiallerExclusion), shotPrompter(),
                  &w);
          }},

@@ -129,7 +129,7 @@ QString anyText(Input &in)
 }
 
 void step(Configuration &config, NavigationTree &tree, PasswordDrafts &drafts,
-          std::optional<EventListDialog> &dialog, Input &in)
+          std::optional<EventListView> &dialog, Input &in)
 {
     switch (in.byte() % 24) {
     case 0: toggleKeypadCell(config, tree, in.number(16), in.number(32)); break;
@@ -185,7 +185,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     Configuration config;
     NavigationTree tree;
     PasswordDrafts drafts;
-    std::optional<EventListDialog> dialog;
+    std::optional<EventListView> dialog;
     Input in{data, size};
     while (!in.done()) {
         step(config, tree, drafts, dialog, in);
@@ -196,6 +196,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     algorithmsGrid(config);
     usersGrid(config, drafts);
     for (int a = 1; a <= AlgorithmCount; ++a)
-        algorithmPage(config, a);
+        algorithmView(config, a);
     return 0;
 }

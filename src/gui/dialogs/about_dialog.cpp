@@ -66,7 +66,7 @@ QString AboutDialog::versionText()
 bool AboutDialog::eventFilter(QObject *watched, QEvent *event)
 {
     if (event->type() == QEvent::KeyPress)
-        emit keyPressedInBox(static_cast<QKeyEvent *>(event)->key());
+        Q_EMIT keyPressedInBox(static_cast<QKeyEvent *>(event)->key());
     return QDialog::eventFilter(watched, event);
 }
 
@@ -74,6 +74,6 @@ void AboutDialog::keyPressEvent(QKeyEvent *event)
 {
     // Only keys that no child saw: a child's keys were reported by the filter.
     if (focusWidget() == nullptr || focusWidget() == this)
-        emit keyPressedInBox(event->key());
+        Q_EMIT keyPressedInBox(event->key());
     QDialog::keyPressEvent(event);
 }

@@ -16,7 +16,7 @@ public:
     // The version the build was made from.
     static QString versionText();
 
-signals:
+Q_SIGNALS:
     void keyPressedInBox(int key);
 
 protected:

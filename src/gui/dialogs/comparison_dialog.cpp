@@ -103,5 +103,5 @@ void ComparisonDialog::choose(const QModelIndex &index)
         return;
     const int i = row.toInt();
     if (i >= 0 && i < differences_.size())
-        emit differenceChosen(differences_.at(i).target);
+        Q_EMIT differenceChosen(differences_.at(i).target);
 }

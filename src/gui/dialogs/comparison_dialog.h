@@ -29,7 +29,7 @@ public:
     // The list row of difference i (below its section's row).
     QModelIndex indexOfDifference(int i) const;
 
-signals:
+Q_SIGNALS:
     void differenceChosen(const SectionTarget &target);
 
 private:

@@ -9,7 +9,7 @@
 #include <QSignalBlocker>
 #include <QVBoxLayout>
 
-EventListDialogWidget::EventListDialogWidget(EventListDialog data, Prompter &prompter, QWidget *parent)
+EventListDialog::EventListDialog(EventListView data, Prompter &prompter, QWidget *parent)
     : QDialog(parent), data_(std::move(data)), prompter_(prompter)
 {
     setObjectName(QStringLiteral("eventListDialog"));
@@ -25,7 +25,7 @@ EventListDialogWidget::EventListDialogWidget(EventListDialog data, Prompter &pro
         item->setFlags(Qt::ItemIsEnabled | Qt::ItemIsUserCheckable | Qt::ItemIsSelectable);
         item->setCheckState(data_.checked.value(i) ? Qt::Checked : Qt::Unchecked);
     }
-    connect(list_, &QListWidget::itemChanged, this, &EventListDialogWidget::itemChanged);
+    connect(list_, &QListWidget::itemChanged, this, &EventListDialog::itemChanged);
 
     auto *save = new QPushButton(QStringLiteral("Сохранить"), this);
     named(save, QStringLiteral("save"), save->text());
@@ -45,7 +45,7 @@ EventListDialogWidget::EventListDialogWidget(EventListDialog data, Prompter &pro
     resize(360, 520);
 }
 
-void EventListDialogWidget::itemChanged(QListWidgetItem *item)
+void EventListDialog::itemChanged(QListWidgetItem *item)
 {
     const int index = list_->row(item);
     const bool wanted = item->checkState() == Qt::Checked;
@@ -61,9 +61,9 @@ void EventListDialogWidget::itemChanged(QListWidgetItem *item)
     prompter_.inform(*refused);
 }
 
-bool runEventListDialog(QWidget *parent, Prompter &prompter, EventListDialog &data)
+bool runEventListDialog(QWidget *parent, Prompter &prompter, EventListView &data)
 {
-    EventListDialogWidget dialog(data, prompter, parent ? parent->window() : nullptr);
+    EventListDialog dialog(data, prompter, parent ? parent->window() : nullptr);
     if (dialog.exec() != QDialog::Accepted)
         return false;
     data = dialog.data();

@@ -13,23 +13,23 @@ class Prompter;
 class QListWidget;
 class QListWidgetItem;
 
-class EventListDialogWidget : public QDialog
+class EventListDialog : public QDialog
 {
     Q_OBJECT
 
 public:
-    EventListDialogWidget(EventListDialog data, Prompter &prompter, QWidget *parent = nullptr);
+    EventListDialog(EventListView data, Prompter &prompter, QWidget *parent = nullptr);
 
-    const EventListDialog &data() const { return data_; }
+    const EventListView &data() const { return data_; }
 
 private:
     void itemChanged(QListWidgetItem *item);
 
-    EventListDialog data_;
+    EventListView data_;
     Prompter &prompter_;
     QListWidget *list_;
 };
 
 // Shows the dialog modally; true at "Сохранить", with `data` holding the
 // checked events.
-bool runEventListDialog(QWidget *parent, Prompter &prompter, EventListDialog &data);
+bool runEventListDialog(QWidget *parent, Prompter &prompter, EventListView &data);

@@ -108,7 +108,7 @@ OperationResult TForm4::run(const OperationRequest &request)
         return declined;
     }
     running_ = true;
-    emit operationStarted();
+    Q_EMIT operationStarted();
     // The end may have been reported already (while a slot of
     // operationStarted ran events); then only the close timer is awaited.
     if (!finished_ || closeTimer_.isActive())

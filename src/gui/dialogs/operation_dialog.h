@@ -40,7 +40,7 @@ public:
 
     void reject() override;
 
-signals:
+Q_SIGNALS:
     // The operation thread was started (the dialog is about to show).
     void operationStarted();
 

@@ -17,6 +17,6 @@ void GridComboBox::showPopup()
 bool GridComboBox::eventFilter(QObject *object, QEvent *event)
 {
     if (event->type() == QEvent::Hide && object == view()->window())
-        emit popupHidden();
+        Q_EMIT popupHidden();
     return QComboBox::eventFilter(object, event);
 }

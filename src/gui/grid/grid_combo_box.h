@@ -18,7 +18,7 @@ public:
     // The index the installer chose, -1 while none.
     int chosen = -1;
 
-signals:
+Q_SIGNALS:
     void popupHidden();
 
 protected:

@@ -164,8 +164,8 @@ QWidget *GridDelegate::createEditor(QWidget *parent, const QStyleOptionViewItem 
         combo->addItems(cell.choices);
         connect(combo, &QComboBox::activated, self, [self, combo](int chosen) {
             combo->chosen = chosen;
-            emit self->commitData(combo);
-            emit self->closeEditor(combo, QAbstractItemDelegate::NoHint);
+            Q_EMIT self->commitData(combo);
+            Q_EMIT self->closeEditor(combo, QAbstractItemDelegate::NoHint);
         });
         // A list closed without a choice (Escape, a click outside) closes the
         // cell; the choice, when there is one, arrives right after the list
@@ -173,7 +173,7 @@ QWidget *GridDelegate::createEditor(QWidget *parent, const QStyleOptionViewItem 
         connect(combo, &GridComboBox::popupHidden, self, [self, combo] {
             QTimer::singleShot(0, combo, [self, combo] {
                 if (combo->chosen < 0 && self->openEditor_ == combo)
-                    emit self->closeEditor(combo, QAbstractItemDelegate::RevertModelCache);
+                    Q_EMIT self->closeEditor(combo, QAbstractItemDelegate::RevertModelCache);
             });
         });
         // The list opens at once, as soon as the box stands in the cell (and
@@ -212,7 +212,7 @@ QWidget *GridDelegate::createEditor(QWidget *parent, const QStyleOptionViewItem 
             auto *validator = new GridTextValidator(check, field);
             // Queued: the message box must not open inside the key press.
             connect(validator, &GridTextValidator::refused, self,
-                    [self, persistent](const UserMessage &message) { emit self->inputRefused(persistent, message); },
+                    [self, persistent](const UserMessage &message) { Q_EMIT self->inputRefused(persistent, message); },
                     Qt::QueuedConnection);
             field->setValidator(validator);
         }
@@ -230,9 +230,9 @@ QWidget *GridDelegate::createEditor(QWidget *parent, const QStyleOptionViewItem 
             connect(field, &QLineEdit::textEdited, self, [self, field, persistent, length](const QString &text) {
                 if (text.size() != length && !text.isEmpty())
                     return;
-                emit self->commitData(field);
-                emit self->closeEditor(field, QAbstractItemDelegate::NoHint);
-                emit self->committedWhileTyping(persistent);
+                Q_EMIT self->commitData(field);
+                Q_EMIT self->closeEditor(field, QAbstractItemDelegate::NoHint);
+                Q_EMIT self->committedWhileTyping(persistent);
             });
         }
         editor = field;
@@ -245,9 +245,9 @@ QWidget *GridDelegate::createEditor(QWidget *parent, const QStyleOptionViewItem 
         button->setText(QStringLiteral("..."));
         button->setAccessibleName(columnName(index));
         connect(button, &QToolButton::clicked, self, [self, button, persistent] {
-            emit self->closeEditor(button, QAbstractItemDelegate::NoHint);
+            Q_EMIT self->closeEditor(button, QAbstractItemDelegate::NoHint);
             if (persistent.isValid())
-                emit self->buttonClicked(persistent);
+                Q_EMIT self->buttonClicked(persistent);
         });
         editor = button;
         break;
@@ -258,7 +258,7 @@ QWidget *GridDelegate::createEditor(QWidget *parent, const QStyleOptionViewItem 
     openIndex_ = persistent;
     QTimer::singleShot(0, self, [self, persistent] {
         if (persistent.isValid())
-            emit self->editorOpened(persistent);
+            Q_EMIT self->editorOpened(persistent);
     });
     return editor;
 }
@@ -349,7 +349,7 @@ bool GridDelegate::editorEvent(QEvent *event, QAbstractItemModel *model, const Q
     if (cell.kind == CellKind::Button && event->type() == QEvent::KeyPress) {
         const int key = static_cast<QKeyEvent *>(event)->key();
         if (key == Qt::Key_Space || key == Qt::Key_Select) {
-            emit buttonClicked(index);
+            Q_EMIT buttonClicked(index);
             return true;
         }
     }
@@ -378,8 +378,8 @@ bool GridDelegate::eventFilter(QObject *object, QEvent *event)
             break;
         }
         if (hint) {
-            emit commitData(field);
-            emit closeEditor(field, *hint);
+            Q_EMIT commitData(field);
+            Q_EMIT closeEditor(field, *hint);
             return true;
         }
     }

@@ -42,7 +42,7 @@ public:
     // The view closed `editor`.
     void editorClosed(QWidget *editor);
 
-signals:
+Q_SIGNALS:
     // A "..." button cell was pressed (the page opens its dialog).
     void buttonClicked(const QModelIndex &index);
     // An in-cell editor opened on `index` (some pages fill the cell then).

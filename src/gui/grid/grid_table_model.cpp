@@ -174,9 +174,9 @@ void GridTableModel::refresh()
         traits_ = std::move(nextTraits);
         endResetModel();
         if (cornerChanged)
-            emit cornerTextChanged();
+            Q_EMIT cornerTextChanged();
         if (heightChanged)
-            emit headerRowHeightChanged(view_.headerRowHeight);
+            Q_EMIT headerRowHeightChanged(view_.headerRowHeight);
         return;
     }
 
@@ -192,7 +192,7 @@ void GridTableModel::refresh()
             if (changed && first < 0)
                 first = i;
             if (!changed && first >= 0) {
-                emit headerDataChanged(orientation, first, i - 1);
+                Q_EMIT headerDataChanged(orientation, first, i - 1);
                 first = -1;
             }
         }
@@ -200,9 +200,9 @@ void GridTableModel::refresh()
     signalHeaders(Qt::Horizontal, previous.columnHeaders, view_.columnHeaders);
     signalHeaders(Qt::Vertical, previous.rowHeaders, view_.rowHeaders);
     if (previous.corner != view_.corner)
-        emit cornerTextChanged();
+        Q_EMIT cornerTextChanged();
     if (previous.headerRowHeight != view_.headerRowHeight)
-        emit headerRowHeightChanged(view_.headerRowHeight);
+        Q_EMIT headerRowHeightChanged(view_.headerRowHeight);
 
     // Changed cells, in runs within a row, so that untouched cells (and an
     // editor open on one of them) hear nothing.
@@ -216,7 +216,7 @@ void GridTableModel::refresh()
             if (changed && first < 0)
                 first = column;
             if (!changed && first >= 0) {
-                emit dataChanged(index(row, first), index(row, column - 1));
+                Q_EMIT dataChanged(index(row, first), index(row, column - 1));
                 first = -1;
             }
         }

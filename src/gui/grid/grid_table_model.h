@@ -39,7 +39,7 @@ public:
     // trimmed and joined, a line ending in "-" joined without a blank.
     static QString readableText(const QString &text);
 
-signals:
+Q_SIGNALS:
     void cornerTextChanged();
     void headerRowHeightChanged(int height);
 

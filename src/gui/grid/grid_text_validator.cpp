@@ -11,7 +11,7 @@ QValidator::State GridTextValidator::validate(QString &input, int &pos) const
     switch (check.state) {
     case TextState::Invalid:
         if (check.message)
-            emit refused(*check.message);
+            Q_EMIT refused(*check.message);
         return Invalid;
     case TextState::Intermediate:
     case TextState::Acceptable:

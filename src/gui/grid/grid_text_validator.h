@@ -22,7 +22,7 @@ public:
 
     State validate(QString &input, int &pos) const override;
 
-signals:
+Q_SIGNALS:
     // A refused text whose check carries a message for the installer.
     void refused(const UserMessage &message) const;
 

@@ -20,7 +20,7 @@ CheckBoxGrid::CheckBoxGrid(const QString &namePrefix, int count, int rows, QWidg
         // the boxes from the model reports nothing.
         connect(box, &QCheckBox::toggled, this, [this, i](bool checked) {
             if (!setting_)
-                emit boxClicked(i, checked);
+                Q_EMIT boxClicked(i, checked);
         });
         boxes_ << box;
     }

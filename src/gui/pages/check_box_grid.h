@@ -22,7 +22,7 @@ public:
     void setBoxes(const CheckBoxViews &boxes);
     int count() const { return int(boxes_.size()); }
 
-signals:
+Q_SIGNALS:
     // The installer clicked box `index` (0-based), which now shows `checked`.
     void boxClicked(int index, bool checked);
 

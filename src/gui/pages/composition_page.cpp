@@ -138,7 +138,7 @@ void CompositionPage::refresh()
     for (ModuleBoxGroup *g : groups_)
         g->refresh(config);
     links_->refresh(config);
-    if (page() != Page::Composition2)
+    if (page() != Page::CompositionArming)
         return;
     for (int e = 1; e <= RadioExpanderCount; ++e) {
         const RadioExpanderFields fields = radioExpanderFields(config, e);

@@ -1,7 +1,7 @@
 #pragma once
 
 // Pages "Состав прибора" (Page::Composition) and "Состав прибора 2"
-// (Page::Composition2): a group of address boxes per module kind; on the
+// (Page::CompositionArming): a group of address boxes per module kind; on the
 // second also the frequency letter and
 // network number of each ГН-4.2 and the reader's type. Every box goes
 // through the composition editor, so the cascades and the tree follow.

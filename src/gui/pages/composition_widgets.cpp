@@ -53,7 +53,7 @@ CheckBoxColumns::CheckBoxColumns(const QStringList &objectNames, const QStringLi
         layout->addWidget(box, i % rows, i / rows);
         // toggled, so a screen reader's "Toggle" counts as a click;
         // setBoxes blocks the boxes' signals.
-        connect(box, &QCheckBox::toggled, this, [this, i](bool checked) { emit clicked(i + 1, checked); });
+        connect(box, &QCheckBox::toggled, this, [this, i](bool checked) { Q_EMIT clicked(i + 1, checked); });
         boxes_ << box;
     }
 }
@@ -84,7 +84,7 @@ ModuleBoxGroup::ModuleBoxGroup(ModuleKind kind, int rows, QWidget *parent)
     auto *layout = new QVBoxLayout(this);
     layout->addWidget(boxes_);
     connect(boxes_, &CheckBoxColumns::clicked, this,
-            [this](int address, bool checked) { emit clicked(kind_, address, checked); });
+            [this](int address, bool checked) { Q_EMIT clicked(kind_, address, checked); });
 }
 
 void ModuleBoxGroup::refresh(const Configuration &config)
@@ -140,7 +140,7 @@ void CommitLineEdit::commitTyped()
     if (isReadOnly() || !isModified())
         return;
     setModified(false);
-    emit committed(text());
+    Q_EMIT committed(text());
 }
 
 void CommitLineEdit::showValue(const QString &text)

@@ -36,7 +36,7 @@ public:
     QCheckBox *box(int number) const { return boxes_.at(number - 1); }
     int count() const { return int(boxes_.size()); }
 
-signals:
+Q_SIGNALS:
     void clicked(int number, bool checked);
 
 private:
@@ -54,7 +54,7 @@ public:
     void refresh(const Configuration &config);
     QCheckBox *box(int address) const { return boxes_->box(address); }
 
-signals:
+Q_SIGNALS:
     void clicked(ModuleKind kind, int address, bool checked);
 
 private:
@@ -97,7 +97,7 @@ public:
     // Shows the model's value; a text being typed is kept until reported.
     void showValue(const QString &text);
 
-signals:
+Q_SIGNALS:
     void committed(const QString &text);
 
 protected:

@@ -13,9 +13,9 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-DiallerCompositionPage::DiallerCompositionPage(PageContext &context, QWidget *parent) : PageWidget(Page::Composition3, context, parent)
+DiallerCompositionPage::DiallerCompositionPage(PageContext &context, QWidget *parent) : PageWidget(Page::CompositionDialler, context, parent)
 {
-    setObjectName(QStringLiteral("diallerPage"));
+    setObjectName(QStringLiteral("diallerView"));
     diallers_ = new ModuleBoxGroup(ModuleKind::Dialler, 2, this);
     connect(diallers_, &ModuleBoxGroup::clicked, this, [this](ModuleKind k, int address, bool checked) {
         edit([&](Configuration &c, NavigationTree &t) { setModulePresent(c, t, k, address, checked); });
@@ -95,7 +95,7 @@ DiallerCompositionPage::DiallerCompositionPage(PageContext &context, QWidget *pa
     connect(exclusion_, &QPushButton::clicked, this, &DiallerCompositionPage::editExclusions);
     form->addRow(exclusion_);
 
-    links_ = new PageLinkRow(Page::Composition3, context, this);
+    links_ = new PageLinkRow(Page::CompositionDialler, context, this);
     auto *layout = new QVBoxLayout(this);
     layout->addWidget(new QLabel(QStringLiteral("<b>Состав прибора</b>"), this));
     auto *row = new QHBoxLayout;
@@ -125,7 +125,7 @@ void DiallerCompositionPage::commitEdits()
 
 void DiallerCompositionPage::editExclusions()
 {
-    std::optional<EventListDialog> dialog =
+    std::optional<EventListView> dialog =
         openEventListDialog(workspace().configuration(), EventListTarget::DiallerExclusion);
     if (dialog && runEventListDialog(this, prompter(), *dialog))
         edit([&](Configuration &c, NavigationTree &) { saveEventListDialog(c, *dialog); });
@@ -137,7 +137,7 @@ void DiallerCompositionPage::refresh()
     const Configuration &config = workspace().configuration();
     diallers_->refresh(config);
     links_->refresh(config);
-    const DiallerPage view = diallerPage(config);
+    const DiallerView view = diallerView(config);
     const DiallerEnabling enabling = diallerEnabling(config);
     settings_->setEnabled(enabling.group);
     for (int n = 0; n < 3; ++n)

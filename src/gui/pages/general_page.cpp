@@ -20,8 +20,8 @@
 GeneralParametersPage::GeneralParametersPage(PageContext &context, QWidget *parent)
     : PageWidget(Page::General, context, parent)
 {
-    setObjectName(QStringLiteral("generalPage"));
-    const GeneralPage view = generalPage(Configuration{});
+    setObjectName(QStringLiteral("generalView"));
+    const GeneralView view = generalView(Configuration{});
 
     GridSource source;
     source.view = [this] { return timersGrid(workspace().configuration()); };
@@ -180,7 +180,7 @@ void GeneralParametersPage::showInstallerPassword()
 void GeneralParametersPage::refresh()
 {
     FillGuard guard(this);
-    const GeneralPage view = generalPage(workspace().configuration());
+    const GeneralView view = generalView(workspace().configuration());
     timers_->refresh();
     // The table shows whole and no more: as wide as its columns have grown
     // to their texts, as high as its header and six rows.

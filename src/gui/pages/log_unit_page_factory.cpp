@@ -1,8 +1,8 @@
 #include "pages/page_factory.h"
 
 #include "pages/event_log_page.h"
-#include "pages/network_unit_client_view.h"
-#include "pages/network_unit_settings_view.h"
+#include "pages/network_unit_tcp_page.h"
+#include "pages/network_unit_settings_page.h"
 
 EventLogPage *createEventLogPage(PageContext &context, QWidget *parent)
 {
@@ -15,9 +15,9 @@ PageWidget *createLogAndUnitPage(Page page, PageContext &context, QWidget *paren
     case Page::EventLog:
         return createEventLogPage(context, parent);
     case Page::NetworkUnit:
-        return new NetworkUnitSettingsView(context, parent);
+        return new NetworkUnitSettingsPage(context, parent);
     case Page::NetworkUnitTcp:
-        return new NetworkUnitClientView(context, parent);
+        return new NetworkUnitTcpPage(context, parent);
     default:
         return nullptr;
     }

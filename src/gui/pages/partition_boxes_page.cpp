@@ -54,13 +54,13 @@ void PartitionBoxesPage::refresh()
     CheckBoxViews boxes;
     switch (page()) {
     case Page::KeypadPartitions: {
-        const DevicePartitionsPage view = keypadPartitionsPage(config, device_);
+        const DevicePartitionsView view = keypadPartitionsView(config, device_);
         caption = view.caption;
         boxes = view.partitions;
         break;
     }
     case Page::ArmingDevicePartitions: {
-        const DevicePartitionsPage view = armingDevicePartitionsPage(config, device_);
+        const DevicePartitionsView view = armingDevicePartitionsView(config, device_);
         caption = view.caption;
         boxes = view.partitions;
         break;

@@ -16,7 +16,7 @@
 void editEventList(PageWidget *page, Workspace &workspace, Prompter &prompter, EventListTarget target, int algorithm,
                    const std::function<void(const std::function<void(Configuration &, NavigationTree &)> &)> &edit)
 {
-    std::optional<EventListDialog> dialog = openEventListDialog(workspace.configuration(), target, algorithm);
+    std::optional<EventListView> dialog = openEventListDialog(workspace.configuration(), target, algorithm);
     if (dialog && runEventListDialog(page, prompter, *dialog))
         edit([&](Configuration &c, NavigationTree &) { saveEventListDialog(c, *dialog); });
 }
@@ -56,11 +56,11 @@ void AlgorithmsPage::hideEditors()
     grid_->hideEditors();
 }
 
-AlgorithmPageWidget::AlgorithmPageWidget(PageContext &context, QWidget *parent)
+AlgorithmPage::AlgorithmPage(PageContext &context, QWidget *parent)
     : PageWidget(Page::Algorithm, context, parent)
 {
-    setObjectName(QStringLiteral("algorithmPage"));
-    const AlgorithmPage view = algorithmPage(Configuration{}, 1);
+    setObjectName(QStringLiteral("algorithmView"));
+    const AlgorithmView view = algorithmView(Configuration{}, 1);
     group_ = named(new QGroupBox(view.caption, this), QStringLiteral("algorithmGroup"), view.caption);
 
     auto *typeBox = named(new QGroupBox(QStringLiteral("Тип алгоритма"), group_), QStringLiteral("typeGroup"),
@@ -130,25 +130,25 @@ AlgorithmPageWidget::AlgorithmPageWidget(PageContext &context, QWidget *parent)
     layout->addWidget(group_, 1);
 }
 
-void AlgorithmPageWidget::showNode(const NavigationTree::Node *node)
+void AlgorithmPage::showNode(const NavigationTree::Node *node)
 {
     if (node->kind == NodeKind::Algorithm && node->number >= 1 && node->number <= AlgorithmCount)
         algorithm_ = node->number;
     refresh();
 }
 
-void AlgorithmPageWidget::editList(EventListTarget target)
+void AlgorithmPage::editList(EventListTarget target)
 {
-    if (!algorithmPage(workspace().configuration(), algorithm_).listsEnabled)
+    if (!algorithmView(workspace().configuration(), algorithm_).listsEnabled)
         return;
     editEventList(this, workspace(), prompter(), target, algorithm_, [this](const auto &change) { edit(change); });
     refresh();
 }
 
-void AlgorithmPageWidget::refresh()
+void AlgorithmPage::refresh()
 {
     FillGuard guard(this);
-    const AlgorithmPage view = algorithmPage(workspace().configuration(), algorithm_);
+    const AlgorithmView view = algorithmView(workspace().configuration(), algorithm_);
     group_->setTitle(view.caption);
     group_->setAccessibleName(view.caption);
     // A type without a button ("Не используется") leaves every button clear.

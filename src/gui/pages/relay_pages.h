@@ -29,12 +29,12 @@ private:
     GridTableView *grid_;
 };
 
-class AlgorithmPageWidget : public PageWidget
+class AlgorithmPage : public PageWidget
 {
     Q_OBJECT
 
 public:
-    AlgorithmPageWidget(PageContext &context, QWidget *parent = nullptr);
+    AlgorithmPage(PageContext &context, QWidget *parent = nullptr);
     void showNode(const NavigationTree::Node *node) override;
     void refresh() override;
 

@@ -69,7 +69,7 @@ void SingleUserPage::showUser(int user)
 void SingleUserPage::refresh()
 {
     FillGuard guard(this);
-    const UserPage page = userPage(workspace().configuration(), user_);
+    const UserView page = userView(workspace().configuration(), user_);
     group_->setTitle(page.caption);
     group_->setAccessibleName(page.caption);
     rightsGroup_->setTitle(page.rightsCaption);

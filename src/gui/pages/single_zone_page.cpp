@@ -124,7 +124,7 @@ void SingleZonePage::showZone(int zone)
 void SingleZonePage::refresh()
 {
     FillGuard guard(this);
-    const ZoneSettingsPage page = zoneSettingsPage(workspace().configuration(), zone_);
+    const ZoneSettingsView page = zoneSettingsView(workspace().configuration(), zone_);
     group_->setTitle(page.caption);
     group_->setAccessibleName(page.caption);
     types_.at(int(page.type))->setChecked(true);

@@ -77,7 +77,7 @@ ZoneGroupDialog::ZoneGroupDialog(QWidget *parent)
                     QStringLiteral("Отмена"));
     save_->setDefault(true);
     connect(save_, &QPushButton::clicked, this, [this] {
-        emit saveRequested();
+        Q_EMIT saveRequested();
         accept();
     });
     connect(cancel_, &QPushButton::clicked, this, &QDialog::reject);

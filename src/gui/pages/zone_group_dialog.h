@@ -31,7 +31,7 @@ public:
     QRadioButton *loopButton(LoopType loop) const { return loops_.at(int(loop) - 1); }
     QRadioButton *delayButton(DelayTimer delay) const { return delays_.at(int(delay) - 1); }
 
-signals:
+Q_SIGNALS:
     // "Сохранить" was pressed; the dialog is closing.
     void saveRequested();
 

@@ -99,7 +99,7 @@ void ZoneSetPage::showTarget(const ZoneSetPageTarget &target)
 void ZoneSetPage::refresh()
 {
     FillGuard guard(this);
-    const ZoneListPage page = zoneSetPage(workspace().configuration(), target_);
+    const ZoneListView page = zoneSetView(workspace().configuration(), target_);
     group_->setTitle(page.caption);
     group_->setAccessibleName(page.caption);
     zones_->setBoxes(page.zones);

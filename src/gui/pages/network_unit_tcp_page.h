@@ -17,12 +17,12 @@ class QLabel;
 class QLineEdit;
 class QPushButton;
 
-class NetworkUnitClientView : public PageWidget
+class NetworkUnitTcpPage : public PageWidget
 {
     Q_OBJECT
 
 public:
-    NetworkUnitClientView(PageContext &context, QWidget *parent = nullptr);
+    NetworkUnitTcpPage(PageContext &context, QWidget *parent = nullptr);
 
     void refresh() override;
     void hideEditors() override;

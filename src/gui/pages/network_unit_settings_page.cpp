@@ -1,11 +1,11 @@
-#include "pages/network_unit_settings_view.h"
+#include "pages/network_unit_settings_page.h"
 #include "named_widget.h"
 
 #include "editors/key_filters.h"
 #include "grid/grid_text_validator.h"
 #include "ipunit/network_unit_entry_rules.h"
 #include "ipunit/network_unit_settings_editor.h"
-#include "ipunit/network_unit_settings_page.h"
+#include "ipunit/network_unit_settings_captions.h"
 #include "model/captions.h"
 #include "pages/composition_widgets.h"
 
@@ -23,7 +23,7 @@
 
 namespace {
 
-namespace P = NetworkUnitSettingsPage;
+namespace P = NetworkUnitSettingsCaptions;
 namespace E = NetworkUnitEditor;
 
 QLineEdit *numberEdit(NumericField field, const QString &objectName, const QString &caption)
@@ -55,7 +55,7 @@ void setIndex(QComboBox *box, int index)
 
 } // namespace
 
-NetworkUnitSettingsView::NetworkUnitSettingsView(PageContext &context, QWidget *parent)
+NetworkUnitSettingsPage::NetworkUnitSettingsPage(PageContext &context, QWidget *parent)
     : PageWidget(Page::NetworkUnit, context, parent)
 {
     setObjectName(QStringLiteral("networkUnitSettingsPage"));
@@ -157,7 +157,7 @@ NetworkUnitSettingsView::NetworkUnitSettingsView(PageContext &context, QWidget *
     connect(remote_, &QCheckBox::toggled, this, [this](bool on) {
         edit([on](Configuration &c, NavigationTree &) { E::setRemoteProgramming(c, on); });
     });
-    connect(address_, &QLineEdit::textChanged, this, &NetworkUnitSettingsView::onAddressEdited);
+    connect(address_, &QLineEdit::textChanged, this, &NetworkUnitSettingsPage::onAddressEdited);
     connect(account_, &QLineEdit::textEdited, this, [this](const QString &text) {
         edit([text](Configuration &c, NavigationTree &) { E::setAccount(c, text); });
     });
@@ -171,7 +171,7 @@ NetworkUnitSettingsView::NetworkUnitSettingsView(PageContext &context, QWidget *
     refresh();
 }
 
-void NetworkUnitSettingsView::refresh()
+void NetworkUnitSettingsPage::refresh()
 {
     FillGuard guard(this);
     const NetworkUnitSettings &s = workspace().configuration().NetworkUnit;
@@ -192,7 +192,7 @@ void NetworkUnitSettingsView::refresh()
     }
 }
 
-QList<std::pair<QComboBox *, NetworkUnitEditor::Choice>> NetworkUnitSettingsView::choiceBoxes() const
+QList<std::pair<QComboBox *, NetworkUnitEditor::Choice>> NetworkUnitSettingsPage::choiceBoxes() const
 {
     using C = NetworkUnitEditor::Choice;
     return {{mode_, C::Mode},
@@ -203,7 +203,7 @@ QList<std::pair<QComboBox *, NetworkUnitEditor::Choice>> NetworkUnitSettingsView
             {testPeriod_, C::TestPeriod}};
 }
 
-void NetworkUnitSettingsView::onAddressEdited(const QString &text)
+void NetworkUnitSettingsPage::onAddressEdited(const QString &text)
 {
     const QString normal = NetworkUnitEntry::normalizedCentralUnitAddress(text);
     if (normal != text) {
@@ -215,7 +215,7 @@ void NetworkUnitSettingsView::onAddressEdited(const QString &text)
         edit([value](Configuration &c, NavigationTree &) { E::setCentralUnitAddress(c, *value); });
 }
 
-void NetworkUnitSettingsView::leaveAccount()
+void NetworkUnitSettingsPage::leaveAccount()
 {
     // Only a number the installer typed is padded: a visit writes nothing.
     if (!account_->isModified())
@@ -228,12 +228,12 @@ void NetworkUnitSettingsView::leaveAccount()
     edit([padded](Configuration &c, NavigationTree &) { E::setAccount(c, padded); });
 }
 
-void NetworkUnitSettingsView::hideEditors()
+void NetworkUnitSettingsPage::hideEditors()
 {
     leaveAccount();
 }
 
-bool NetworkUnitSettingsView::eventFilter(QObject *watched, QEvent *event)
+bool NetworkUnitSettingsPage::eventFilter(QObject *watched, QEvent *event)
 {
     if (watched == account_ && event->type() == QEvent::FocusOut)
         leaveAccount();

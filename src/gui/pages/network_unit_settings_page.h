@@ -19,12 +19,12 @@ class QLabel;
 class QLineEdit;
 class QPushButton;
 
-class NetworkUnitSettingsView : public PageWidget
+class NetworkUnitSettingsPage : public PageWidget
 {
     Q_OBJECT
 
 public:
-    NetworkUnitSettingsView(PageContext &context, QWidget *parent = nullptr);
+    NetworkUnitSettingsPage(PageContext &context, QWidget *parent = nullptr);
 
     void refresh() override;
     void hideEditors() override;

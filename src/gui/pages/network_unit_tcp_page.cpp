@@ -1,4 +1,4 @@
-#include "pages/network_unit_client_view.h"
+#include "pages/network_unit_tcp_page.h"
 #include "named_widget.h"
 
 #include "grid/grid_delegate.h"
@@ -32,7 +32,7 @@ constexpr int StationCellLength = 21;
 
 } // namespace
 
-NetworkUnitClientView::NetworkUnitClientView(PageContext &context, QWidget *parent)
+NetworkUnitTcpPage::NetworkUnitTcpPage(PageContext &context, QWidget *parent)
     : PageWidget(Page::NetworkUnitTcp, context, parent)
 {
     setObjectName(QStringLiteral("networkUnitClientPage"));
@@ -76,10 +76,10 @@ NetworkUnitClientView::NetworkUnitClientView(PageContext &context, QWidget *pare
                               T::changeParametersCaption());
     changePassword_ = named(new QPushButton(T::changePasswordCaption()), QStringLiteral("changePasswordButton"),
                             T::changePasswordCaption());
-    connect(load_, &QPushButton::clicked, this, &NetworkUnitClientView::onLoadClicked);
+    connect(load_, &QPushButton::clicked, this, &NetworkUnitTcpPage::onLoadClicked);
     connect(cancel_, &QPushButton::clicked, this, [this]() { client().cancel(); });
-    connect(changeParameters_, &QPushButton::clicked, this, &NetworkUnitClientView::onChangeParameters);
-    connect(changePassword_, &QPushButton::clicked, this, &NetworkUnitClientView::onChangePassword);
+    connect(changeParameters_, &QPushButton::clicked, this, &NetworkUnitTcpPage::onChangeParameters);
+    connect(changePassword_, &QPushButton::clicked, this, &NetworkUnitTcpPage::onChangePassword);
     auto *buttons = new QVBoxLayout;
     buttons->addWidget(load_);
     buttons->addWidget(cancel_);
@@ -186,17 +186,17 @@ NetworkUnitClientView::NetworkUnitClientView(PageContext &context, QWidget *pare
     // Queued: the client may be inside its socket handling when it reports.
     connect(&unit, &NetworkUnitClient::message, this, [this](const UserMessage &m) { prompter().inform(m); },
             Qt::QueuedConnection);
-    connect(&unit, &NetworkUnitClient::pageUpdated, this, &NetworkUnitClientView::refresh, Qt::QueuedConnection);
+    connect(&unit, &NetworkUnitClient::pageUpdated, this, &NetworkUnitTcpPage::refresh, Qt::QueuedConnection);
 
     refresh();
 }
 
-NetworkUnitClient &NetworkUnitClientView::client() const
+NetworkUnitClient &NetworkUnitTcpPage::client() const
 {
     return workspace().networkUnit();
 }
 
-void NetworkUnitClientView::refresh()
+void NetworkUnitTcpPage::refresh()
 {
     FillGuard guard(this);
     NetworkUnitClient &unit = client();
@@ -223,13 +223,13 @@ void NetworkUnitClientView::refresh()
     routes_->refresh();
 }
 
-void NetworkUnitClientView::hideEditors()
+void NetworkUnitTcpPage::hideEditors()
 {
     stations_->hideEditors();
     routes_->hideEditors();
 }
 
-void NetworkUnitClientView::onLoadClicked()
+void NetworkUnitTcpPage::onLoadClicked()
 {
     NetworkUnitClient &unit = client();
     // A station cell being typed counts.
@@ -247,7 +247,7 @@ void NetworkUnitClientView::onLoadClicked()
     refresh();
 }
 
-void NetworkUnitClientView::onChangeParameters()
+void NetworkUnitTcpPage::onChangeParameters()
 {
     const std::optional<QString> password =
         prompter().inputText(T::storePromptTitle(), T::passwordPrompt(), true);
@@ -257,7 +257,7 @@ void NetworkUnitClientView::onChangeParameters()
     refresh();
 }
 
-void NetworkUnitClientView::onChangePassword()
+void NetworkUnitTcpPage::onChangePassword()
 {
     const std::optional<QString> current =
         prompter().inputText(T::passwordChangePromptTitle(), T::passwordPrompt(), true);

@@ -9,7 +9,7 @@
 #include <QString>
 #include <QStringList>
 
-namespace NetworkUnitSettingsPage {
+namespace NetworkUnitSettingsCaptions {
 
 inline QString connectionGroupCaption() { return QStringLiteral("Параметры соединения с ГН-12"); }
 inline QString dialUpGroupCaption() { return QStringLiteral("Настройки автодозвона ГН-12 исп.2"); }
@@ -42,4 +42,4 @@ inline QStringList seriesCountItems() { return QStringList{QStringLiteral("0")} 
 // "Адрес ГН-1:" is editable only while the unit is switched on.
 inline bool centralUnitAddressEditable(const NetworkUnitSettings &settings) { return settings.Enabled; }
 
-} // namespace NetworkUnitSettingsPage
+} // namespace NetworkUnitSettingsCaptions

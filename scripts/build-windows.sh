@@ -31,7 +31,7 @@ jobs=${VELNAR_JOBS:-$(nproc)}
 
 # What the cross build and its tests need from Debian.
 needed=(cmake ninja-build ccache g++-mingw-w64-x86-64-posix mingw-w64-tools wine64 nsis
-        qt6-translations-l10n qt6-base-dev xvfb xauth x11-apps x11-utils python3)
+        qt6-translations-l10n qt6-base-dev fonts-dejavu-core xvfb xauth x11-apps x11-utils python3)
 missing=()
 for p in "${needed[@]}"; do
   dpkg -s "$p" >/dev/null 2>&1 || missing+=("$p")

@@ -13,6 +13,19 @@ export WINEPREFIX=$prefix WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml=" WINE
 # Unix text is UTF-8 for Wine too, so Cyrillic arguments and file names
 # reach the program intact.
 export LC_ALL=${VELNAR_WINE_LOCALE:-C.UTF-8}
+# Wine keeps the Unix QT_ variables (meant for a Unix Qt) from Windows
+# programs and hands on WINEQT_... as QT_...: so the suites' QT_QPA_PLATFORM
+# (offscreen) reaches them as it does on Linux.
+for name in $(compgen -e); do
+  case $name in QT_*) export "WINE$name=${!name}" ;; esac
+done
+# Qt's offscreen platform on Windows reads its fonts from one folder (the
+# window's own platform uses the system's): Debian's DejaVu, which the
+# Linux suites get through fontconfig too.
+fonts=/usr/share/fonts/truetype/dejavu
+if [ -z "${QT_QPA_FONTDIR:-}" ] && [ -d "$fonts" ]; then
+  export WINEQT_QPA_FONTDIR="Z:$fonts"
+fi
 path=
 IFS=: read -r -a dirs <<< "${VELNAR_WINE_DLL_DIRS:-}"
 for dir in "${dirs[@]}"; do

@@ -68,12 +68,8 @@ echo "build-windows.sh: programs and what they need in $dir/install/bin" >&2
 if [ "$test" = yes ]; then
   (cd "$dir" && ctest -j "$jobs" --output-on-failure)
   # The end-to-end checks compare with the Linux build's programs and use
-  # its module simulator.
-  if [ -f build/build.ninja ]; then
-    cmake --build build -j "$jobs" --target velnar velnar-module-sim
-  else
-    VELNAR_JOBS=$jobs scripts/build.sh release
-  fi
+  # its module simulator: those two alone (build/, as scripts/build.sh makes it).
+  VELNAR_JOBS=$jobs scripts/build.sh release velnar velnar-module-sim
   scripts/windows/end-to-end.sh build "$dir"
 fi
 if [ "$package" = yes ]; then

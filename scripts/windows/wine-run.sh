@@ -48,4 +48,18 @@ if [ ! -f "$prefix/.velnar-ready" ]; then
   fi
   exec 9>&-
 fi
-exec "$wine" "$@"
+# The first program of a Wine session starts Wine's own services
+# (services.exe, explorer.exe, ...), and they inherit its standard output
+# and error. While other programs keep the session going they hold those
+# open, and ctest, reading a pipe, waits for them long after the program
+# ended. So a program's output goes to files here, read out when it ends.
+if [ -t 1 ] && [ -t 2 ]; then
+  exec "$wine" "$@"
+fi
+out=$(mktemp) err=$(mktemp)
+trap 'rm -f "$out" "$err"' EXIT
+status=0
+"$wine" "$@" > "$out" 2> "$err" || status=$?
+cat "$out"
+cat "$err" >&2
+exit "$status"

@@ -31,7 +31,7 @@ jobs=${VELNAR_JOBS:-$(nproc)}
 
 # What the cross build and its tests need from Debian.
 needed=(cmake ninja-build ccache g++-mingw-w64-x86-64-posix mingw-w64-tools wine64 nsis
-        qt6-translations-l10n qt6-base-dev xvfb xauth x11-apps x11-utils python3)
+        qt6-translations-l10n qt6-base-dev fonts-dejavu-core xvfb xauth x11-apps x11-utils python3)
 missing=()
 for p in "${needed[@]}"; do
   dpkg -s "$p" >/dev/null 2>&1 || missing+=("$p")
@@ -68,12 +68,8 @@ echo "build-windows.sh: programs and what they need in $dir/install/bin" >&2
 if [ "$test" = yes ]; then
   (cd "$dir" && ctest -j "$jobs" --output-on-failure)
   # The end-to-end checks compare with the Linux build's programs and use
-  # its module simulator.
-  if [ -f build/build.ninja ]; then
-    cmake --build build -j "$jobs" --target velnar velnar-module-sim
-  else
-    VELNAR_JOBS=$jobs scripts/build.sh release
-  fi
+  # its module simulator: those two alone (build/, as scripts/build.sh makes it).
+  VELNAR_JOBS=$jobs scripts/build.sh release velnar velnar-module-sim
   scripts/windows/end-to-end.sh build "$dir"
 fi
 if [ "$package" = yes ]; then

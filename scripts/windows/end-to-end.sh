@@ -125,22 +125,39 @@ if [ ! -e "$bin/velnar-configurator.exe" ]; then
   echo "skip  the window (velnar-configurator.exe not built)"
 elif command -v Xvfb > /dev/null && command -v xwd > /dev/null; then
   display=:$((90 + RANDOM % 100))
-  Xvfb "$display" -screen 0 1280x860x24 -nolisten tcp > /dev/null 2>&1 &
+  Xvfb "$display" -screen 0 1366x768x24 -nolisten tcp > /dev/null 2>&1 &
   pids+=($!)
   sleep 1
   data="$prefix/drive_c/Конфигуратор Велнар-А"
   rm -rf "$data"
   DISPLAY=$display "$run" "$bin/velnar-configurator.exe" full.cnf > window.log 2>&1 &
   pids+=($!)
+  # The caption names the object of the file opened, as velnar show does.
+  object=$("$linux/bin/velnar" show full.cnf | sed -n '1s/^Объект: //p')
+  caption="(Объект: $object)"
   shown=no
   for _ in $(seq 60); do
     sleep 1
-    if DISPLAY=$display xwininfo -root -tree 2> /dev/null | grep -q "full.cnf"; then shown=yes; break; fi
+    if DISPLAY=$display xwininfo -root -tree 2> /dev/null | grep -qF "$caption"; then shown=yes; break; fi
   done
-  sleep 2 # let it paint
+  # Wine shows the window at a first place and size, then moves it and
+  # paints it again: the picture is taken once the screen stays the same
+  # for two seconds.
   DISPLAY=$display xwd -root -silent > window.xwd
+  for _ in $(seq 30); do
+    sleep 1
+    DISPLAY=$display xwd -root -silent > window-now.xwd
+    if cmp -s window.xwd window-now.xwd; then
+      steady=$((${steady:-0} + 1))
+      [ "$steady" -ge 2 ] && break
+    else
+      steady=0
+      mv window-now.xwd window.xwd
+    fi
+  done
   "$root/scripts/windows/xwd-to-png.py" window.xwd "$windows/screenshots/window-wine.png"
-  [ "$shown" = yes ] && pass "the window shows full.cnf in its caption" || fail "no window with full.cnf in its caption"
+  [ "$shown" = yes ] && pass "the window shows full.cnf's object in its caption" \
+    || fail "no window with \"$caption\" in its caption"
   [ -f "$data/Конфигурация/default.cnf" ] && [ -f "$data/Configurator.ini" ] \
     && pass "data folder C:\\Конфигуратор Велнар-А made" || fail "no data folder under C:\\"
   echo "      screenshot: $windows/screenshots/window-wine.png"

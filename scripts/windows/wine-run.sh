@@ -13,6 +13,19 @@ export WINEPREFIX=$prefix WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml=" WINE
 # Unix text is UTF-8 for Wine too, so Cyrillic arguments and file names
 # reach the program intact.
 export LC_ALL=${VELNAR_WINE_LOCALE:-C.UTF-8}
+# Wine keeps the Unix QT_ variables (meant for a Unix Qt) from Windows
+# programs and hands on WINEQT_... as QT_...: so the suites' QT_QPA_PLATFORM
+# (offscreen) reaches them as it does on Linux.
+for name in $(compgen -e); do
+  case $name in QT_*) export "WINE$name=${!name}" ;; esac
+done
+# Qt's offscreen platform on Windows reads its fonts from one folder (the
+# window's own platform uses the system's): Debian's DejaVu, which the
+# Linux suites get through fontconfig too.
+fonts=/usr/share/fonts/truetype/dejavu
+if [ -z "${QT_QPA_FONTDIR:-}" ] && [ -d "$fonts" ]; then
+  export WINEQT_QPA_FONTDIR="Z:$fonts"
+fi
 path=
 IFS=: read -r -a dirs <<< "${VELNAR_WINE_DLL_DIRS:-}"
 for dir in "${dirs[@]}"; do
@@ -35,4 +48,18 @@ if [ ! -f "$prefix/.velnar-ready" ]; then
   fi
   exec 9>&-
 fi
-exec "$wine" "$@"
+# The first program of a Wine session starts Wine's own services
+# (services.exe, explorer.exe, ...), and they inherit its standard output
+# and error. While other programs keep the session going they hold those
+# open, and ctest, reading a pipe, waits for them long after the program
+# ended. So a program's output goes to files here, read out when it ends.
+if [ -t 1 ] && [ -t 2 ]; then
+  exec "$wine" "$@"
+fi
+out=$(mktemp) err=$(mktemp)
+trap 'rm -f "$out" "$err"' EXIT
+status=0
+"$wine" "$@" > "$out" 2> "$err" || status=$?
+cat "$out"
+cat "$err" >&2
+exit "$status"

@@ -40,9 +40,14 @@ void quietPlatformStart(QtMsgType type, const QMessageLogContext &context, const
 std::unique_ptr<QCoreApplication> makeApplication(int &argc, char **argv)
 {
     // A PDF needs fonts, hence a QGuiApplication, but never a display: the
-    // report draws on no screen. Windows' own platform needs none either.
+    // report draws on no screen. Windows' own platform needs none either,
+    // and is the one installed beside the program: a platform named in the
+    // environment for something else would stop the command.
     if (argc > 1 && qstrcmp(argv[1], "report") == 0) {
-#ifndef Q_OS_WIN
+#ifdef Q_OS_WIN
+        if (!qEnvironmentVariable("QT_QPA_PLATFORM").startsWith(QLatin1String("windows")))
+            qputenv("QT_QPA_PLATFORM", "windows");
+#else
         qputenv("QT_QPA_PLATFORM", "offscreen");
 #endif
         previousHandler = qInstallMessageHandler(quietPlatformStart);

@@ -4,6 +4,7 @@
 #include <QFileInfo>
 #include <QSaveFile>
 #include <QTemporaryFile>
+#include <QThread>
 
 namespace {
 
@@ -37,8 +38,13 @@ QString withSystemReason(const QString &message, const FileWriteResult &result)
     return message + QStringLiteral(" (") + result.reason + QLatin1Char(')');
 }
 
-FileWriteResult writeFileAtomically(const QString &path, const QByteArray &bytes)
+namespace {
+
+// One attempt; *replaceRefused tells that every byte was written but the
+// complete copy could not take the file's place.
+FileWriteResult writeOnce(const QString &path, const QByteArray &bytes, bool *replaceRefused)
 {
+    *replaceRefused = false;
     QSaveFile file(path);
     // Unbuffered, so a short write shows in write()'s count: buffered, the
     // save file takes every byte and commits a cut-off file even after its
@@ -50,9 +56,35 @@ FileWriteResult writeFileAtomically(const QString &path, const QByteArray &bytes
         file.cancelWriting(); // the temporary copy goes, the old file stays
         return failed(FileWriteResult::Failure::NotWritten, path, reason);
     }
-    if (!file.commit())
+    if (!file.commit()) {
+        *replaceRefused = true;
         return failed(FileWriteResult::Failure::NotWritten, path, file.errorString());
+    }
     return {};
+}
+
+// Windows refuses to replace a file that someone is reading at that moment
+// ("Access denied"): the window's own list writer reading Configurator.ini,
+// a virus scanner, the search indexer. Such readers let go within
+// milliseconds, so the write is tried again for about a second. Elsewhere
+// a rename replaces the file whoever reads it.
+#ifdef Q_OS_WIN
+constexpr int replaceAttempts = 10;
+#else
+constexpr int replaceAttempts = 1;
+#endif
+
+} // namespace
+
+FileWriteResult writeFileAtomically(const QString &path, const QByteArray &bytes)
+{
+    for (int attempt = 1;; ++attempt) {
+        bool replaceRefused = false;
+        FileWriteResult result = writeOnce(path, bytes, &replaceRefused);
+        if (!replaceRefused || attempt >= replaceAttempts)
+            return result;
+        QThread::msleep(20 * attempt);
+    }
 }
 
 FileWriteResult createFileExclusively(const QString &path, const QByteArray &bytes, bool *existed)

@@ -185,10 +185,16 @@ private Q_SLOTS:
         QCOMPARE(hints.size(), 6);
         for (const QString &h : hints)
             QVERIFY2(isRussian(h), qPrintable(hints.join(u'|')));
-        // Day first, dots, as in Russia (not "Dec 13" or "12/13/26").
         const QDateTime modified = QFileInfo(sample).lastModified();
+#ifdef Q_OS_WIN
+        // Windows dates files by the user's regional settings, as its own
+        // file windows do; a Russian Windows gives Russian dates.
+        QCOMPARE(date, QLocale::system().toString(modified, QLocale::ShortFormat));
+#else
+        // Day first, dots, as in Russia (not "Dec 13" or "12/13/26").
         QCOMPARE(date, QLocale(QLocale::Russian).toString(modified, QLocale::ShortFormat));
         QVERIFY2(date.startsWith(modified.toString(QStringLiteral("dd.MM."))), qPrintable(date));
+#endif
     }
 
     void printPreviewToolBar()

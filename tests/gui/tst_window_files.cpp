@@ -78,7 +78,8 @@ private Q_SLOTS:
         ObjectList list;
         QVERIFY(list.load(objectListPath()));
         list.append(second);
-        QVERIFY(list.save(objectListPath()));
+        QString error;
+        QVERIFY2(list.save(objectListPath(), &error), qPrintable(error));
 
         f.workspace().edit([](Configuration &c, NavigationTree &) { c.Timers[2] = 42; });
         f.script.messages.clear();

@@ -522,13 +522,16 @@ private Q_SLOTS:
 // The window tests see a laptop screen of 1366 × 768.
 int main(int argc, char *argv[])
 {
-    QTemporaryFile screens;
+    // The platform's options are split at every ':', so the file is named
+    // relative to the current folder: no drive letter on Windows.
+    QTemporaryFile screens(QStringLiteral("screens-XXXXXX.json"));
     if (!screens.open())
         return 1;
     screens.write(R"({"screens": [{"name": "laptop", "x": 0, "y": 0, "width": 1366, "height": 768,
                    "logicalDpi": 96, "logicalBaseDpi": 96, "dpr": 1}]})");
     screens.flush();
-    qputenv("QT_QPA_PLATFORM", "offscreen:configfile=" + screens.fileName().toLocal8Bit());
+    const QString config = QDir::current().relativeFilePath(screens.fileName());
+    qputenv("QT_QPA_PLATFORM", "offscreen:configfile=" + config.toLocal8Bit());
     QApplication app(argc, argv);
     WindowFitTest test;
     QTEST_SET_MAIN_SOURCE_PATH

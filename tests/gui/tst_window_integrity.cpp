@@ -821,7 +821,7 @@ private Q_SLOTS:
         f.window->action(Command::OpenFile)->trigger();
         QVERIFY(f.script.unanswered.isEmpty());
         for (QString &line : shown)
-            line.replace(QStringLiteral("{path}"), path);
+            line.replace(QStringLiteral("{path}"), QDir::toNativeSeparators(path)); // as the system writes paths
         QCOMPARE(shownMessages(f.script), shown);
         QCOMPARE(f.window->view(), opensIn);
         if (size < 0)

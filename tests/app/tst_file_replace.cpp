@@ -17,7 +17,7 @@ class FileReplaceTest : public QObject
 {
     Q_OBJECT
 
-private slots:
+private Q_SLOTS:
     void replaceWhileRead_data()
     {
         QTest::addColumn<int>("holdMs"); // how long the reader keeps the file; -1: throughout

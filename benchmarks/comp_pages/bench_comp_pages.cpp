@@ -45,8 +45,8 @@ void BM_ShowPage(benchmark::State &state)
     widget->resize(800, 600);
     widget->show();
     // The algorithm page shows one algorithm.
-    const NavigationTree::Node *node = full.workspace.tree().findPath({QStringLiteral("Алгоритмы работы реле"),
-                                                                       QStringLiteral("Алгоритм 7")});
+    const NavigationTree::Node *node
+        = full.workspace.tree().findPath({QStringLiteral("Алгоритмы работы реле"), QStringLiteral("Алгоритм 7")});
     QPixmap pixmap(widget->size());
     for (auto _ : state) {
         if (page == Page::Algorithm && node)
@@ -60,15 +60,25 @@ void BM_ShowPage(benchmark::State &state)
 }
 BENCHMARK(BM_ShowPage)
     ->Unit(benchmark::kMillisecond)
-    ->Arg(0)->Arg(2)->Arg(11)->Arg(12)->Arg(13)->Arg(16)->Arg(18)->Arg(24)->Arg(25)->Arg(26)->Arg(27);
+    ->Arg(0)
+    ->Arg(2)
+    ->Arg(11)
+    ->Arg(12)
+    ->Arg(13)
+    ->Arg(16)
+    ->Arg(18)
+    ->Arg(24)
+    ->Arg(25)
+    ->Arg(26)
+    ->Arg(27);
 
 void BM_OpenEventListDialog(benchmark::State &state)
 {
     static FullWorkspace full;
     ScriptedPrompter prompter;
     for (auto _ : state) {
-        std::optional<EventListView> data =
-            openEventListDialog(full.workspace.configuration(), EventListTarget::AlgorithmOn, 3);
+        std::optional<EventListView> data
+            = openEventListDialog(full.workspace.configuration(), EventListTarget::AlgorithmOn, 3);
         EventListDialog dialog(*data, prompter);
         dialog.show();
         QPixmap pixmap(dialog.size());

@@ -11,7 +11,7 @@ namespace {
 QByteArray loadReplies()
 {
     return Gn12::buildReply(0, 7, 1, QByteArray(20, '\x0A')) + Gn12::buildReply(1, 7, 5, QByteArray(72, '\x57'))
-        + Gn12::buildReply(2, 7, 6, QByteArray(31, '\x21'));
+           + Gn12::buildReply(2, 7, 6, QByteArray(31, '\x21'));
 }
 
 int drain(ReplyAssembler &assembler)

@@ -47,7 +47,9 @@ struct Sim {
 class TimedChannel : public SerialChannel
 {
 public:
-    explicit TimedChannel(SerialChannel &inner) : inner_(inner) {}
+    explicit TimedChannel(SerialChannel &inner)
+        : inner_(inner)
+    { }
     bool open(int n) override
     {
         QElapsedTimer t;
@@ -140,7 +142,9 @@ int main(int argc, char *argv[])
         const bool ok = outcome == OperationOutcome::Completed && ratio <= c.limit;
         failures += ok ? 0 : 1;
         std::printf("%-16s %12.1f %12.1f %7.3f %9.3f%s\n", c.name, schedule, measured, ratio, wireRatio,
-                    outcome == OperationOutcome::Completed ? (ok ? "" : c.limit < 1.1 ? "  over 1.05" : "  over 1.10")
+                    outcome == OperationOutcome::Completed ? (ok              ? ""
+                                                              : c.limit < 1.1 ? "  over 1.05"
+                                                                              : "  over 1.10")
                                                            : "  FAILED");
     }
 

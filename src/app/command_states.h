@@ -47,10 +47,10 @@ bool commandEnabled(Command command, WindowState state);
 
 struct CommandInfo {
     Command command = Command::NewConfiguration;
-    QString menu{};      // "Файл", "Вид", "МППЗУ", "Справка"
-    QString caption{};   // menu item and tool button text
-    QString shortcut{};  // QKeySequence text, empty for none
-    QString hint{};      // tool bar hint, empty when not on the tool bar
+    QString menu{};     // "Файл", "Вид", "МППЗУ", "Справка"
+    QString caption{};  // menu item and tool button text
+    QString shortcut{}; // QKeySequence text, empty for none
+    QString hint{};     // tool bar hint, empty when not on the tool bar
     bool checkable = false;
     bool checkedAtStart = false;
     // Object name of the action (and of its tool button after

@@ -137,8 +137,7 @@ void compareSection(const ConfigurationSection &before, const ConfigurationSecti
             continue;
         }
         for (int c = 0; c < after.columns.size(); ++c) {
-            const QString change =
-                cellChange(after.columns.at(c), onlyColumn, b->cells.value(c), a->cells.value(c));
+            const QString change = cellChange(after.columns.at(c), onlyColumn, b->cells.value(c), a->cells.value(c));
             if (!change.isEmpty())
                 add(a->target, key + QStringLiteral(": ") + change);
         }

@@ -31,4 +31,5 @@ LoadResult loadConfigurationFile(const QString &path, ConfigurationImage &image)
 // The message of a .cnf file that could not be opened: notFoundText when it
 // is missing, what is wrong with it otherwise; titled "Ошибка чтения...".
 UserMessage configurationOpenFailedMessage(const InputFileCheck &input,
-                                           const QString &notFoundText = QStringLiteral("Файл конфигурации не найден !!!"));
+                                           const QString &notFoundText
+                                           = QStringLiteral("Файл конфигурации не найден !!!"));

@@ -26,7 +26,10 @@ QString eventLogPreviewTitle()
 
 FileDialogRequest reportPdfDialog()
 {
-    return {QStringLiteral("Сохранить в PDF"), {QStringLiteral("Документ PDF (*.pdf)")}, 0, QStringLiteral("pdf"),
+    return {QStringLiteral("Сохранить в PDF"),
+            {QStringLiteral("Документ PDF (*.pdf)")},
+            0,
+            QStringLiteral("pdf"),
             dataFolder()};
 }
 

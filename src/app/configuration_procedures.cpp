@@ -61,8 +61,8 @@ ImageRead readWholeImage(const QString &path, ConfigurationImage &image)
 // Decodes the image, then enters the loaded state under objectName with
 // fileName as the current file; nothing of that happens when the decoding
 // was cancelled.
-bool takeOver(Workspace &workspace, const ConfigurationImage &image, const QString &objectName,
-              const QString &fileName, const DecodeProgressCallback &progress)
+bool takeOver(Workspace &workspace, const ConfigurationImage &image, const QString &objectName, const QString &fileName,
+              const DecodeProgressCallback &progress)
 {
     if (workspace.takeOverImage(image, progress) == DecodeOutcome::Cancelled)
         return false;
@@ -320,8 +320,9 @@ void describeObject(Workspace &workspace, Prompter &prompter)
 {
     const QString title = descriptionDialogTitle(DescriptionMode::Description);
     for (;;) {
-        const std::optional<QStringList> values = prompter.describeObject(
-            DescriptionMode::Description, title, initialDescriptionValues(workspace.image(), DescriptionMode::Description));
+        const std::optional<QStringList> values
+            = prompter.describeObject(DescriptionMode::Description, title,
+                                      initialDescriptionValues(workspace.image(), DescriptionMode::Description));
         if (!values)
             return;
         workspace.writeObjectDescription(*values);
@@ -334,8 +335,8 @@ WriteCheck prepareConfigurationWrite(Workspace &workspace, Prompter &prompter)
     if (!ensureDescribedForSave(workspace, prompter))
         return WriteCheck::Cancelled;
     if (!validationPassed(lines)) {
-        prompter.inform(infoMessage(QStringLiteral("Проверка конфигурации прошла с ошибками!"),
-                                    QStringLiteral("Ошибка ...")));
+        prompter.inform(
+            infoMessage(QStringLiteral("Проверка конфигурации прошла с ошибками!"), QStringLiteral("Ошибка ...")));
         return WriteCheck::Refused;
     }
     return WriteCheck::Proceed;

@@ -6,8 +6,8 @@
 // configuration view, and the checks before "Запись конфигурации". They ask
 // through a Prompter and report every failure as a message through it.
 
-#include "common/prompter.h"
 #include "app/workspace.h"
+#include "common/prompter.h"
 
 class ObjectList;
 

@@ -191,12 +191,18 @@ const Node *topLevel(const NavigationTree &tree, NavigationTree::TopLevel which)
 NavigationTree::TopLevel homeOf(NodeKind kind)
 {
     switch (kind) {
-    case NodeKind::Partition: return NavigationTree::PartitionsNode;
-    case NodeKind::ZoneList: return NavigationTree::ZoneListsNode;
-    case NodeKind::User: return NavigationTree::UsersNode;
-    case NodeKind::Algorithm: return NavigationTree::AlgorithmsNode;
-    case NodeKind::Zone: return NavigationTree::ZonesNode;
-    default: return NavigationTree::CompositionNode;
+    case NodeKind::Partition:
+        return NavigationTree::PartitionsNode;
+    case NodeKind::ZoneList:
+        return NavigationTree::ZoneListsNode;
+    case NodeKind::User:
+        return NavigationTree::UsersNode;
+    case NodeKind::Algorithm:
+        return NavigationTree::AlgorithmsNode;
+    case NodeKind::Zone:
+        return NavigationTree::ZonesNode;
+    default:
+        return NavigationTree::CompositionNode;
     }
 }
 

@@ -18,8 +18,8 @@ EventLogPrompts promptsOf(Prompter &prompter)
 }
 
 // Notes the file the installer chose in `path`.
-std::function<std::optional<QString>(const FileDialogRequest &)>
-recordingChoice(std::function<std::optional<QString>(const FileDialogRequest &)> ask, QString *path)
+std::function<std::optional<QString>(const FileDialogRequest &)> recordingChoice(
+    std::function<std::optional<QString>(const FileDialogRequest &)> ask, QString *path)
 {
     return [ask = std::move(ask), path](const FileDialogRequest &request) {
         std::optional<QString> chosen = ask(request);

@@ -4,8 +4,8 @@
 // "Сохранить в файл..." and "Печать...". They ask through the same Prompter
 // as the configuration commands.
 
-#include "common/prompter.h"
 #include "app/workspace.h"
+#include "common/prompter.h"
 
 // Reads a .mag file over the workspace's log buffer; true when a file was
 // chosen (the view then decodes the log with mode 1, read or not).

@@ -9,14 +9,14 @@
 #include "model/configuration_image.h"
 
 struct InstallerPasswordForm {
-    QString oldPassword;   // "Старый пароль:"
-    QString newPassword;   // "Новый пароль:"
-    QString confirmation;  // "Подтверждение пароля:"
+    QString oldPassword;  // "Старый пароль:"
+    QString newPassword;  // "Новый пароль:"
+    QString confirmation; // "Подтверждение пароля:"
 };
 
 struct InstallerPasswordResult {
-    bool stored = false;  // true: the dialog closes (and empties its fields)
-    UserMessage message;  // always shown, titled "Результат"
+    bool stored = false; // true: the dialog closes (and empties its fields)
+    UserMessage message; // always shown, titled "Результат"
 };
 
 // The fields' whole-text rule (typing anywhere, pasting): digits only, at

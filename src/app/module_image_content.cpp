@@ -47,9 +47,8 @@ std::optional<UserMessage> noConfigurationQuestion(ModuleImageContent content, b
         what = QStringLiteral("В считанных данных нет описания объекта (возможно, в МППЗУ записан код программы)");
         break;
     }
-    const QString consequence = intoFile
-        ? QStringLiteral("Всё равно сохранить считанные данные в файл?")
-        : QStringLiteral("Всё равно заменить ими данные в компьютере?");
+    const QString consequence = intoFile ? QStringLiteral("Всё равно сохранить считанные данные в файл?")
+                                         : QStringLiteral("Всё равно заменить ими данные в компьютере?");
     return question(what + QStringLiteral(": МППЗУ не содержит конфигурации. ") + consequence,
                     QStringLiteral("Предупреждение"));
 }

@@ -138,7 +138,8 @@ ModuleCommandResult readModuleIntoFile(OperationCode code, Prompter &prompter, c
     if (!result.operation.succeeded())
         tellOutcome(prompter, code, result.operation);
     else
-        result.accepted = code != OperationCode::ReadConfiguration || acceptImageRead(prompter, result.operation.data, true);
+        result.accepted
+            = code != OperationCode::ReadConfiguration || acceptImageRead(prompter, result.operation.data, true);
     return result;
 }
 
@@ -182,8 +183,7 @@ FileDialogRequest programCodeDialog()
     return open;
 }
 
-ModuleCommandResult writeProgramCodeToModule(Workspace &workspace, Prompter &prompter,
-                                             const ModuleOperationRunner &run)
+ModuleCommandResult writeProgramCodeToModule(Workspace &workspace, Prompter &prompter, const ModuleOperationRunner &run)
 {
     const std::optional<QString> path = prompter.openFileName(programCodeDialog());
     if (!path)
@@ -194,7 +194,8 @@ ModuleCommandResult writeProgramCodeToModule(Workspace &workspace, Prompter &pro
     if (file.open(QIODevice::ReadOnly))
         text = file.readAll();
     if (!file.isOpen() || file.error() != QFileDevice::NoError) {
-        prompter.inform(infoMessage(QStringLiteral("Неудалось прочитать файл !!!"), QStringLiteral("Ошибка чтения...")));
+        prompter.inform(
+            infoMessage(QStringLiteral("Неудалось прочитать файл !!!"), QStringLiteral("Ошибка чтения...")));
         return stopped(ModuleCommandEnd::Refused);
     }
     OperationRequest request;

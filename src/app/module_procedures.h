@@ -9,8 +9,8 @@
 // (with its disk-change boxes and "Отмена"), or the console's progress and
 // Ctrl+C.
 
-#include "common/prompter.h"
 #include "app/workspace.h"
+#include "common/prompter.h"
 #include "link/module_operation.h"
 
 #include <functional>
@@ -45,8 +45,7 @@ ModuleCommandResult readConfigurationFromModule(Workspace &workspace, Prompter &
 
 // "Считать журнал событий": the read, then the log buffer replaced only when
 // every block arrived (accepted); the view then decodes it.
-ModuleCommandResult readEventLogFromModule(Workspace &workspace, Prompter &prompter,
-                                           const ModuleOperationRunner &run);
+ModuleCommandResult readEventLogFromModule(Workspace &workspace, Prompter &prompter, const ModuleOperationRunner &run);
 
 // A read for a file (code ReadConfiguration or ReadEventLog): nothing is
 // loaded, so nothing is asked before; a configuration area that holds no

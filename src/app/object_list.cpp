@@ -21,7 +21,8 @@ const QByteArray utf8Mark("\xEF\xBB\xBF");
 // Bytes as UTF-8 when they are valid UTF-8. A mark inside the text is text.
 std::optional<QString> strictUtf8(const QByteArray &bytes)
 {
-    QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless | QStringDecoder::Flag::ConvertInitialBom);
+    QStringDecoder utf8(QStringDecoder::Utf8,
+                        QStringDecoder::Flag::Stateless | QStringDecoder::Flag::ConvertInitialBom);
     const QString text = utf8.decode(bytes);
     if (utf8.hasError())
         return std::nullopt;
@@ -166,9 +167,7 @@ ObjectScan scanObjectList(ObjectList &list)
 
 QStringList objectChoiceLabels(const QList<KnownObject> &objects)
 {
-    const auto count = [&objects](auto same) {
-        return std::count_if(objects.begin(), objects.end(), same);
-    };
+    const auto count = [&objects](auto same) { return std::count_if(objects.begin(), objects.end(), same); };
     QStringList labels;
     for (const KnownObject &o : objects) {
         if (count([&o](const KnownObject &other) { return other.name == o.name; }) < 2) {
@@ -176,9 +175,11 @@ QStringList objectChoiceLabels(const QList<KnownObject> &objects)
             continue;
         }
         const QFileInfo file(o.path);
-        const bool sharedFileName = count([&o, &file](const KnownObject &other) {
-            return other.name == o.name && QFileInfo(other.path).fileName() == file.fileName();
-        }) > 1;
+        const bool sharedFileName
+            = count([&o, &file](const KnownObject &other) {
+                  return other.name == o.name && QFileInfo(other.path).fileName() == file.fileName();
+              })
+              > 1;
         const QString where = sharedFileName ? QDir::toNativeSeparators(file.absoluteFilePath()) : file.fileName();
         const QDateTime written = file.lastModified();
         labels.append(o.name + u'\n' + where

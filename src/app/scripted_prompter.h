@@ -20,13 +20,13 @@ public:
     QList<std::optional<QString>> textInputs;
 
     // What the procedure showed.
-    UserMessages messages;              // inform() and confirm(), in order
+    UserMessages messages; // inform() and confirm(), in order
     QList<FileDialogRequest> fileDialogs;
     QList<DescriptionMode> descriptionDialogs;
     QStringList descriptionTitles;
     QList<QStringList> descriptionValues; // the values each description dialog showed
     QList<QStringList> offeredNames;
-    QStringList unanswered;             // questions the script did not cover
+    QStringList unanswered; // questions the script did not cover
     QStringList textInputTitles;
     struct PrintPreview {
         QString title;

@@ -16,7 +16,7 @@ SectionCell textCell(const QString &text);
 // A zone's or a partition's text: one line of the keypad's display.
 SectionCell displayLineCell(const QString &text);
 SectionCell memberCell(const QList<int> &members);
-template <int N>
+template<int N>
 SectionCell memberCell(const NumberSet<N> &set)
 {
     return memberCell(set.toList());

@@ -79,9 +79,9 @@ ConfigurationSection compositionSection(const ConfigurationView &view)
 ConfigurationSection accessSection(const ConfigurationView &view)
 {
     const Configuration &c = view.config;
-    ConfigurationSection s = section(QStringLiteral("access"), QStringLiteral("Клавиатуры и устройства на разделы"),
-                                     QStringLiteral("Устройство"),
-                                     {QStringLiteral("Разделы"), captionKey(PageCaptions::readerType())});
+    ConfigurationSection s
+        = section(QStringLiteral("access"), QStringLiteral("Клавиатуры и устройства на разделы"),
+                  QStringLiteral("Устройство"), {QStringLiteral("Разделы"), captionKey(PageCaptions::readerType())});
     // An absent keypad or ГН-8 is listed only when the image still gives it
     // partitions: the panel holds them whether or not the device is fitted.
     for (int a = 1; a <= KeypadCount; ++a) {
@@ -108,9 +108,9 @@ ConfigurationSection accessSection(const ConfigurationView &view)
 ConfigurationSection radioExpandersSection(const ConfigurationView &view)
 {
     const Configuration &c = view.config;
-    ConfigurationSection s =
-        section(QStringLiteral("radioExpanders"), moduleGroupCaption(ModuleKind::RadioExpander), QStringLiteral("ГН-4.2"),
-                {PageCaptions::frequencyLetter(), PageCaptions::networkNumber(), PageCaptions::radioRouters()});
+    ConfigurationSection s = section(
+        QStringLiteral("radioExpanders"), moduleGroupCaption(ModuleKind::RadioExpander), QStringLiteral("ГН-4.2"),
+        {PageCaptions::frequencyLetter(), PageCaptions::networkNumber(), PageCaptions::radioRouters()});
     const QList<RouterGroup> routers = routerGroups(c);
     const QStringList letters = frequencyLetterChoices();
     for (int e = 1; e <= RadioExpanderCount; ++e) {
@@ -134,16 +134,16 @@ ConfigurationSection radioDetectorsSection(const ConfigurationView &view)
     QStringList columns;
     for (const QString &header : grid.columnHeaders)
         columns << headerText(header);
-    ConfigurationSection s = section(QStringLiteral("radioDetectors"),
-                                     QStringLiteral("Настройка радиоканальных извещателей"),
-                                     QStringLiteral("Извещатель"), columns);
+    ConfigurationSection s
+        = section(QStringLiteral("radioDetectors"), QStringLiteral("Настройка радиоканальных извещателей"),
+                  QStringLiteral("Извещатель"), columns);
     const QString group = moduleGroupText(ModuleKind::RadioDetector);
     for (int a = 1; a <= RadioDetectorCount; ++a) {
         const Zone &zone = c.zone(a);
         // Settings rows exist for every address; an absent detector is
         // listed only when its row differs from the default.
-        const bool defaults = zone.Period == RadioPeriod::Sec10 && !zone.RadioLightIndication
-                              && !zone.RadioSoundIndication;
+        const bool defaults
+            = zone.Period == RadioPeriod::Sec10 && !zone.RadioLightIndication && !zone.RadioSoundIndication;
         if (!c.Composition.RadioDetectors.contains(a) && defaults)
             continue;
         QList<SectionCell> cells;

@@ -54,7 +54,8 @@ ConfigurationSection generalSection(const ConfigurationView &view)
         addParameter(s, page.timers.rowHeaders.at(t), target, page.timers.cell(t, 0));
     addParameter(s, PageCaptions::sirenDelay(), target, page.sirenDelay);
     addParameter(s, PageCaptions::sirenRunTime(), target, page.sirenRunTime);
-    addParameter(s, PageCaptions::sirenTriggerLimit(), target, sirenTriggerLimitCaptions().value(page.sirenTriggerLimit));
+    addParameter(s, PageCaptions::sirenTriggerLimit(), target,
+                 sirenTriggerLimitCaptions().value(page.sirenTriggerLimit));
     addParameter(s, PageCaptions::sirenLowPower(), target, flagText(page.sirenLowPower));
     addParameter(s, PageCaptions::sirenInverse(), target, flagText(page.sirenInverse));
     addParameter(s, PageCaptions::sirenCentralRelayMode(), target,

@@ -33,8 +33,8 @@ ConfigurationSection zonesSection(const ConfigurationView &view, const SectionOp
         inPartitions |= p.Zones;
     for (int z = 1; z <= ZoneCount; ++z) {
         const QString text = withoutTrailingBlanks(texts.cell(z - 1, 0));
-        if (!options.everyZone && !provided.contains(z) && c.zone(z).Type == ZoneType::Off
-            && !inPartitions.contains(z) && text.isEmpty())
+        if (!options.everyZone && !provided.contains(z) && c.zone(z).Type == ZoneType::Off && !inPartitions.contains(z)
+            && text.isEmpty())
             continue;
         QList<SectionCell> cells;
         for (int column = 0; column < table.columnCount(); ++column)
@@ -78,8 +78,8 @@ ConfigurationSection usersSection(const ConfigurationView &view, const SectionOp
     for (const CheckBoxView &right : page.rights)
         columns << right.caption;
     columns << QStringLiteral("Разделы") << headerText(table.columnHeaders.value(card));
-    ConfigurationSection s =
-        section(QStringLiteral("users"), QStringLiteral("Пользователи"), QStringLiteral("Пользователь"), columns);
+    ConfigurationSection s
+        = section(QStringLiteral("users"), QStringLiteral("Пользователи"), QStringLiteral("Пользователь"), columns);
     for (int u = 1; u <= UserCount; ++u) {
         const User &user = c.user(u);
         if (!user.exists())

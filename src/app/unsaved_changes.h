@@ -5,8 +5,8 @@
 // configuration and a configuration read from the module, an edited
 // configuration asks "Сохранить изменения?" with Save / Discard / Cancel.
 
-#include "common/prompter.h"
 #include "app/workspace.h"
+#include "common/prompter.h"
 
 UserMessage saveChangesQuestion();
 

@@ -94,5 +94,5 @@ WindowLayout startWindowLayout(const QSettings &settings, const QList<QRect> &sc
     if (const std::optional<WindowLayout> saved = readWindowLayout(settings))
         return fittedWindowLayout(*saved, screens);
     return defaultWindowLayout(screens.isEmpty() ? QRect(QPoint(), PreferredWindowSize.grownBy(WindowFrameAllowance))
-                                                : screens.first());
+                                                 : screens.first());
 }

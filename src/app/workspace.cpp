@@ -1,15 +1,14 @@
 #include "app/workspace.h"
 
 #include "app/object_description.h"
-#include "editors/validation.h"
 #include "editors/text_editor.h"
+#include "editors/validation.h"
 #include "model/image_encoder.h"
 
 Workspace::Workspace(QObject *parent)
     : QObject(parent)
     , caption_(initialWindowCaption())
-{
-}
+{ }
 
 void Workspace::setVisiblePage(Page page)
 {

@@ -102,14 +102,14 @@ public:
     InstallerPasswordResult rememberInstallerPassword(const InstallerPasswordForm &form);
 
 Q_SIGNALS:
-    void configurationReplaced();         // model and tree rebuilt from the image
-    void imageAreaWritten();              // description or installer password written directly
+    void configurationReplaced(); // model and tree rebuilt from the image
+    void imageAreaWritten();      // description or installer password written directly
     void currentFileNameChanged(const QString &path);
     void loadedChanged(bool loaded);
     void captionChanged(const QString &caption);
     void errorLinesChanged(const QStringList &lines);
     void visiblePageChanged(Page page);
-    void edited();                        // a page changed the model through edit()
+    void edited(); // a page changed the model through edit()
     // Right before the model is written into the image (save, write, page
     // 17): views commit what an open in-cell editor still holds.
     void aboutToEncode();

@@ -6,8 +6,8 @@
 #include "app/configuration_procedures.h"
 #include "app/data_folder.h"
 #include "app/object_description.h"
-#include "app/workspace.h"
 #include "app/scripted_prompter.h"
+#include "app/workspace.h"
 #include "editors/validation.h"
 #include "model/configuration_image.h"
 

@@ -1,12 +1,12 @@
 #include "cli_common.h"
 #include "cli_console.h"
 
-#include "common/atomic_file.h"
-#include "common/input_file.h"
 #include "app/configuration_procedures.h"
 #include "app/object_description.h"
 #include "app/scripted_prompter.h"
 #include "app/workspace.h"
+#include "common/atomic_file.h"
+#include "common/input_file.h"
 #include "model/configuration_image.h"
 
 #include <QFileDevice>
@@ -62,7 +62,6 @@ QString withReason(const QString &message, const QString &reason)
     return reason.isEmpty() ? message : message + QStringLiteral(" (") + reason + QLatin1Char(')');
 }
 
-
 QString helpText(const CliSyntax &syntax)
 {
     QString text = QStringLiteral("Использование: velnar ") + syntax.usage + QLatin1Char('\n');
@@ -84,7 +83,8 @@ QString helpText(const CliSyntax &syntax)
     }
     text += QStringLiteral("\nПараметры:\n");
     for (qsizetype i = 0; i < options.size(); ++i)
-        text += QStringLiteral("  ") + heads.at(i).leftJustified(width + 2) + options.at(i).description + QLatin1Char('\n');
+        text += QStringLiteral("  ") + heads.at(i).leftJustified(width + 2) + options.at(i).description
+                + QLatin1Char('\n');
     return text;
 }
 
@@ -162,8 +162,9 @@ bool openReadableInput(QFile &file, const QString &path, const QString &missingT
         cliFileFail(path, missingText);
         return false;
     case InputFileStatus::NotRegular:
-        cliFileFail(path, QFileInfo(path).isDir() ? QStringLiteral("это папка, а не файл")
-                                                  : QStringLiteral("это не обычный файл (устройство, канал или сокет)"));
+        cliFileFail(path, QFileInfo(path).isDir()
+                              ? QStringLiteral("это папка, а не файл")
+                              : QStringLiteral("это не обычный файл (устройство, канал или сокет)"));
         return false;
     case InputFileStatus::Unreadable:
         cliFileFail(path, check.error);
@@ -186,13 +187,15 @@ bool checkConfigurationInput(const QString &path, qint64 *size)
     if (!openReadableInput(file, path, QStringLiteral("Файл конфигурации не найден !!!"), size))
         return false;
     if (*size < ConfigurationImage::Size)
-        cliWarn(path + QStringLiteral(": размер файла %1 байт вместо %2: недостающее взято из заводских установок")
-                           .arg(*size)
-                           .arg(ConfigurationImage::Size));
+        cliWarn(path
+                + QStringLiteral(": размер файла %1 байт вместо %2: недостающее взято из заводских установок")
+                      .arg(*size)
+                      .arg(ConfigurationImage::Size));
     else if (*size > ConfigurationImage::Size)
-        cliWarn(path + QStringLiteral(": размер файла %1 байт вместо %2: прочитаны только первые %2 байт")
-                           .arg(*size)
-                           .arg(ConfigurationImage::Size));
+        cliWarn(path
+                + QStringLiteral(": размер файла %1 байт вместо %2: прочитаны только первые %2 байт")
+                      .arg(*size)
+                      .arg(ConfigurationImage::Size));
     return true;
 }
 
@@ -248,8 +251,8 @@ std::optional<int> checkOutputPath(const QString &path, const QStringList &input
         return cliFileFail(path, QStringLiteral("это не обычный файл (устройство, канал или сокет); запись в него не "
                                                 "выполняется"));
     if (!force)
-        return cliFileFail(path, QStringLiteral("Файл с таким именем существует; чтобы переписать его, укажите --force"),
-                           ExitFailure);
+        return cliFileFail(
+            path, QStringLiteral("Файл с таким именем существует; чтобы переписать его, укажите --force"), ExitFailure);
     return std::nullopt;
 }
 
@@ -278,7 +281,7 @@ int finishOutput(int code)
 }
 
 std::variant<QString, int> parseSingleConfiguration(QCommandLineParser &parser, const CliSyntax &syntax,
-                                                     const QStringList &arguments)
+                                                    const QStringList &arguments)
 {
     if (const auto code = parseCommandLine(parser, syntax, arguments))
         return *code;

@@ -22,7 +22,7 @@ class Workspace;
 
 enum CliExit {
     ExitOk = 0,
-    ExitFailure = 1, // the command ran and found a problem (errors, refused write...)
+    ExitFailure = 1,  // the command ran and found a problem (errors, refused write...)
     ExitBadInput = 2, // unreadable input, bad arguments
 };
 
@@ -43,8 +43,8 @@ QString withReason(const QString &message, const QString &reason);
 // One command's syntax: the usage line, a line about what it does, and its
 // options. --help and -h are added to every command.
 struct CliOption {
-    QStringList names;   // "force", "o"...
-    QString valueName;   // empty for a flag
+    QStringList names; // "force", "o"...
+    QString valueName; // empty for a flag
     QString description;
 };
 struct CliSyntax {
@@ -63,7 +63,7 @@ int usageFail(const CliSyntax &syntax, const QString &message);
 // Parses arguments that name exactly one configuration file: the file, or
 // the exit code (help shown, or a usage error).
 std::variant<QString, int> parseSingleConfiguration(QCommandLineParser &parser, const CliSyntax &syntax,
-                                                     const QStringList &arguments);
+                                                    const QStringList &arguments);
 
 // An input file as the commands need it: a regular file that can be read,
 // opened into file. missingText is the configurator's own "not found" text

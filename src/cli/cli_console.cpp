@@ -39,7 +39,11 @@ namespace {
 class ConsoleWriter : public QIODevice
 {
 public:
-    explicit ConsoleWriter(HANDLE console) : console_(console) { open(QIODevice::WriteOnly | QIODevice::Unbuffered); }
+    explicit ConsoleWriter(HANDLE console)
+        : console_(console)
+    {
+        open(QIODevice::WriteOnly | QIODevice::Unbuffered);
+    }
 
 protected:
     qint64 readData(char *, qint64) override { return -1; }

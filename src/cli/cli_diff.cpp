@@ -38,8 +38,7 @@ void printJson(const QList<ConfigurationDifference> &differences)
         list.append(QJsonObject{{QStringLiteral("section"), d.sectionId},
                                 {QStringLiteral("title"), d.sectionTitle},
                                 {QStringLiteral("text"), d.text}});
-    const QJsonObject root{{QStringLiteral("equal"), differences.isEmpty()},
-                           {QStringLiteral("differences"), list}};
+    const QJsonObject root{{QStringLiteral("equal"), differences.isEmpty()}, {QStringLiteral("differences"), list}};
     cliOut() << QString::fromUtf8(QJsonDocument(root).toJson(QJsonDocument::Indented));
 }
 
@@ -65,9 +64,8 @@ int runDiff(const QStringList &arguments)
     Workspace before, after;
     if (!openConfigurationInput(args.at(0), before) || !openConfigurationInput(args.at(1), after))
         return ExitBadInput;
-    const QList<ConfigurationDifference> differences =
-        compareConfigurations({before.configuration(), before.tree(), before.image()},
-                              {after.configuration(), after.tree(), after.image()});
+    const QList<ConfigurationDifference> differences = compareConfigurations(
+        {before.configuration(), before.tree(), before.image()}, {after.configuration(), after.tree(), after.image()});
     if (parser.isSet(QStringLiteral("json")))
         printJson(differences);
     else

@@ -98,7 +98,8 @@ std::optional<RouteChange> parseRouteOption(const QString &text)
 }
 
 // Runs the page's client with its time limit per reply and prints the unit's messages.
-class Session {
+class Session
+{
 public:
     explicit Session(int replyTimeoutMs)
         : timeoutMs_(replyTimeoutMs)
@@ -124,8 +125,8 @@ public:
     {
         client_.setAddressText(target.host);
         client_.setPortText(target.port);
-        return run([this] { client_.load(); },
-                   [this] { return client_.state() == NetworkUnitClient::State::Loaded; }, error);
+        return run([this] { client_.load(); }, [this] { return client_.state() == NetworkUnitClient::State::Loaded; },
+                   error);
     }
 
     // Runs an action of the loaded page until the unit's answer ends it;
@@ -133,7 +134,8 @@ public:
     bool exchange(const std::function<void()> &action, QString *error)
     {
         ended_ = false;
-        return run(action, [this] { return ended_; }, error);
+        return run(
+            action, [this] { return ended_; }, error);
     }
 
 private:
@@ -226,23 +228,23 @@ CliSyntax gn12Syntax()
     const auto option = [](const char *name, const char *value, const char *text) {
         return CliOption{{QString::fromUtf8(name)}, QString::fromUtf8(value), QString::fromUtf8(text)};
     };
-    return {QStringLiteral("gn12 load HOST[:PORT] | store HOST[:PORT] --password PW [--station ROW.COL=A.B.C.D:PORT ...]"
-                           " [--route KIND=IPn:PRIORITY ...] | set-params HOST[:PORT] --password PW --ip A.B.C.D"
-                           " --mask A.B.C.D --gateway A.B.C.D --unit-port N | set-password HOST[:PORT] --password OLD"
-                           " --new-password NEW"),
-            QStringLiteral("Считывает и сохраняет настройки ГН-12 по TCP. HOST может быть IPv6-адресом в квадратных "
-                           "скобках: [::1]:5000."),
-            {option("password", "PW", "пароль доступа ГН-12"),
-             option("new-password", "NEW", "новый пароль (set-password)"),
-             option("ip", "A.B.C.D", "IP-адрес ГН-12 (set-params)"),
-             option("mask", "A.B.C.D", "маска подсети (set-params)"),
-             option("gateway", "A.B.C.D", "шлюз (set-params)"),
-             option("unit-port", "N", "порт ГН-12 (set-params)"),
-             option("station", "ROW.COL=A.B.C.D:PORT",
-                    "адрес станции, ROW 1..4, COL 1..3; пустое значение - станция не используется (store, можно несколько)"),
-             option("route", "KIND=IPn:PRIORITY",
-                    "направление извещения, KIND 1..31 или название, n и PRIORITY 1..4 (store, можно несколько)"),
-             option("timeout", "SECONDS", "время ожидания ответа, 1..60 с (по умолчанию 15)")}};
+    return {
+        QStringLiteral("gn12 load HOST[:PORT] | store HOST[:PORT] --password PW [--station ROW.COL=A.B.C.D:PORT ...]"
+                       " [--route KIND=IPn:PRIORITY ...] | set-params HOST[:PORT] --password PW --ip A.B.C.D"
+                       " --mask A.B.C.D --gateway A.B.C.D --unit-port N | set-password HOST[:PORT] --password OLD"
+                       " --new-password NEW"),
+        QStringLiteral("Считывает и сохраняет настройки ГН-12 по TCP. HOST может быть IPv6-адресом в квадратных "
+                       "скобках: [::1]:5000."),
+        {option("password", "PW", "пароль доступа ГН-12"), option("new-password", "NEW", "новый пароль (set-password)"),
+         option("ip", "A.B.C.D", "IP-адрес ГН-12 (set-params)"),
+         option("mask", "A.B.C.D", "маска подсети (set-params)"), option("gateway", "A.B.C.D", "шлюз (set-params)"),
+         option("unit-port", "N", "порт ГН-12 (set-params)"),
+         option(
+             "station", "ROW.COL=A.B.C.D:PORT",
+             "адрес станции, ROW 1..4, COL 1..3; пустое значение - станция не используется (store, можно несколько)"),
+         option("route", "KIND=IPn:PRIORITY",
+                "направление извещения, KIND 1..31 или название, n и PRIORITY 1..4 (store, можно несколько)"),
+         option("timeout", "SECONDS", "время ожидания ответа, 1..60 с (по умолчанию 15)")}};
 }
 
 int runGn12(const QStringList &arguments)
@@ -253,7 +255,8 @@ int runGn12(const QStringList &arguments)
         return *code;
     QStringList args = parser.positionalArguments();
     if (args.size() < 2)
-        return usageFail(syntax, QStringLiteral("нужны действие (load, store, set-params, set-password) и HOST[:PORT]"));
+        return usageFail(syntax,
+                         QStringLiteral("нужны действие (load, store, set-params, set-password) и HOST[:PORT]"));
     if (args.size() > 2)
         return usageError(QStringLiteral("лишние аргументы: %1").arg(args.mid(2).join(QLatin1Char(' '))));
     const QString action = args.takeFirst();
@@ -296,7 +299,8 @@ int runGn12(const QStringList &arguments)
         const auto change = parseRouteOption(r);
         if (!change)
             return usageError(
-                QStringLiteral("--route %1: нужно KIND=IPn:PRIORITY, KIND 1..31 или название, n и PRIORITY 1..4").arg(r));
+                QStringLiteral("--route %1: нужно KIND=IPn:PRIORITY, KIND 1..31 или название, n и PRIORITY 1..4")
+                    .arg(r));
         routes.append(*change);
     }
     const bool storing = action == QLatin1String("store");
@@ -320,8 +324,8 @@ int runGn12(const QStringList &arguments)
     if (settingParams) {
         if (!hasIp || !hasMask || !hasGateway || !hasUnitPort)
             return usageError(QStringLiteral("нужны --ip, --mask, --gateway и --unit-port"));
-        const std::pair<const QString &, QString> addresses[] = {
-            {ip, QStringLiteral("--ip")}, {mask, QStringLiteral("--mask")}, {gateway, QStringLiteral("--gateway")}};
+        const std::pair<const QString &, QString> addresses[]
+            = {{ip, QStringLiteral("--ip")}, {mask, QStringLiteral("--mask")}, {gateway, QStringLiteral("--gateway")}};
         for (const auto &[a, field] : addresses) {
             QString addressError;
             if (!a.contains(QLatin1Char('.')))

@@ -38,19 +38,24 @@ std::optional<int> parseNumber(const QString &text, int maximum)
 
 CliSyntax logSyntax()
 {
-    return {QStringLiteral("log FILE.mag [--from YYYY-MM-DD] [--to YYYY-MM-DD] [--partition N | --zone N | --event NAME ...]"
-                           " [-o OUT.txt] [--force]"),
-            QStringLiteral("Выводит журнал событий из файла .mag или записывает его в текстовый файл, как \"Печать...\".\n"
-                           "Без --from и --to записи по дате не отбираются; если указана одна из дат, другая берется,\n"
-                           "как на странице журнала: с 2004-10-26, по сегодняшний день."),
-            {{{QStringLiteral("from")}, QStringLiteral("YYYY-MM-DD"), QStringLiteral("записи с этой даты")},
-             {{QStringLiteral("to")}, QStringLiteral("YYYY-MM-DD"), QStringLiteral("записи по эту дату")},
-             {{QStringLiteral("partition")}, QStringLiteral("N"), QStringLiteral("записи раздела N (0..32)")},
-             {{QStringLiteral("zone")}, QStringLiteral("N"), QStringLiteral("записи зоны N (0..80)")},
-             {{QStringLiteral("event")}, QStringLiteral("NAME"),
-              QStringLiteral("записи извещения NAME (можно указать несколько раз)")},
-             {{QStringLiteral("o")}, QStringLiteral("OUT.txt"), QStringLiteral("записать текст в файл (кодовая страница 1251)")},
-             {{QStringLiteral("force")}, QString(), QStringLiteral("переписать существующий OUT.txt")}}};
+    return {
+        QStringLiteral(
+            "log FILE.mag [--from YYYY-MM-DD] [--to YYYY-MM-DD] [--partition N | --zone N | --event NAME ...]"
+            " [-o OUT.txt] [--force]"),
+        QStringLiteral("Выводит журнал событий из файла .mag или записывает его в текстовый файл, как \"Печать...\".\n"
+                       "Без --from и --to записи по дате не отбираются; если указана одна из дат, другая берется,\n"
+                       "как на странице журнала: с 2004-10-26, по сегодняшний день."),
+        {{{QStringLiteral("from")}, QStringLiteral("YYYY-MM-DD"), QStringLiteral("записи с этой даты")},
+         {{QStringLiteral("to")}, QStringLiteral("YYYY-MM-DD"), QStringLiteral("записи по эту дату")},
+         {{QStringLiteral("partition")}, QStringLiteral("N"), QStringLiteral("записи раздела N (0..32)")},
+         {{QStringLiteral("zone")}, QStringLiteral("N"), QStringLiteral("записи зоны N (0..80)")},
+         {{QStringLiteral("event")},
+          QStringLiteral("NAME"),
+          QStringLiteral("записи извещения NAME (можно указать несколько раз)")},
+         {{QStringLiteral("o")},
+          QStringLiteral("OUT.txt"),
+          QStringLiteral("записать текст в файл (кодовая страница 1251)")},
+         {{QStringLiteral("force")}, QString(), QStringLiteral("переписать существующий OUT.txt")}}};
 }
 
 int runLog(const QStringList &arguments)
@@ -105,7 +110,8 @@ int runLog(const QStringList &arguments)
     } else if (hasZone) {
         const std::optional<int> zone = parseNumber(zoneText, MaxLogZone);
         if (!zone)
-            return cliFail(QStringLiteral("неверная зона \"%1\": нужно число от 0 до %2").arg(zoneText).arg(MaxLogZone));
+            return cliFail(
+                QStringLiteral("неверная зона \"%1\": нужно число от 0 до %2").arg(zoneText).arg(MaxLogZone));
         selection.mode = LogViewMode::ByZone;
         selection.zone = *zone;
     } else if (!eventNames.isEmpty()) {
@@ -133,11 +139,12 @@ int runLog(const QStringList &arguments)
     if (!loaded.ok)
         return cliFileFail(path, loaded.messages.value(0).text);
     if (loaded.wrongSize())
-        cliWarn(path + (loaded.input.size < EventLogBuffer::Size
-                            ? QStringLiteral(": размер файла %1 байт вместо %2: записи за концом файла пусты")
-                            : QStringLiteral(": размер файла %1 байт вместо %2: прочитаны только первые %2 байт"))
-                           .arg(loaded.input.size)
-                           .arg(EventLogBuffer::Size));
+        cliWarn(path
+                + (loaded.input.size < EventLogBuffer::Size
+                       ? QStringLiteral(": размер файла %1 байт вместо %2: записи за концом файла пусты")
+                       : QStringLiteral(": размер файла %1 байт вместо %2: прочитаны только первые %2 байт"))
+                      .arg(loaded.input.size)
+                      .arg(EventLogBuffer::Size));
 
     const DecodedLog log = decodeEventLog(buffer, selection);
     if (hasOut) {

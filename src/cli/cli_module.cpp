@@ -59,7 +59,7 @@ bool ask(const UserMessage &message, const Options &options, const QString &subj
         return true;
     const QString answer = line->trimmed().toLower();
     return answer == QLatin1String("y") || answer == QLatin1String("yes") || answer == QStringLiteral("д")
-        || answer == QStringLiteral("да");
+           || answer == QStringLiteral("да");
 }
 
 void drawProgress(int position, const QString &percent)
@@ -108,12 +108,11 @@ OperationResult runOperation(const OperationRequest &request, const Options &opt
         endBar();
         controller.confirmDiskChange(ask(diskChangeMessage(disk), options));
     });
-    QObject::connect(&controller, &ModuleOperationController::finished, &loop,
-                     [&](const OperationResult &r) {
-                         endBar();
-                         result = r;
-                         loop.quit();
-                     });
+    QObject::connect(&controller, &ModuleOperationController::finished, &loop, [&](const OperationResult &r) {
+        endBar();
+        result = r;
+        loop.quit();
+    });
     InterruptGuard interrupts;
     QTimer interruptWatch;
     interruptWatch.setInterval(50);
@@ -149,8 +148,7 @@ public:
     explicit ConsolePrompter(const Options &options, QString subject = QString())
         : options_(options)
         , subject_(std::move(subject))
-    {
-    }
+    { }
 
     bool confirm(const UserMessage &question) override { return ask(question, options_, std::exchange(subject_, {})); }
 
@@ -175,10 +173,10 @@ std::optional<int> portProblem(const Options &options)
     if (check.result == PortCheck::Result::Missing)
         return cliFileFail(options.port, QStringLiteral("порт не найден"), ExitFailure);
     if (check.result == PortCheck::Result::Refused)
-        return cliFileFail(options.port,
-                           withReason(QStringLiteral("порт не открывается (занят или это не последовательный порт)"),
-                                      check.reason),
-                           ExitFailure);
+        return cliFileFail(
+            options.port,
+            withReason(QStringLiteral("порт не открывается (занят или это не последовательный порт)"), check.reason),
+            ExitFailure);
     return std::nullopt;
 }
 
@@ -235,8 +233,8 @@ int writeConfiguration(const QString &in, const Options &options)
 
     // Encoded, checked and asked about as in the window.
     ConsolePrompter prompter(options, in);
-    const ModuleCommandResult written =
-        writeConfigurationToModule(workspace, prompter, consoleRunner(options), options.verify);
+    const ModuleCommandResult written
+        = writeConfigurationToModule(workspace, prompter, consoleRunner(options), options.verify);
     switch (written.end) {
     case ModuleCommandEnd::Refused:
         for (const QString &line : workspace.errorLines())
@@ -281,15 +279,18 @@ int writeProgram(const QString &in, const Options &options)
 
 CliSyntax moduleSyntax()
 {
-    return {QStringLiteral("module read-config OUT.cnf | write-config IN.cnf [--no-verify] | read-log OUT.mag | write-id"
-                           " | write-program IN.hex [--port DEVICE] [--yes] [--force]"),
-            QStringLiteral("Операции с МППЗУ. Вопросы задаются в терминале; конец ввода означает \"нет\"."),
-            {{{QStringLiteral("port")}, QStringLiteral("DEVICE"),
-              QStringLiteral("последовательный порт МППЗУ (без него порты перебираются)")},
-             {{QStringLiteral("yes")}, QString(), QStringLiteral("ответить \"да\" на вопросы и запросы смены диска")},
-             {{QStringLiteral("no-verify")}, QString(),
-              QStringLiteral("не считывать записанную конфигурацию для проверки (write-config)")},
-             {{QStringLiteral("force")}, QString(), QStringLiteral("переписать существующий OUT.cnf или OUT.mag")}}};
+    return {
+        QStringLiteral("module read-config OUT.cnf | write-config IN.cnf [--no-verify] | read-log OUT.mag | write-id"
+                       " | write-program IN.hex [--port DEVICE] [--yes] [--force]"),
+        QStringLiteral("Операции с МППЗУ. Вопросы задаются в терминале; конец ввода означает \"нет\"."),
+        {{{QStringLiteral("port")},
+          QStringLiteral("DEVICE"),
+          QStringLiteral("последовательный порт МППЗУ (без него порты перебираются)")},
+         {{QStringLiteral("yes")}, QString(), QStringLiteral("ответить \"да\" на вопросы и запросы смены диска")},
+         {{QStringLiteral("no-verify")},
+          QString(),
+          QStringLiteral("не считывать записанную конфигурацию для проверки (write-config)")},
+         {{QStringLiteral("force")}, QString(), QStringLiteral("переписать существующий OUT.cnf или OUT.mag")}}};
 }
 
 int runModule(const QStringList &arguments)
@@ -316,8 +317,9 @@ int runModule(const QStringList &arguments)
         return usageFail(syntax, QStringLiteral("неизвестная операция \"%1\"").arg(command));
     const bool needsFile = command != QLatin1String("write-id");
     if (args.size() != (needsFile ? 1 : 0))
-        return usageFail(syntax, args.isEmpty() ? QStringLiteral("не указан файл") : QStringLiteral("лишние аргументы: ")
-                                                      + args.mid(needsFile ? 1 : 0).join(u' '));
+        return usageFail(syntax, args.isEmpty()
+                                     ? QStringLiteral("не указан файл")
+                                     : QStringLiteral("лишние аргументы: ") + args.mid(needsFile ? 1 : 0).join(u' '));
 
     if (command == QLatin1String("read-config"))
         return readInto(OperationCode::ReadConfiguration, args.first(), options);

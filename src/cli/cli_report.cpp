@@ -15,7 +15,8 @@ CliSyntax reportSyntax()
             QStringLiteral("Записывает отчет о конфигурации (все разделы таблицами и результат проверки)\n"
                            "в файл PDF или HTML; формат задает расширение OUT."),
             {{{QStringLiteral("o")}, QStringLiteral("OUT"), QStringLiteral("файл отчета, .pdf или .html")},
-             {{QStringLiteral("show-passwords")}, QString(),
+             {{QStringLiteral("show-passwords")},
+              QString(),
               QStringLiteral("показать пароли пользователей (иначе они скрыты)")},
              {{QStringLiteral("force")}, QString(), QStringLiteral("переписать существующий OUT")}}};
 }
@@ -80,8 +81,8 @@ int runReport(const QStringList &arguments)
 
     ReportOptions options;
     options.showPasswords = parser.isSet(QStringLiteral("show-passwords"));
-    const QString html = configurationReportHtml({workspace.configuration(), workspace.tree(), workspace.image()},
-                                                 options);
+    const QString html
+        = configurationReportHtml({workspace.configuration(), workspace.tree(), workspace.image()}, options);
     QString reason;
     const bool written = pdf ? writeReportPdf(html, out, &reason) : writeWholeFile(out, html.toUtf8(), &reason);
     if (!written)

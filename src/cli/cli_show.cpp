@@ -99,7 +99,8 @@ CliSyntax showSyntax()
     return {QStringLiteral("show FILE.cnf [--json] [--show-passwords]"),
             QStringLiteral("Показывает конфигурацию из файла .cnf по разделам, как в отчете."),
             {{{QStringLiteral("json")}, QString(), QStringLiteral("вывод в формате JSON")},
-             {{QStringLiteral("show-passwords")}, QString(),
+             {{QStringLiteral("show-passwords")},
+              QString(),
               QStringLiteral("показать пароли и коды доступа (иначе они скрыты)")}}};
 }
 
@@ -107,7 +108,8 @@ CliSyntax resaveSyntax()
 {
     return {QStringLiteral("resave IN.cnf OUT.cnf [--name NAME] [--force]"),
             QStringLiteral("Открывает файл .cnf и сохраняет его заново, как программа конфигурации."),
-            {{{QStringLiteral("name")}, QStringLiteral("NAME"),
+            {{{QStringLiteral("name")},
+              QStringLiteral("NAME"),
               QStringLiteral("наименование объекта, если в файле нет описания объекта")},
              {{QStringLiteral("force")}, QString(), QStringLiteral("переписать существующий OUT.cnf")}}};
 }
@@ -124,8 +126,8 @@ int runShow(const QStringList &arguments)
         return ExitBadInput;
     SectionOptions options;
     options.showPasswords = parser.isSet(QStringLiteral("show-passwords"));
-    const QList<ConfigurationSection> sections =
-        configurationSections({workspace.configuration(), workspace.tree(), workspace.image()}, options);
+    const QList<ConfigurationSection> sections
+        = configurationSections({workspace.configuration(), workspace.tree(), workspace.image()}, options);
     const QString objectName = workspace.image().objectName();
     if (parser.isSet(QStringLiteral("json")))
         printJson(objectName, sections);

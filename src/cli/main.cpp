@@ -13,11 +13,9 @@ struct Command {
 };
 
 const Command commands[] = {
-    {"show", runShow, showSyntax},       {"resave", runResave, resaveSyntax}, {"check", runCheck, checkSyntax},
-    {"new", runNew, newSyntax},          {"log", runLog, logSyntax},          {"module", runModule, moduleSyntax},
-    {"gn12", runGn12, gn12Syntax},
-    {"diff", runDiff, diffSyntax},
-    {"report", runReport, reportSyntax},
+    {"show", runShow, showSyntax}, {"resave", runResave, resaveSyntax}, {"check", runCheck, checkSyntax},
+    {"new", runNew, newSyntax},    {"log", runLog, logSyntax},          {"module", runModule, moduleSyntax},
+    {"gn12", runGn12, gn12Syntax}, {"diff", runDiff, diffSyntax},       {"report", runReport, reportSyntax},
 };
 
 QString overview()

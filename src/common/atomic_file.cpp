@@ -11,7 +11,7 @@ namespace {
 FileWriteResult failed(FileWriteResult::Failure failure, const QString &path, const QString &reason)
 {
     const QString what = failure == FileWriteResult::Failure::NotCreated ? QStringLiteral("Не удалось создать файл")
-                                                                          : QStringLiteral("Не удалось записать файл");
+                                                                         : QStringLiteral("Не удалось записать файл");
     return {failure, QStringLiteral("%1 \"%2\" (%3)").arg(what, QDir::toNativeSeparators(path), reason), reason};
 }
 

@@ -44,7 +44,8 @@ InputFileCheck unreadable(const QString &path, const QString &reason)
 InputFileCheck openInputFile(QFile &file, const QString &path)
 {
     const QByteArray native = QFile::encodeName(path);
-    struct stat st {};
+    struct stat st {
+    };
     if (path.isEmpty() || ::stat(native.constData(), &st) != 0) {
         if (path.isEmpty() || errno == ENOENT || errno == ENOTDIR)
             return notFound(path);

@@ -32,7 +32,8 @@ public:
     // the values at "ОК", nullopt at "Отмена". The procedure checks them
     // and asks again (the dialog stays open) when they are refused.
     virtual std::optional<QStringList> describeObject(DescriptionMode mode, const QString &title,
-                                                      const QStringList &values) = 0;
+                                                      const QStringList &values)
+        = 0;
     // "Выбор объекта": the index of the chosen name, -1 for "Выбрать" with
     // nothing selected, nullopt for "Отмена".
     virtual std::optional<int> chooseObject(const QStringList &names) = 0;

@@ -11,8 +11,9 @@ QString visibleText(const QString &text)
         case QChar::Separator_Line:
         case QChar::Separator_Paragraph:
             shown += c.unicode() < 0x100
-                ? QStringLiteral("\\x") + QString::number(c.unicode(), 16).toUpper().rightJustified(2, u'0')
-                : QStringLiteral("\\u{") + QString::number(c.unicode(), 16).toUpper().rightJustified(4, u'0') + u'}';
+                         ? QStringLiteral("\\x") + QString::number(c.unicode(), 16).toUpper().rightJustified(2, u'0')
+                         : QStringLiteral("\\u{") + QString::number(c.unicode(), 16).toUpper().rightJustified(4, u'0')
+                               + u'}';
             break;
         default:
             shown += c;

@@ -5,8 +5,14 @@
 #include "tree_nodes.h"
 
 namespace {
-bool validPartition(int p) { return p >= 1 && p <= PartitionCount; }
-bool validDevice(int a) { return a >= 1 && a <= KeypadCount; } // ГН-2 and ГН-8 both 1..16
+bool validPartition(int p)
+{
+    return p >= 1 && p <= PartitionCount;
+}
+bool validDevice(int a)
+{
+    return a >= 1 && a <= KeypadCount;
+} // ГН-2 and ГН-8 both 1..16
 
 GridView devicePartitionsGrid(const std::array<PartitionSet, 16> &rows, const QString &deviceName)
 {

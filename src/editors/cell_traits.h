@@ -29,10 +29,10 @@ enum class TextFilter {
 
 struct CellTraits {
     CellKind kind = CellKind::ReadOnly;
-    QStringList choices;                 // Choice: the entries in list order
-    int currentChoice = -1;              // Choice: the entry shown, -1 none
+    QStringList choices;                      // Choice: the entries in list order
+    int currentChoice = -1;                   // Choice: the entry shown, -1 none
     std::optional<NumericField> numericField; // Number: the field's key filter
-    int maxLength = 0;                   // Text
+    int maxLength = 0;                        // Text
     TextFilter textFilter = TextFilter::None; // Text
     // Number and Text: also committed while typing, as soon as the text has
     // this many characters or is emptied; the cursor then moves a row down

@@ -36,24 +36,36 @@ const KindInfo &info(ModuleKind kind)
 }
 
 // Reads or writes the presence of one (kind, address) in the model.
-template <typename Fn>
+template<typename Fn>
 auto withPresence(Configuration &config, ModuleKind kind, Fn fn)
 {
     DeviceComposition &dc = config.Composition;
     switch (kind) {
-    case ModuleKind::Keypad: return fn(dc.KeypadAddresses);
-    case ModuleKind::LoopExpanderEx: return fn(dc.LoopExpanderExAddresses);
-    case ModuleKind::IndicationUnit: return fn(dc.IndicationUnitAddresses);
-    case ModuleKind::RelayUnit: return fn(dc.RelayUnitAddresses);
-    case ModuleKind::AddressableDetector: return fn(dc.AddressableDetectors);
-    case ModuleKind::OutputUnit: return fn(dc.OutputUnitAddresses);
-    case ModuleKind::PowerUnit: return fn(dc.PowerUnitAddresses);
-    case ModuleKind::ArmingDevice: return fn(dc.ArmingDeviceAddresses);
-    case ModuleKind::RadioExpander: return fn(dc.RadioExpanderAddresses);
-    case ModuleKind::Dialler: return fn(dc.DiallerAddresses);
-    case ModuleKind::RadioDetector: return fn(dc.RadioDetectors);
+    case ModuleKind::Keypad:
+        return fn(dc.KeypadAddresses);
+    case ModuleKind::LoopExpanderEx:
+        return fn(dc.LoopExpanderExAddresses);
+    case ModuleKind::IndicationUnit:
+        return fn(dc.IndicationUnitAddresses);
+    case ModuleKind::RelayUnit:
+        return fn(dc.RelayUnitAddresses);
+    case ModuleKind::AddressableDetector:
+        return fn(dc.AddressableDetectors);
+    case ModuleKind::OutputUnit:
+        return fn(dc.OutputUnitAddresses);
+    case ModuleKind::PowerUnit:
+        return fn(dc.PowerUnitAddresses);
+    case ModuleKind::ArmingDevice:
+        return fn(dc.ArmingDeviceAddresses);
+    case ModuleKind::RadioExpander:
+        return fn(dc.RadioExpanderAddresses);
+    case ModuleKind::Dialler:
+        return fn(dc.DiallerAddresses);
+    case ModuleKind::RadioDetector:
+        return fn(dc.RadioDetectors);
     case ModuleKind::AddressableLoopModule:
-    case ModuleKind::CentralReader: break;
+    case ModuleKind::CentralReader:
+        break;
     }
     Q_UNREACHABLE();
 }

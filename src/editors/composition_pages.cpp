@@ -8,8 +8,8 @@
 namespace {
 
 // The chain of the composition pages, in order.
-constexpr Page Chain[] = {Page::Composition, Page::CompositionArming, Page::CompositionDialler, Page::NetworkUnit,
-                          Page::NetworkUnitTcp};
+constexpr Page Chain[]
+    = {Page::Composition, Page::CompositionArming, Page::CompositionDialler, Page::NetworkUnit, Page::NetworkUnitTcp};
 
 int chainIndex(Page page)
 {
@@ -19,8 +19,14 @@ int chainIndex(Page page)
     return -1;
 }
 
-QString previousCaption() { return QStringLiteral("<--- Предыдущая страница"); }
-QString nextCaption() { return QStringLiteral("Следующая страница --->"); }
+QString previousCaption()
+{
+    return QStringLiteral("<--- Предыдущая страница");
+}
+QString nextCaption()
+{
+    return QStringLiteral("Следующая страница --->");
+}
 
 CheckBoxViews flagBoxes(const QStringList &captions, const auto &isSet)
 {
@@ -36,14 +42,19 @@ QList<ModuleKind> pageModuleKinds(Page page)
 {
     switch (page) {
     case Page::Composition:
-        return {ModuleKind::Keypad,     ModuleKind::LoopExpanderEx, ModuleKind::IndicationUnit,
-                ModuleKind::RelayUnit,  ModuleKind::AddressableLoopModule, ModuleKind::OutputUnit,
+        return {ModuleKind::Keypad,    ModuleKind::LoopExpanderEx,        ModuleKind::IndicationUnit,
+                ModuleKind::RelayUnit, ModuleKind::AddressableLoopModule, ModuleKind::OutputUnit,
                 ModuleKind::PowerUnit};
-    case Page::CompositionArming: return {ModuleKind::ArmingDevice, ModuleKind::RadioExpander, ModuleKind::CentralReader};
-    case Page::CompositionDialler: return {ModuleKind::Dialler};
-    case Page::AddressableDetectors: return {ModuleKind::AddressableDetector};
-    case Page::RadioDetectors: return {ModuleKind::RadioDetector};
-    default: return {};
+    case Page::CompositionArming:
+        return {ModuleKind::ArmingDevice, ModuleKind::RadioExpander, ModuleKind::CentralReader};
+    case Page::CompositionDialler:
+        return {ModuleKind::Dialler};
+    case Page::AddressableDetectors:
+        return {ModuleKind::AddressableDetector};
+    case Page::RadioDetectors:
+        return {ModuleKind::RadioDetector};
+    default:
+        return {};
     }
 }
 
@@ -59,19 +70,32 @@ Page moduleBoxPage(ModuleKind kind)
 QString moduleGroupCaption(ModuleKind kind)
 {
     switch (kind) {
-    case ModuleKind::Keypad: return QStringLiteral("Список ГН-2 в приборе");
-    case ModuleKind::LoopExpanderEx: return QStringLiteral("Список ГН-3 (ЕХ) в приборе");
-    case ModuleKind::IndicationUnit: return QStringLiteral("Список ГН-6 в приборе");
-    case ModuleKind::RelayUnit: return QStringLiteral("Список ГН-5 в приборе");
-    case ModuleKind::AddressableLoopModule: return QStringLiteral("Наличие ГН-13 в приборе");
-    case ModuleKind::AddressableDetector: return QStringLiteral("Список адресных извещателей в приборе");
-    case ModuleKind::OutputUnit: return QStringLiteral("Список ГН-11 в приборе");
-    case ModuleKind::PowerUnit: return QStringLiteral("Список ГН-7 в приборе");
-    case ModuleKind::ArmingDevice: return QStringLiteral("Список ГН-8 в приборе");
-    case ModuleKind::RadioExpander: return QStringLiteral("Список ГН-4.2 в приборе");
-    case ModuleKind::CentralReader: return QStringLiteral("Устройство пост/снятия на ГН-1");
-    case ModuleKind::Dialler: return QStringLiteral("Список ГН-9 в приборе");
-    case ModuleKind::RadioDetector: return QStringLiteral(" Список радиоканальных извещателей ");
+    case ModuleKind::Keypad:
+        return QStringLiteral("Список ГН-2 в приборе");
+    case ModuleKind::LoopExpanderEx:
+        return QStringLiteral("Список ГН-3 (ЕХ) в приборе");
+    case ModuleKind::IndicationUnit:
+        return QStringLiteral("Список ГН-6 в приборе");
+    case ModuleKind::RelayUnit:
+        return QStringLiteral("Список ГН-5 в приборе");
+    case ModuleKind::AddressableLoopModule:
+        return QStringLiteral("Наличие ГН-13 в приборе");
+    case ModuleKind::AddressableDetector:
+        return QStringLiteral("Список адресных извещателей в приборе");
+    case ModuleKind::OutputUnit:
+        return QStringLiteral("Список ГН-11 в приборе");
+    case ModuleKind::PowerUnit:
+        return QStringLiteral("Список ГН-7 в приборе");
+    case ModuleKind::ArmingDevice:
+        return QStringLiteral("Список ГН-8 в приборе");
+    case ModuleKind::RadioExpander:
+        return QStringLiteral("Список ГН-4.2 в приборе");
+    case ModuleKind::CentralReader:
+        return QStringLiteral("Устройство пост/снятия на ГН-1");
+    case ModuleKind::Dialler:
+        return QStringLiteral("Список ГН-9 в приборе");
+    case ModuleKind::RadioDetector:
+        return QStringLiteral(" Список радиоканальных извещателей ");
     }
     return QString();
 }
@@ -138,8 +162,7 @@ QList<PageLink> pageLinks(const Configuration &config, Page page)
     if (page == Page::CompositionArming) {
         links << PageLink{PageLinkKind::Other, QStringLiteral("Радиоканальные извещатели"), Page::RadioDetectors,
                           e.radioDetectorsButton};
-        links << PageLink{PageLinkKind::Other, PageCaptions::radioRouters(), Page::RadioRouters,
-                          e.radioRoutersButton};
+        links << PageLink{PageLinkKind::Other, PageCaptions::radioRouters(), Page::RadioRouters, e.radioRoutersButton};
     }
     if (const auto next = nextChainPage(page))
         links << PageLink{PageLinkKind::Next, nextCaption(), *next, true};
@@ -163,8 +186,14 @@ RadioExpanderFields radioExpanderFields(const Configuration &config, int expande
     return fields;
 }
 
-QString sabotageDialogTitle() { return QStringLiteral("Контроль саботажа блоков"); }
-QString systemKeypadsDialogTitle() { return QStringLiteral("Список системных клавиатур"); }
+QString sabotageDialogTitle()
+{
+    return QStringLiteral("Контроль саботажа блоков");
+}
+QString systemKeypadsDialogTitle()
+{
+    return QStringLiteral("Список системных клавиатур");
+}
 
 QStringList systemKeypadCaptions()
 {
@@ -174,7 +203,10 @@ QStringList systemKeypadCaptions()
     return captions;
 }
 
-QString systemKeypadsHint() { return QStringLiteral("Выводят сообщения о состоянии системных блоков"); }
+QString systemKeypadsHint()
+{
+    return QStringLiteral("Выводят сообщения о состоянии системных блоков");
+}
 
 CheckBoxViews sabotageControlBoxes(const Configuration &config)
 {

@@ -50,17 +50,17 @@ std::optional<Page> nextChainPage(Page page);
 // ГН-4.2 settings on page 18, one row per address.
 QStringList frequencyLetterChoices(); // "1".."4"
 struct RadioExpanderFields {
-    int letter = 0;      // list position, letter 1 at 0
-    QString network;     // "Номер сети"
+    int letter = 0;       // list position, letter 1 at 0
+    QString network;      // "Номер сети"
     bool enabled = false; // only while that ГН-4.2 is present
 };
 RadioExpanderFields radioExpanderFields(const Configuration &config, int expander);
 
 // Page "Общие параметры": the two flag dialogs.
-QString sabotageDialogTitle();  // "Контроль саботажа блоков"
+QString sabotageDialogTitle();      // "Контроль саботажа блоков"
 QString systemKeypadsDialogTitle(); // "Список системных клавиатур"
 QStringList systemKeypadCaptions(); // "Клавиатура 1".."Клавиатура 16"
-QString systemKeypadsHint();        // "Выводят сообщения о состоянии системных блоков"
+QString systemKeypadsHint(); // "Выводят сообщения о состоянии системных блоков"
 CheckBoxViews sabotageControlBoxes(const Configuration &config);
 CheckBoxViews systemKeypadBoxes(const Configuration &config);
 // Box `index` (0-based, list order) of each dialog; out of range does nothing.

@@ -24,16 +24,22 @@ std::optional<int> valueWithin(const QString &text, int low, int high)
 }
 
 // The int field behind a counter field, for a const or a mutable configuration.
-template <typename Config>
+template<typename Config>
 auto counter(Config &config, GeneralField field) -> decltype(&config.Siren.DelaySeconds)
 {
     switch (field) {
-    case GeneralField::SirenDelay: return &config.Siren.DelaySeconds;
-    case GeneralField::SirenRunTime: return &config.Siren.RunMinutes;
-    case GeneralField::KeypadSoundTime: return &config.Keypad.SoundTime;
-    case GeneralField::DiallerAttempts: return &config.Dialler.AttemptsPerNumber;
-    case GeneralField::DiallerSeries: return &config.Dialler.SeriesCount;
-    default: return nullptr;
+    case GeneralField::SirenDelay:
+        return &config.Siren.DelaySeconds;
+    case GeneralField::SirenRunTime:
+        return &config.Siren.RunMinutes;
+    case GeneralField::KeypadSoundTime:
+        return &config.Keypad.SoundTime;
+    case GeneralField::DiallerAttempts:
+        return &config.Dialler.AttemptsPerNumber;
+    case GeneralField::DiallerSeries:
+        return &config.Dialler.SeriesCount;
+    default:
+        return nullptr;
     }
 }
 
@@ -41,19 +47,26 @@ int counterMaximum(GeneralField field)
 {
     switch (field) {
     case GeneralField::SirenRunTime:
-    case GeneralField::DiallerAttempts: return 15;
-    case GeneralField::DiallerSeries: return 3;
-    default: return 255;
+    case GeneralField::DiallerAttempts:
+        return 15;
+    case GeneralField::DiallerSeries:
+        return 3;
+    default:
+        return 255;
     }
 }
 
 int phoneIndex(GeneralField field)
 {
     switch (field) {
-    case GeneralField::DiallerPhone1: return 0;
-    case GeneralField::DiallerPhone2: return 1;
-    case GeneralField::DiallerPhone3: return 2;
-    default: return -1;
+    case GeneralField::DiallerPhone1:
+        return 0;
+    case GeneralField::DiallerPhone2:
+        return 1;
+    case GeneralField::DiallerPhone3:
+        return 2;
+    default:
+        return -1;
     }
 }
 } // namespace
@@ -161,7 +174,7 @@ QString diallerExclusionHint()
 }
 
 namespace {
-template <typename T>
+template<typename T>
 void setChoice(T &field, int value, int count)
 {
     if (value >= 0 && value < count)

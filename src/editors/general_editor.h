@@ -19,15 +19,15 @@ CellTraits timersGridTraits(int row, int column);
 
 // Numeric fields of the page and of the dialler group.
 enum class GeneralField {
-    SirenDelay,       // "Задержка перед включением, сек:" 1..255
-    SirenRunTime,     // "Время работы, мин:" 1..15
-    KeypadSoundTime,  // "Время работы зв. инд.:" 1..255
-    DiallerAttempts,  // "Кол-во потыток дозвона на номер:" 0..15
-    DiallerSeries,    // "Кол-во серий дозвона на номера:" 0..3
-    DiallerAccount,   // "Идентификатор Ademco:" four digits
-    DiallerPhone1,    // "1:" up to 16 digits
-    DiallerPhone2,    // "2:"
-    DiallerPhone3,    // "3:"
+    SirenDelay,      // "Задержка перед включением, сек:" 1..255
+    SirenRunTime,    // "Время работы, мин:" 1..15
+    KeypadSoundTime, // "Время работы зв. инд.:" 1..255
+    DiallerAttempts, // "Кол-во потыток дозвона на номер:" 0..15
+    DiallerSeries,   // "Кол-во серий дозвона на номера:" 0..3
+    DiallerAccount,  // "Идентификатор Ademco:" four digits
+    DiallerPhone1,   // "1:" up to 16 digits
+    DiallerPhone2,   // "2:"
+    DiallerPhone3,   // "3:"
 };
 // The field's text as the model holds it.
 QString generalFieldText(const Configuration &config, GeneralField field);
@@ -40,27 +40,27 @@ QString generalFieldText(const Configuration &config, GeneralField field);
 QString setGeneralField(Configuration &config, GeneralField field, const QString &text);
 
 // Choices of the page, by their list position (captions in model/captions.h).
-void setSirenTriggerLimit(Configuration &config, int limit);        // "Число срабатывания:"
-void setSirenCentralRelayMode(Configuration &config, int mode);     // "Тип реле на ГН-1:"
-void setKeypadSoundMode(Configuration &config, int mode);           // "Тип звуковой индикации клавиатур:"
-void setDiallerRetryDelay(Configuration &config, int delay);        // "Время задержки между попытками:"
-void setDiallerDialType(Configuration &config, DialType type);      // "Тип набора номера:"
+void setSirenTriggerLimit(Configuration &config, int limit);    // "Число срабатывания:"
+void setSirenCentralRelayMode(Configuration &config, int mode); // "Тип реле на ГН-1:"
+void setKeypadSoundMode(Configuration &config, int mode); // "Тип звуковой индикации клавиатур:"
+void setDiallerRetryDelay(Configuration &config, int delay); // "Время задержки между попытками:"
+void setDiallerDialType(Configuration &config, DialType type); // "Тип набора номера:"
 
 // Page "Общие параметры" as shown: values and list positions, group captions.
 struct GeneralView {
     GridView timers;
-    QString sirenCaption;   // "Работа сирены "
-    QString sirenDelay;     // "Задержка перед включением, сек:"
-    QString sirenRunTime;   // "Время работы, мин:"
+    QString sirenCaption; // "Работа сирены "
+    QString sirenDelay;   // "Задержка перед включением, сек:"
+    QString sirenRunTime; // "Время работы, мин:"
     int sirenTriggerLimit = 0;
     bool sirenLowPower = false;
     bool sirenInverse = false;
     int sirenCentralRelayMode = 0;
-    QString keypadCaption;  // "Настройки параметров клавиатур ГН-2"
+    QString keypadCaption; // "Настройки параметров клавиатур ГН-2"
     int keypadSoundMode = 0;
     QString keypadSoundTime;
     bool keypadTextOutput = false;
-    QString modesCaption;   // "Режимы работы прибора"
+    QString modesCaption; // "Режимы работы прибора"
     bool armedIndicationAfterReport = false;
 };
 GeneralView generalView(const Configuration &config);

@@ -35,4 +35,7 @@ struct CheckBoxView {
 using CheckBoxViews = QList<CheckBoxView>;
 
 // Member cell of the relation tables.
-inline QString memberMark(bool member) { return member ? QStringLiteral("X") : QString(); }
+inline QString memberMark(bool member)
+{
+    return member ? QStringLiteral("X") : QString();
+}

@@ -29,9 +29,11 @@ class Decoder
 public:
     Decoder(ConfigurationImage &image, Configuration &config, NavigationTree &tree,
             const DecodeProgressCallback &progress)
-        : img_(image), c_(config), tree_(tree), progress_(progress)
-    {
-    }
+        : img_(image)
+        , c_(config)
+        , tree_(tree)
+        , progress_(progress)
+    { }
 
     DecodeOutcome run();
 

@@ -18,8 +18,8 @@ constexpr int DescriptionTextLength = 16;
 
 struct TextKeyResult {
     bool accepted = false;
-    QChar key;                           // the character to insert (upper-cased)
-    std::optional<UserMessage> message;  // shown when the key is not Russian
+    QChar key;                          // the character to insert (upper-cased)
+    std::optional<UserMessage> message; // shown when the key is not Russian
 };
 
 TextKeyResult filterTextKey(const QString &text, QChar key);
@@ -47,8 +47,8 @@ enum class TextState {
 
 struct TextCheck {
     TextState state = TextState::Invalid;
-    QString text;                        // the text to show (upper-cased, a timer's 0 made 1)
-    std::optional<UserMessage> message;  // shown when the text is refused for a non-Russian character
+    QString text;                       // the text to show (upper-cased, a timer's 0 made 1)
+    std::optional<UserMessage> message; // shown when the text is refused for a non-Russian character
 };
 
 // Numeric fields: digits (A..F where the field takes them) within the field's

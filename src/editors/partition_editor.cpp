@@ -7,14 +7,20 @@
 #include <algorithm>
 
 namespace {
-bool validPartition(int p) { return p >= 1 && p <= PartitionCount; }
+bool validPartition(int p)
+{
+    return p >= 1 && p <= PartitionCount;
+}
 
 bool isMember(const Configuration &config, const ZoneSetPageTarget &target, int zone)
 {
     switch (target.kind) {
-    case ZoneSetPageTarget::Kind::Partition: return config.partition(target.number).Zones.contains(zone);
-    case ZoneSetPageTarget::Kind::ZoneList: return config.ZoneLists[size_t(target.number - 1)].contains(zone);
-    case ZoneSetPageTarget::Kind::None: break;
+    case ZoneSetPageTarget::Kind::Partition:
+        return config.partition(target.number).Zones.contains(zone);
+    case ZoneSetPageTarget::Kind::ZoneList:
+        return config.ZoneLists[size_t(target.number - 1)].contains(zone);
+    case ZoneSetPageTarget::Kind::None:
+        break;
     }
     return false;
 }
@@ -22,9 +28,12 @@ bool isMember(const Configuration &config, const ZoneSetPageTarget &target, int 
 bool validTarget(const ZoneSetPageTarget &target)
 {
     switch (target.kind) {
-    case ZoneSetPageTarget::Kind::Partition: return validPartition(target.number);
-    case ZoneSetPageTarget::Kind::ZoneList: return target.number >= 1 && target.number <= ZoneListCount;
-    case ZoneSetPageTarget::Kind::None: break;
+    case ZoneSetPageTarget::Kind::Partition:
+        return validPartition(target.number);
+    case ZoneSetPageTarget::Kind::ZoneList:
+        return target.number >= 1 && target.number <= ZoneListCount;
+    case ZoneSetPageTarget::Kind::None:
+        break;
     }
     return false;
 }

@@ -4,8 +4,8 @@
 // 80 zones) and the page "Раздел Х", which edits one partition or, opened
 // from a zone-list node, one zone list, with the same boxes and range buttons.
 
-#include "editors/member_cells.h"
 #include "editors/grid_view.h"
+#include "editors/member_cells.h"
 #include "editors/zone_list_editor.h"
 #include "model/configuration.h"
 #include "model/navigation_tree.h"

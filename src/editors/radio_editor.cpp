@@ -5,7 +5,10 @@
 #include "tree_nodes.h"
 
 namespace {
-bool validDetector(int a) { return a >= 1 && a <= RadioDetectorCount; }
+bool validDetector(int a)
+{
+    return a >= 1 && a <= RadioDetectorCount;
+}
 
 // A range field's value; *ok becomes false for an empty or non-numeric text.
 int rangeValue(const QString &text, bool *ok)

@@ -7,11 +7,23 @@
 #include <algorithm>
 
 namespace {
-bool validAlgorithm(int n) { return n >= 1 && n <= AlgorithmCount; }
-bool validRow(int r) { return r >= 1 && r <= RelayBindingCount; }
+bool validAlgorithm(int n)
+{
+    return n >= 1 && n <= AlgorithmCount;
+}
+bool validRow(int r)
+{
+    return r >= 1 && r <= RelayBindingCount;
+}
 
-RelayBinding &binding(Configuration &config, int row) { return config.RelayBindings[size_t(row - 1)]; }
-const RelayBinding &binding(const Configuration &config, int row) { return config.RelayBindings[size_t(row - 1)]; }
+RelayBinding &binding(Configuration &config, int row)
+{
+    return config.RelayBindings[size_t(row - 1)];
+}
+const RelayBinding &binding(const Configuration &config, int row)
+{
+    return config.RelayBindings[size_t(row - 1)];
+}
 
 // The source kind of the algorithm a row is bound to, None without one.
 EventSource rowSource(const Configuration &config, const RelayBinding &b)
@@ -19,7 +31,10 @@ EventSource rowSource(const Configuration &config, const RelayBinding &b)
     return validAlgorithm(b.Algorithm) ? config.algorithm(b.Algorithm).Source : EventSource::None;
 }
 
-UserMessage inputError(const QString &text) { return infoMessage(text, QStringLiteral("Ошибка ввода...")); }
+UserMessage inputError(const QString &text)
+{
+    return infoMessage(text, QStringLiteral("Ошибка ввода..."));
+}
 
 // A committed number field: nullopt for an empty or non-numeric text.
 std::optional<int> fieldValue(const QString &text)
@@ -94,15 +109,21 @@ QString eventListCellText(const RelayAlgorithm &algorithm, const EventList &list
     return list.isEmpty() ? QStringLiteral("Пуст") : QStringLiteral("Заполнен");
 }
 
-bool algorithmSourceCellEditable(const RelayAlgorithm &algorithm) { return usesEventLists(algorithm.Type); }
-bool algorithmListCellsEditable(const RelayAlgorithm &algorithm) { return usesEventLists(algorithm.Type); }
+bool algorithmSourceCellEditable(const RelayAlgorithm &algorithm)
+{
+    return usesEventLists(algorithm.Type);
+}
+bool algorithmListCellsEditable(const RelayAlgorithm &algorithm)
+{
+    return usesEventLists(algorithm.Type);
+}
 
 GridView algorithmsGrid(const Configuration &config)
 {
     GridView grid;
-    grid.columnHeaders = QStringList{QStringLiteral("\rТип алгоритма"), QStringLiteral("Источник\rсобытий"),
-                                     QStringLiteral("Сп. событий\rвкл. реле"),
-                                     QStringLiteral("Сп. событий\rвыкл. реле")};
+    grid.columnHeaders
+        = QStringList{QStringLiteral("\rТип алгоритма"), QStringLiteral("Источник\rсобытий"),
+                      QStringLiteral("Сп. событий\rвкл. реле"), QStringLiteral("Сп. событий\rвыкл. реле")};
     for (int n = 1; n <= AlgorithmCount; ++n) {
         const RelayAlgorithm &a = config.algorithm(n);
         grid.rowHeaders << TreeText::algorithm(n);
@@ -116,8 +137,8 @@ AlgorithmView algorithmView(const Configuration &config, int algorithm)
 {
     AlgorithmView page;
     page.caption = TreeText::algorithm(algorithm);
-    page.typeChoices = {AlgorithmType::ByEventsLatched, AlgorithmType::ByEventsT5, AlgorithmType::ByEventsT6,
-                        AlgorithmType::Siren, AlgorithmType::GeneralLight, AlgorithmType::PartitionLight};
+    page.typeChoices = {AlgorithmType::ByEventsLatched, AlgorithmType::ByEventsT5,   AlgorithmType::ByEventsT6,
+                        AlgorithmType::Siren,           AlgorithmType::GeneralLight, AlgorithmType::PartitionLight};
     page.sourceChoices = {EventSource::Partition, EventSource::ZoneList, EventSource::User};
     page.listMenuEntry = QStringLiteral("Добавить / Удалить ");
     const RelayAlgorithm a = validAlgorithm(algorithm) ? config.algorithm(algorithm) : RelayAlgorithm{};
@@ -238,7 +259,10 @@ bool relayObjectFieldAvailable(const Configuration &config, int row)
     return relayAlgorithmFieldAvailable(config, row) && rowSource(config, binding(config, row)) != EventSource::None;
 }
 
-QString relayAlgorithmFieldCaption() { return QStringLiteral("  Алгоритм:"); }
+QString relayAlgorithmFieldCaption()
+{
+    return QStringLiteral("  Алгоритм:");
+}
 
 QString relayObjectFieldCaption(const Configuration &config, int row)
 {
@@ -443,8 +467,11 @@ UserMessages commitRelayBindingsCell(Configuration &config, int row, int column,
             chooseRelayOutput(config, r, outputs.at(choice - 1));
         return {};
     }
-    case RelayAlgorithmColumn: return commitRelayAlgorithm(config, r, value.toString());
-    case RelayObjectColumn: return commitRelayObject(config, r, value.toString());
-    default: return {};
+    case RelayAlgorithmColumn:
+        return commitRelayAlgorithm(config, r, value.toString());
+    case RelayObjectColumn:
+        return commitRelayObject(config, r, value.toString());
+    default:
+        return {};
     }
 }

@@ -3,9 +3,9 @@
 // Relay algorithms (table "Алгоритм ", per-algorithm page) and the relay
 // table "Работа реле" that binds relay outputs to algorithms and objects.
 
+#include "common/user_message.h"
 #include "editors/cell_traits.h"
 #include "editors/grid_view.h"
-#include "common/user_message.h"
 #include "model/configuration.h"
 #include "model/navigation_tree.h"
 
@@ -35,15 +35,15 @@ bool algorithmListCellsEditable(const RelayAlgorithm &algorithm);
 
 // Per-algorithm page.
 struct AlgorithmView {
-    QString caption;                 // "Алгоритм n"
+    QString caption;                  // "Алгоритм n"
     QList<AlgorithmType> typeChoices; // the six types other than "Не используется"
     AlgorithmType type = AlgorithmType::NotUsed;
     QList<EventSource> sourceChoices; // "Раздел", "Список зон", "Пользователь"
     QList<bool> sourceEnabled;        // parallel to sourceChoices
     EventSource source = EventSource::None;
     bool listsEnabled = false;
-    QStringList onList;  // "Включение реле:", "Список пуст" when empty
-    QStringList offList; // "Выключение реле:"
+    QStringList onList;    // "Включение реле:", "Список пуст" when empty
+    QStringList offList;   // "Выключение реле:"
     QString listMenuEntry; // context menu of the lists: "Добавить / Удалить "
 };
 AlgorithmView algorithmView(const Configuration &config, int algorithm);
@@ -54,10 +54,10 @@ AlgorithmView algorithmView(const Configuration &config, int algorithm);
 enum class EventListTarget { AlgorithmOn, AlgorithmOff, DiallerExclusion };
 struct EventListView {
     EventListTarget target = EventListTarget::AlgorithmOn;
-    int algorithm = 0;              // 1..16 for the relay lists
+    int algorithm = 0; // 1..16 for the relay lists
     QString title;
-    QStringList names;              // the 55 catalogue events
-    QList<bool> checked;            // parallel to names
+    QStringList names;   // the 55 catalogue events
+    QList<bool> checked; // parallel to names
 
     int checkedCount() const;
     // Clicking an event's box. Returns the message shown when the click is
@@ -69,7 +69,7 @@ struct EventListView {
 // Opens the dialog with the stored events checked; nullopt for a relay list
 // of an algorithm whose type has no lists.
 std::optional<EventListView> openEventListDialog(const Configuration &config, EventListTarget target,
-                                                   int algorithm = 0);
+                                                 int algorithm = 0);
 // "Сохранить": the stored list is replaced by the checked events.
 void saveEventListDialog(Configuration &config, const EventListView &dialog);
 UserMessage eventListFullMessage();
@@ -83,7 +83,7 @@ void chooseRelayOutput(Configuration &config, int row, const RelayOutput &output
 // only with an algorithm that has a source kind.
 bool relayAlgorithmFieldAvailable(const Configuration &config, int row);
 bool relayObjectFieldAvailable(const Configuration &config, int row);
-QString relayAlgorithmFieldCaption(); // "  Алгоритм:"
+QString relayAlgorithmFieldCaption();                                  // "  Алгоритм:"
 QString relayObjectFieldCaption(const Configuration &config, int row); // "  Раздел:"...
 // Algorithm number committed: 1..16 sets it and clears the object; above 16
 // the message "Алгоритм не может быть больше 16" and nothing changes; 0

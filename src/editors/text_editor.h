@@ -4,10 +4,10 @@
 // раздело/зон"): up to 16 characters each, typed in place, padded with
 // blanks to 16 when the installer leaves the table.
 
+#include "common/user_message.h"
 #include "editors/cell_traits.h"
 #include "editors/grid_view.h"
 #include "editors/key_filters.h"
-#include "common/user_message.h"
 #include "model/configuration.h"
 
 #include <optional>

@@ -2,8 +2,8 @@
 
 // Small lookups of the navigation-tree nodes the editors keep in step.
 
-#include "model/node_texts.h"
 #include "model/navigation_tree.h"
+#include "model/node_texts.h"
 
 #include <QString>
 

@@ -4,7 +4,10 @@
 #include "tree_nodes.h"
 
 namespace {
-bool validUser(int u) { return u >= 1 && u <= UserCount; }
+bool validUser(int u)
+{
+    return u >= 1 && u <= UserCount;
+}
 
 bool isDecimal(const QString &text)
 {
@@ -18,8 +21,8 @@ bool isHex(const QString &text)
 {
     for (QChar c : text) {
         const bool digit = c >= QLatin1Char('0') && c <= QLatin1Char('9');
-        const bool letter = (c >= QLatin1Char('A') && c <= QLatin1Char('F'))
-                            || (c >= QLatin1Char('a') && c <= QLatin1Char('f'));
+        const bool letter
+            = (c >= QLatin1Char('A') && c <= QLatin1Char('F')) || (c >= QLatin1Char('a') && c <= QLatin1Char('f'));
         if (!digit && !letter)
             return false;
     }
@@ -37,18 +40,29 @@ bool passwordTakenByOther(const Configuration &config, int user, const QString &
 bool *rightFlag(UserRights &r, int right)
 {
     switch (right) {
-    case 0: return &r.Arm;
-    case 1: return &r.Disarm;
-    case 2: return &r.Bypass;
-    case 3: return &r.ViewLog;
-    case 4: return &r.ClearFaults;
-    case 5: return &r.RelayControl;
-    case 6: return &r.Administrator;
-    default: return nullptr;
+    case 0:
+        return &r.Arm;
+    case 1:
+        return &r.Disarm;
+    case 2:
+        return &r.Bypass;
+    case 3:
+        return &r.ViewLog;
+    case 4:
+        return &r.ClearFaults;
+    case 5:
+        return &r.RelayControl;
+    case 6:
+        return &r.Administrator;
+    default:
+        return nullptr;
     }
 }
 
-int nextRow(int user) { return user < UserCount ? user + 1 : user; }
+int nextRow(int user)
+{
+    return user < UserCount ? user + 1 : user;
+}
 } // namespace
 
 bool isValidPassword(const QString &password)
@@ -237,10 +251,15 @@ void setUserPartition(Configuration &config, int user, int partition, bool on)
 
 QStringList userColumnHeaders()
 {
-    QStringList h{QStringLiteral("Номер\rпользо-\rвателя"), QStringLiteral("\rПароль"), QStringLiteral("\rПост."),
-                  QStringLiteral("\rСнятие"), QStringLiteral("Исклю-\rчение\rзон"),
-                  QStringLiteral("Просмотр\rжурнала\rсобытий"), QStringLiteral("Очистка\rсобытий\rнеиспр."),
-                  QStringLiteral("Управ-\rление\rреле"), QStringLiteral("Админи-\rстратор")};
+    QStringList h{QStringLiteral("Номер\rпользо-\rвателя"),
+                  QStringLiteral("\rПароль"),
+                  QStringLiteral("\rПост."),
+                  QStringLiteral("\rСнятие"),
+                  QStringLiteral("Исклю-\rчение\rзон"),
+                  QStringLiteral("Просмотр\rжурнала\rсобытий"),
+                  QStringLiteral("Очистка\rсобытий\rнеиспр."),
+                  QStringLiteral("Управ-\rление\rреле"),
+                  QStringLiteral("Админи-\rстратор")};
     for (int p = 1; p <= PartitionCount; ++p)
         h << QStringLiteral("\r%1").arg(p);
     h << QStringLiteral("\rКод доступа");
@@ -272,9 +291,9 @@ GridView usersGrid(const Configuration &config, const PasswordDrafts &drafts)
 
 UserView userView(const Configuration &config, int user)
 {
-    static const char16_t *const rightCaptions[UserRightCount] = {
-        u"Постановка на охрану", u"Снятие с охраны", u"Исключение зон из охраны", u"Просмот журнала событий",
-        u"Очистка событий блоков", u"Управление реле", u"Права администратора"};
+    static const char16_t *const rightCaptions[UserRightCount]
+        = {u"Постановка на охрану",   u"Снятие с охраны", u"Исключение зон из охраны", u"Просмот журнала событий",
+           u"Очистка событий блоков", u"Управление реле", u"Права администратора"};
     UserView page;
     page.caption = TreeText::user(user);
     page.rightsCaption = QStringLiteral("Пароль и права пользователя");

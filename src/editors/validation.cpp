@@ -39,7 +39,7 @@ private:
     QStringList lines_;
 };
 
-template <typename Right>
+template<typename Right>
 PartitionSet coveredBy(const Configuration &config, Right right)
 {
     PartitionSet covered;
@@ -147,8 +147,8 @@ QStringList validateConfiguration(const Configuration &config)
         {&UserRights::ViewLog, u" ни один пользователь не иммет права просмотреть журнал событий."},
     };
     for (const auto &check : perPartition) {
-        const QList<int> missing =
-            missingFrom(inUse, coveredBy(config, [&](const UserRights &r) { return r.*check.right; }));
+        const QList<int> missing
+            = missingFrom(inUse, coveredBy(config, [&](const UserRights &r) { return r.*check.right; }));
         if (!missing.isEmpty())
             report.emitLine(QStringLiteral("] Раздел(ы) ") + joinNumbers(missing) + QString::fromUtf16(check.text));
     }

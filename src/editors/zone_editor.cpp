@@ -57,12 +57,18 @@ const QString &zoneNodeText(int z)
 bool zoneOption(const Zone &zone, ZoneOption option)
 {
     switch (option) {
-    case ZoneOption::CrossZone: return zone.CrossZone;
-    case ZoneOption::DoubleViolation: return zone.DoubleViolation;
-    case ZoneOption::ExcludableAtPartialArming: return zone.ExcludableAtPartialArming;
-    case ZoneOption::NotExcludable: return zone.NotExcludable;
-    case ZoneOption::AutoReset: return zone.AutoReset;
-    case ZoneOption::AutoRestore: return zone.AutoRestore;
+    case ZoneOption::CrossZone:
+        return zone.CrossZone;
+    case ZoneOption::DoubleViolation:
+        return zone.DoubleViolation;
+    case ZoneOption::ExcludableAtPartialArming:
+        return zone.ExcludableAtPartialArming;
+    case ZoneOption::NotExcludable:
+        return zone.NotExcludable;
+    case ZoneOption::AutoReset:
+        return zone.AutoReset;
+    case ZoneOption::AutoRestore:
+        return zone.AutoRestore;
     }
     return false;
 }
@@ -70,12 +76,24 @@ bool zoneOption(const Zone &zone, ZoneOption option)
 void setZoneOption(Zone &zone, ZoneOption option, bool on)
 {
     switch (option) {
-    case ZoneOption::CrossZone: zone.CrossZone = on; break;
-    case ZoneOption::DoubleViolation: zone.DoubleViolation = on; break;
-    case ZoneOption::ExcludableAtPartialArming: zone.ExcludableAtPartialArming = on; break;
-    case ZoneOption::NotExcludable: zone.NotExcludable = on; break;
-    case ZoneOption::AutoReset: zone.AutoReset = on; break;
-    case ZoneOption::AutoRestore: zone.AutoRestore = on; break;
+    case ZoneOption::CrossZone:
+        zone.CrossZone = on;
+        break;
+    case ZoneOption::DoubleViolation:
+        zone.DoubleViolation = on;
+        break;
+    case ZoneOption::ExcludableAtPartialArming:
+        zone.ExcludableAtPartialArming = on;
+        break;
+    case ZoneOption::NotExcludable:
+        zone.NotExcludable = on;
+        break;
+    case ZoneOption::AutoReset:
+        zone.AutoReset = on;
+        break;
+    case ZoneOption::AutoRestore:
+        zone.AutoRestore = on;
+        break;
     }
 }
 
@@ -101,9 +119,12 @@ void changeZoneType(Configuration &config, int z, ZoneType type)
 bool zoneCellEditable(const Zone &zone, ZoneColumn column)
 {
     switch (column) {
-    case ZoneColumn::Type: return true;
-    case ZoneColumn::Delay: return zone.Type == ZoneType::EntryExit || zone.Type == ZoneType::PassThrough;
-    default: return zone.Type != ZoneType::Off;
+    case ZoneColumn::Type:
+        return true;
+    case ZoneColumn::Delay:
+        return zone.Type == ZoneType::EntryExit || zone.Type == ZoneType::PassThrough;
+    default:
+        return zone.Type != ZoneType::Off;
     }
 }
 

@@ -5,9 +5,9 @@
 // with its tree nodes and the zone-type cascade, and which zone-table cells
 // may open an editor.
 
+#include "common/user_message.h"
 #include "model/configuration.h"
 #include "model/navigation_tree.h"
-#include "common/user_message.h"
 
 #include <QString>
 
@@ -28,8 +28,17 @@ void setZoneOption(Zone &zone, ZoneOption option, bool on);
 void changeZoneType(Configuration &config, int zone, ZoneType type);
 
 // Zone-table columns, in table order.
-enum class ZoneColumn { Type, Loop, Delay, CrossZone, DoubleViolation, ExcludableAtPartialArming, NotExcludable,
-                        AutoReset, AutoRestore };
+enum class ZoneColumn {
+    Type,
+    Loop,
+    Delay,
+    CrossZone,
+    DoubleViolation,
+    ExcludableAtPartialArming,
+    NotExcludable,
+    AutoReset,
+    AutoRestore
+};
 // Whether selecting the cell opens an editor (drop-down or toggle).
 bool zoneCellEditable(const Zone &zone, ZoneColumn column);
 // Delay choices of the table's drop-down: "Т1","Т2" / "Т3","Т4" / none.
@@ -39,8 +48,8 @@ bool toggleZoneOptionCell(Configuration &config, int zone, ZoneOption option);
 
 // Single-zone page "Конф Зоны" after a type was chosen or a zone shown.
 struct ZonePageEnabling {
-    std::array<bool, 4> delays{};        // "Задержка Т1".."Т4"
-    std::array<bool, 4> loopTypes{};     // the four loop types
+    std::array<bool, 4> delays{};    // "Задержка Т1".."Т4"
+    std::array<bool, 4> loopTypes{}; // the four loop types
     std::array<bool, ZoneOptionCount> options{};
     bool partitionList = true;
 };
@@ -69,7 +78,7 @@ struct ZoneGroupDialogState {
     std::array<bool, ZoneOptionCount> options{};
 };
 struct ZoneGroupEnabling {
-    std::array<bool, 4> delays{};    // "Задержка Т1".."Т4"
+    std::array<bool, 4> delays{}; // "Задержка Т1".."Т4"
     std::array<bool, ZoneOptionCount> options{};
     bool loopTypes = true;
 };
@@ -99,5 +108,4 @@ void setPartitionZone(Configuration &config, NavigationTree &tree, int partition
 QString togglePartitionZone(Configuration &config, NavigationTree &tree, int partition, int zone);
 // "Выделить" (select = true) / "Отменить" over zones from..to of one
 // partition: each box that changes state performs the toggle.
-void setPartitionZoneRange(Configuration &config, NavigationTree &tree, int partition, int from, int to,
-                           bool select);
+void setPartitionZoneRange(Configuration &config, NavigationTree &tree, int partition, int from, int to, bool select);

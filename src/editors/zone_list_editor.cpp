@@ -8,8 +8,14 @@
 #include <algorithm>
 
 namespace {
-bool validList(int n) { return n >= 1 && n <= ZoneListCount; }
-bool validZone(int z) { return z >= 1 && z <= ZoneCount; }
+bool validList(int n)
+{
+    return n >= 1 && n <= ZoneListCount;
+}
+bool validZone(int z)
+{
+    return z >= 1 && z <= ZoneCount;
+}
 } // namespace
 
 QString zoneListHint(int list, int zone, bool member)

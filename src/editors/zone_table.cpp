@@ -6,7 +6,10 @@
 #include "model/node_texts.h"
 
 namespace {
-bool validZone(int z) { return z >= 1 && z <= ZoneCount; }
+bool validZone(int z)
+{
+    return z >= 1 && z <= ZoneCount;
+}
 
 QString optionCellText(const Zone &zone, ZoneOption option)
 {
@@ -98,10 +101,14 @@ bool chooseZoneTableEntry(Configuration &config, int z, ZoneColumn column, int c
     if (traits.kind != CellKind::Choice || choice < 0 || choice >= traits.choices.size())
         return false;
     switch (column) {
-    case ZoneColumn::Type: return setZoneTableType(config, z, ZoneType(choice));
-    case ZoneColumn::Loop: return setZoneLoopType(config, z, LoopType(choice + 1));
-    case ZoneColumn::Delay: return setZoneDelay(config, z, delayChoices(config.zone(z).Type).at(choice));
-    default: return false;
+    case ZoneColumn::Type:
+        return setZoneTableType(config, z, ZoneType(choice));
+    case ZoneColumn::Loop:
+        return setZoneLoopType(config, z, LoopType(choice + 1));
+    case ZoneColumn::Delay:
+        return setZoneDelay(config, z, delayChoices(config.zone(z).Type).at(choice));
+    default:
+        return false;
     }
 }
 

@@ -20,7 +20,10 @@ public:
     void clear() { text_.clear(); }
     QString text() const { return QString(reinterpret_cast<const QChar *>(text_.data()), qsizetype(text_.size())); }
 
-    void add(QStringView text) { text_.append(reinterpret_cast<const char16_t *>(text.utf16()), std::size_t(text.size())); }
+    void add(QStringView text)
+    {
+        text_.append(reinterpret_cast<const char16_t *>(text.utf16()), std::size_t(text.size()));
+    }
     void add(char16_t c) { text_.push_back(c); }
 
     // Text filled with blanks to width; a longer text is kept whole.

@@ -12,14 +12,14 @@
 
 // One 8-byte record as stored; every field is an unsigned byte.
 struct EventRecord {
-    quint8 p = 0;      // partition, or device type code for device events
-    quint8 z = 0;      // zone, or device / unit address
-    quint8 code = 0;   // event code
+    quint8 p = 0;    // partition, or device type code for device events
+    quint8 z = 0;    // zone, or device / unit address
+    quint8 code = 0; // event code
     quint8 minute = 0;
     quint8 hour = 0;
     quint8 day = 0;
     quint8 month = 0;
-    quint8 year = 0;   // year - 2000
+    quint8 year = 0; // year - 2000
 
     static constexpr int Size = 8;
 

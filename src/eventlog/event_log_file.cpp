@@ -25,19 +25,26 @@ FileDialogRequest openEventLogDialog(const QString &folder)
 
 FileDialogRequest saveEventLogDialog(const QString &folder)
 {
-    return {QStringLiteral("Сохранить журнал событий"), {QStringLiteral("Файл журнала событий (*.mag)")}, 0,
-            QStringLiteral("mag"), folder};
+    return {QStringLiteral("Сохранить журнал событий"),
+            {QStringLiteral("Файл журнала событий (*.mag)")},
+            0,
+            QStringLiteral("mag"),
+            folder};
 }
 
 FileDialogRequest exportTextDialog(const QString &folder)
 {
-    return {QStringLiteral("Сохранить в текстовый файл "), {QStringLiteral("Текстовый файл (*.txt)")}, 0,
-            QStringLiteral("txt"), folder};
+    return {QStringLiteral("Сохранить в текстовый файл "),
+            {QStringLiteral("Текстовый файл (*.txt)")},
+            0,
+            QStringLiteral("txt"),
+            folder};
 }
 
 UserMessage overwriteQuestion()
 {
-    return question(QStringLiteral("Файл с таким именем существует. Переписать ?"), QStringLiteral("Предупреждение..."));
+    return question(QStringLiteral("Файл с таким именем существует. Переписать ?"),
+                    QStringLiteral("Предупреждение..."));
 }
 
 EventLogLoadResult loadEventLogFile(const QString &path, EventLogBuffer &buffer)
@@ -70,8 +77,8 @@ EventLogLoadResult loadEventLogFile(const QString &path, EventLogBuffer &buffer)
 EventLogLoadResult saveEventLogFile(const QString &path, const EventLogBuffer &buffer)
 {
     EventLogLoadResult result;
-    const FileWriteResult written = writeFileAtomically(
-        path, QByteArray(reinterpret_cast<const char *>(buffer.data()), EventLogBuffer::Size));
+    const FileWriteResult written
+        = writeFileAtomically(path, QByteArray(reinterpret_cast<const char *>(buffer.data()), EventLogBuffer::Size));
     if (!written.ok()) {
         result.writeError = written.error;
         result.messages.append(infoMessage(

@@ -13,12 +13,11 @@
 #include <QString>
 #include <QStringList>
 
-
 // The folders are the data folder's "Журнал событий" and the data folder
 // itself for the export; the caller knows them.
-FileDialogRequest openEventLogDialog(const QString &folder = QString());  // "Открыть журнал событий"
-FileDialogRequest saveEventLogDialog(const QString &folder = QString());  // "Сохранить журнал событий"
-FileDialogRequest exportTextDialog(const QString &folder = QString());    // "Сохранить в текстовый файл "
+FileDialogRequest openEventLogDialog(const QString &folder = QString()); // "Открыть журнал событий"
+FileDialogRequest saveEventLogDialog(const QString &folder = QString()); // "Сохранить журнал событий"
+FileDialogRequest exportTextDialog(const QString &folder = QString()); // "Сохранить в текстовый файл "
 
 // Asked before a dialog-chosen file that exists is overwritten.
 UserMessage overwriteQuestion();

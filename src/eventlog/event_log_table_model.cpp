@@ -10,7 +10,10 @@ constexpr std::array<int, EventLogTableModel::ColumnCount> initialWidths{32, 394
 
 } // namespace
 
-EventLogTableModel::EventLogTableModel(QObject *parent) : QAbstractTableModel(parent), widths_(initialWidths) {}
+EventLogTableModel::EventLogTableModel(QObject *parent)
+    : QAbstractTableModel(parent)
+    , widths_(initialWidths)
+{ }
 
 int EventLogTableModel::rowCount(const QModelIndex &parent) const
 {
@@ -36,12 +39,18 @@ QVariant EventLogTableModel::data(const QModelIndex &index, int role) const
         return QString();
     const DecodedRow &row = log_.rows.at(index.row());
     switch (index.column()) {
-    case EventColumn: return row.event;
-    case PartitionColumn: return row.partition;
-    case ZoneColumn: return row.zone;
-    case TimeColumn: return row.time;
-    case DateColumn: return row.date;
-    default: return {};
+    case EventColumn:
+        return row.event;
+    case PartitionColumn:
+        return row.partition;
+    case ZoneColumn:
+        return row.zone;
+    case TimeColumn:
+        return row.time;
+    case DateColumn:
+        return row.date;
+    default:
+        return {};
     }
 }
 

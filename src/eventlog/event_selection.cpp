@@ -28,8 +28,12 @@ int selectionNumber(const QString &editText)
 }
 
 RecordSelector::RecordSelector(const LogSelection &s)
-    : mode_(s.mode), partition_(s.partition), zone_(s.zone), checked_(s.checkedKinds),
-      firstDay_(std::numeric_limits<qint64>::min()), lastDay_(std::numeric_limits<qint64>::max())
+    : mode_(s.mode)
+    , partition_(s.partition)
+    , zone_(s.zone)
+    , checked_(s.checkedKinds)
+    , firstDay_(std::numeric_limits<qint64>::min())
+    , lastDay_(std::numeric_limits<qint64>::max())
 {
     // The pickers show dates only, so both ends count by date: a time of day
     // left in "С:" must not hide records of the very day the user chose.

@@ -109,18 +109,30 @@ const std::array<QString, 256> &eventTexts()
 QString deviceTypeNameText(quint8 typeCode)
 {
     switch (typeCode) {
-    case 1: return QStringLiteral("Клавиатура");
-    case 2: return QStringLiteral("Блока реле");
-    case 3: return QStringLiteral("Блока световой индикации");
-    case 4: return QStringLiteral("Блока радиальных шлейфов");
-    case 5: return QStringLiteral("Модуля адресного шлейфа");
-    case 6: return QStringLiteral("Центрального блока");
-    case 7: return QStringLiteral("Блока радиоканальных шлейфов");
-    case 8: return QStringLiteral("Блока питания");
-    case 12: return QStringLiteral("Устройства пост/снятия");
-    case 13: return QStringLiteral("Модуля автодозвона");
-    case 14: return QStringLiteral("Блока контролируемых выходов");
-    default: return QString();
+    case 1:
+        return QStringLiteral("Клавиатура");
+    case 2:
+        return QStringLiteral("Блока реле");
+    case 3:
+        return QStringLiteral("Блока световой индикации");
+    case 4:
+        return QStringLiteral("Блока радиальных шлейфов");
+    case 5:
+        return QStringLiteral("Модуля адресного шлейфа");
+    case 6:
+        return QStringLiteral("Центрального блока");
+    case 7:
+        return QStringLiteral("Блока радиоканальных шлейфов");
+    case 8:
+        return QStringLiteral("Блока питания");
+    case 12:
+        return QStringLiteral("Устройства пост/снятия");
+    case 13:
+        return QStringLiteral("Модуля автодозвона");
+    case 14:
+        return QStringLiteral("Блока контролируемых выходов");
+    default:
+        return QString();
     }
 }
 

@@ -23,8 +23,9 @@ QString shownRecordsText(int shown, int total)
 
 QStringList logColumnTitles()
 {
-    return {QStringLiteral("№"),    QStringLiteral("Извещение прибора"), QStringLiteral("Раздел"),
-            QStringLiteral("Зона"), QStringLiteral("Время"),             QStringLiteral("Дата")};
+    return {QStringLiteral("№"),      QStringLiteral("Извещение прибора"),
+            QStringLiteral("Раздел"), QStringLiteral("Зона"),
+            QStringLiteral("Время"),  QStringLiteral("Дата")};
 }
 
 QStringList logSelectionLines(const LogSelection &selection)

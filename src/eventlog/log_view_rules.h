@@ -23,9 +23,9 @@ struct SelectionPanelState {
     bool toPicker = true;
     bool partitionLabel = false; // "По разделу:"
     bool partitionEdit = false;
-    bool zoneLabel = false;      // "По зоне:"
+    bool zoneLabel = false; // "По зоне:"
     bool zoneEdit = false;
-    bool eventLabel = false;     // "По извещению:"
+    bool eventLabel = false; // "По извещению:"
     bool eventList = false;
 
     friend bool operator==(const SelectionPanelState &, const SelectionPanelState &) = default;

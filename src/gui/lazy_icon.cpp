@@ -53,8 +53,7 @@ public:
         if (index < 0)
             return {};
         const QSize own(files_.at(index).first, files_.at(index).first);
-        return own.width() > size.width() || own.height() > size.height() ? own.scaled(size, Qt::KeepAspectRatio)
-                                                                          : own;
+        return own.width() > size.width() || own.height() > size.height() ? own.scaled(size, Qt::KeepAspectRatio) : own;
     }
 
     void paint(QPainter *painter, const QRect &rect, QIcon::Mode mode, QIcon::State state) override
@@ -107,8 +106,7 @@ class DeferredIconEngine : public QIconEngine
 public:
     explicit DeferredIconEngine(std::function<QIcon()> make)
         : state_(std::make_shared<State>(State{std::move(make), std::nullopt}))
-    {
-    }
+    { }
 
     QPixmap pixmap(const QSize &size, QIcon::Mode mode, QIcon::State state) override
     {
@@ -169,18 +167,39 @@ QIcon stylePictureIcon(QStyle::StandardPixmap standard)
     // The pictures Qt's common style draws these with, by file name stem.
     const char *stem = nullptr;
     switch (standard) {
-    case QStyle::SP_FileIcon: stem = "file"; break;
+    case QStyle::SP_FileIcon:
+        stem = "file";
+        break;
     case QStyle::SP_DirIcon:
-    case QStyle::SP_DirHomeIcon: stem = "dirclosed"; break;
-    case QStyle::SP_DialogOpenButton: stem = "standardbutton-open"; break;
-    case QStyle::SP_DialogSaveButton: stem = "standardbutton-save"; break;
-    case QStyle::SP_FileDialogContentsView: stem = "filecontents"; break;
-    case QStyle::SP_FileDialogDetailedView: stem = "viewdetailed"; break;
-    case QStyle::SP_FileDialogListView: stem = "viewlist"; break;
-    case QStyle::SP_ArrowDown: stem = "down"; break;
-    case QStyle::SP_ArrowUp: stem = "up"; break;
-    case QStyle::SP_ComputerIcon: stem = "computer"; break;
-    default: break;
+    case QStyle::SP_DirHomeIcon:
+        stem = "dirclosed";
+        break;
+    case QStyle::SP_DialogOpenButton:
+        stem = "standardbutton-open";
+        break;
+    case QStyle::SP_DialogSaveButton:
+        stem = "standardbutton-save";
+        break;
+    case QStyle::SP_FileDialogContentsView:
+        stem = "filecontents";
+        break;
+    case QStyle::SP_FileDialogDetailedView:
+        stem = "viewdetailed";
+        break;
+    case QStyle::SP_FileDialogListView:
+        stem = "viewlist";
+        break;
+    case QStyle::SP_ArrowDown:
+        stem = "down";
+        break;
+    case QStyle::SP_ArrowUp:
+        stem = "up";
+        break;
+    case QStyle::SP_ComputerIcon:
+        stem = "computer";
+        break;
+    default:
+        break;
     }
     QList<std::pair<int, QString>> files;
     if (stem) {
@@ -207,8 +226,8 @@ QIcon themeOrStyleIcon(const QString &themeName, const QString &styleName)
         if (!themed.isNull())
             return themed;
         bool known = false;
-        const int pixmap = QMetaEnum::fromType<QStyle::StandardPixmap>().keyToValue(styleName.toLatin1().constData(),
-                                                                                     &known);
+        const int pixmap
+            = QMetaEnum::fromType<QStyle::StandardPixmap>().keyToValue(styleName.toLatin1().constData(), &known);
         return known ? stylePictureIcon(QStyle::StandardPixmap(pixmap)) : QIcon();
     });
 }

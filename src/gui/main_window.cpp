@@ -10,21 +10,20 @@
 #include "app/recent_files.h"
 #include "app/unsaved_changes.h"
 #include "app/window_layout.h"
+#include "application_icon.h"
+#include "dialogs/about_dialog.h"
+#include "dialogs/comparison_dialog.h"
+#include "dialogs/help_window.h"
 #include "eventlog/event_log_file.h"
+#include "lazy_icon.h"
+#include "link/operation_thread.h"
+#include "module_commands.h"
 #include "navigation_tree_model.h"
 #include "pages/event_log_page.h"
 #include "pages/page_factory.h"
 #include "pane_focus_switch.h"
 #include "shortcut_guard.h"
 #include "widget_prompter.h"
-#include "dialogs/about_dialog.h"
-#include "dialogs/comparison_dialog.h"
-#include "dialogs/help_window.h"
-#include "application_icon.h"
-#include "lazy_icon.h"
-#include "module_commands.h"
-#include "link/operation_thread.h"
-#include "app/program_settings.h"
 
 #include <QAction>
 #include <QActionGroup>
@@ -478,26 +477,59 @@ void MainWindow::runCommand(Command command)
     // reads, saves, writes, compares or replaces.
     workspace_->commitPendingEdits();
     switch (command) {
-    case Command::NewConfiguration: newConfiguration(); break;
-    case Command::ChooseObject: chooseObject(); break;
-    case Command::OpenFile: openFile(); break;
-    case Command::SaveFile: saveFile(false); break;
-    case Command::SaveAs: saveFile(true); break;
-    case Command::Print: print(); break;
-    case Command::PrintPreview: printPreview(); break;
-    case Command::CompareWithFile: compareWithFile(); break;
-    case Command::Exit: close(); break;
-    case Command::ToolBarShown: toolBar_->setVisible(action(command)->isChecked()); break;
-    case Command::StatusBarShown: statusBar()->setVisible(action(command)->isChecked()); break;
-    case Command::ConfigurationView: setView(View::Configuration); break;
-    case Command::EventLogView: setView(View::EventLog); break;
+    case Command::NewConfiguration:
+        newConfiguration();
+        break;
+    case Command::ChooseObject:
+        chooseObject();
+        break;
+    case Command::OpenFile:
+        openFile();
+        break;
+    case Command::SaveFile:
+        saveFile(false);
+        break;
+    case Command::SaveAs:
+        saveFile(true);
+        break;
+    case Command::Print:
+        print();
+        break;
+    case Command::PrintPreview:
+        printPreview();
+        break;
+    case Command::CompareWithFile:
+        compareWithFile();
+        break;
+    case Command::Exit:
+        close();
+        break;
+    case Command::ToolBarShown:
+        toolBar_->setVisible(action(command)->isChecked());
+        break;
+    case Command::StatusBarShown:
+        statusBar()->setVisible(action(command)->isChecked());
+        break;
+    case Command::ConfigurationView:
+        setView(View::Configuration);
+        break;
+    case Command::EventLogView:
+        setView(View::EventLog);
+        break;
     case Command::WriteIdentification:
     case Command::ReadConfiguration:
     case Command::WriteConfiguration:
-    case Command::ReadEventLog: moduleCommand(command); break;
-    case Command::Help: showHelp(); break;
-    case Command::About: showAbout(); break;
-    case Command::RecentFiles: break;
+    case Command::ReadEventLog:
+        moduleCommand(command);
+        break;
+    case Command::Help:
+        showHelp();
+        break;
+    case Command::About:
+        showAbout();
+        break;
+    case Command::RecentFiles:
+        break;
     }
 }
 
@@ -618,11 +650,20 @@ void MainWindow::moduleCommand(Command command)
 {
     ModuleCommands *module = moduleCommands();
     switch (command) {
-    case Command::ReadConfiguration: module->readConfiguration(); break;
-    case Command::WriteConfiguration: module->writeConfiguration(); break;
-    case Command::ReadEventLog: module->readEventLog(); break;
-    case Command::WriteIdentification: module->writeIdentification(); break;
-    default: break;
+    case Command::ReadConfiguration:
+        module->readConfiguration();
+        break;
+    case Command::WriteConfiguration:
+        module->writeConfiguration();
+        break;
+    case Command::ReadEventLog:
+        module->readEventLog();
+        break;
+    case Command::WriteIdentification:
+        module->writeIdentification();
+        break;
+    default:
+        break;
     }
 }
 

@@ -8,8 +8,8 @@
 
 #include "app/command_states.h"
 #include "app/configuration_sections.h"
-#include "common/prompter.h"
 #include "app/workspace.h"
+#include "common/prompter.h"
 #include "pages/page_widget.h"
 
 #include <QMainWindow>

@@ -15,8 +15,7 @@ ModuleCommands::ModuleCommands(Workspace &workspace, Prompter &prompter, ModuleO
     , controller_(controller)
     , hooks_(std::move(hooks))
     , window_(window)
-{
-}
+{ }
 
 ModuleCommands::~ModuleCommands() = default;
 

@@ -5,9 +5,9 @@
 // the operation dialog, and the window shows what follows (a page, the log)
 // through its hooks and disables its commands meanwhile.
 
-#include "common/prompter.h"
 #include "app/module_procedures.h"
 #include "app/workspace.h"
+#include "common/prompter.h"
 #include "link/access_sequence.h"
 
 #include <QObject>

@@ -6,7 +6,7 @@
 #include <QAnyStringView>
 #include <QString>
 
-template <typename W>
+template<typename W>
 W *named(W *widget, QAnyStringView objectName, const QString &accessibleName)
 {
     widget->setObjectName(objectName);

@@ -36,8 +36,7 @@ bool textTakes(bool readOnly, ShortcutGuard::Key key)
 
 ShortcutGuard::ShortcutGuard(QObject *parent)
     : QObject(parent)
-{
-}
+{ }
 
 bool ShortcutGuard::widgetTakes(const QWidget *w, Key key)
 {

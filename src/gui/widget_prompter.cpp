@@ -2,9 +2,9 @@
 
 #include "dialogs/choose_object_dialog.h"
 #include "dialogs/decode_progress_dialog.h"
-#include "named_widget.h"
 #include "dialogs/object_description_dialog.h"
 #include "dialogs/print_preview.h"
+#include "named_widget.h"
 
 #include <QFileDialog>
 #include <QGuiApplication>
@@ -56,8 +56,7 @@ void prepareBox(QMessageBox &box, const UserMessage &message)
 
 WidgetPrompter::WidgetPrompter(QWidget *window)
     : window_(window)
-{
-}
+{ }
 
 void WidgetPrompter::inform(const UserMessage &message)
 {
@@ -91,7 +90,8 @@ SaveChangesAnswer WidgetPrompter::askSaveChanges(const UserMessage &question)
     prepareBox(box, question);
     box.setIcon(QMessageBox::Question);
     QPushButton *save = addButton(box, QStringLiteral("Сохранить"), QMessageBox::AcceptRole, "saveButton");
-    QPushButton *discard = addButton(box, QStringLiteral("Не сохранять"), QMessageBox::DestructiveRole, "discardButton");
+    QPushButton *discard
+        = addButton(box, QStringLiteral("Не сохранять"), QMessageBox::DestructiveRole, "discardButton");
     QPushButton *cancel = addButton(box, QStringLiteral("Отмена"), QMessageBox::RejectRole, "cancelButton");
     box.setDefaultButton(save);
     box.setEscapeButton(cancel);

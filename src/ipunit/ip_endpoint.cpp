@@ -146,8 +146,7 @@ std::optional<quint16> parsePortText(const QString &text)
     return quint16(*n);
 }
 
-std::optional<std::array<quint8, 4>> parseParameterAddress(const QString &text, const QString &field,
-                                                             QString *error)
+std::optional<std::array<quint8, 4>> parseParameterAddress(const QString &text, const QString &field, QString *error)
 {
     const auto bytes = parseParameterAddress(text);
     if (!bytes && error)

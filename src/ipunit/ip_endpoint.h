@@ -52,8 +52,7 @@ QString formatDottedAddress(const quint8 *fourBytes);
 // numbers 0..255 separated by points (nullopt when not).
 std::optional<std::array<quint8, 4>> parseParameterAddress(const QString &text);
 // The same, with a message naming field (e.g. "Маска:" or "--mask") in *error.
-std::optional<std::array<quint8, 4>> parseParameterAddress(const QString &text, const QString &field,
-                                                             QString *error);
+std::optional<std::array<quint8, 4>> parseParameterAddress(const QString &text, const QString &field, QString *error);
 
 // "Порт:" as a decimal number 0..65535 (surrounding blanks allowed); nullopt
 // for anything else.

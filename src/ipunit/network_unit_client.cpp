@@ -74,7 +74,7 @@ void NetworkUnitClient::load()
         // fails leaves the fields empty rather than showing stale settings.
         clearUnitData();
         target_ = (address_.contains(QLatin1Char(':')) ? QLatin1Char('[') + address_ + QLatin1Char(']') : address_)
-            + QLatin1Char(':') + QString::number(*port);
+                  + QLatin1Char(':') + QString::number(*port);
         pending_ = Pending::Connection;
         setState(State::Connecting, NetworkUnitTexts::stateConnecting());
         replyTimer_.start(replyTimeoutMs_);
@@ -166,8 +166,8 @@ void NetworkUnitClient::changePassword(const QString &current, const QString &re
     QString error;
     const auto currentField = Gn12::checkedPasswordField(current, NetworkUnitTexts::currentPasswordField(), &error);
     const auto newField = currentField
-        ? Gn12::checkedPasswordField(replacement, NetworkUnitTexts::newPasswordField(), &error)
-        : std::nullopt;
+                              ? Gn12::checkedPasswordField(replacement, NetworkUnitTexts::newPasswordField(), &error)
+                              : std::nullopt;
     if (!currentField || !newField) {
         refuseInput(error);
         return;
@@ -352,8 +352,8 @@ void NetworkUnitClient::onSocketError(QAbstractSocket::SocketError error)
 void NetworkUnitClient::onReplyTimeout()
 {
     const double seconds = replyTimeoutMs_ / 1000.0;
-    const QString text = state_ == State::Connecting ? NetworkUnitTexts::noConnection(seconds)
-                                                      : NetworkUnitTexts::noAnswer(seconds);
+    const QString text
+        = state_ == State::Connecting ? NetworkUnitTexts::noConnection(seconds) : NetworkUnitTexts::noAnswer(seconds);
     Q_EMIT requestTimedOut(text);
     fail(text);
 }

@@ -29,7 +29,8 @@
 
 #include <array>
 
-class NetworkUnitClient : public QObject {
+class NetworkUnitClient : public QObject
+{
     Q_OBJECT
 public:
     enum class State {
@@ -138,12 +139,12 @@ private:
     // What the client waits for, so a failure can say what it interrupted.
     enum class Pending {
         None,
-        Connection,     // load pressed, the connection not yet made
-        Load,           // requests 1, 5, 6
-        StoreStations,  // request 7 sent
-        StoreRoutes,    // reply 7 taken: the unit holds the new stations
-        Parameters,     // request 4 sent
-        Password,       // request 3 sent
+        Connection,    // load pressed, the connection not yet made
+        Load,          // requests 1, 5, 6
+        StoreStations, // request 7 sent
+        StoreRoutes,   // reply 7 taken: the unit holds the new stations
+        Parameters,    // request 4 sent
+        Password,      // request 3 sent
     };
 
     void onConnected();

@@ -15,14 +15,14 @@
 
 namespace Gn12 {
 
-constexpr quint8 RequestStart = 0x7A; // "z"
+constexpr quint8 RequestStart = 0x7A;  // "z"
 constexpr quint8 RequestMarker = 0x47; // "G"
-constexpr quint8 ReplyStart = 0x57;   // "W"
+constexpr quint8 ReplyStart = 0x57;    // "W"
 constexpr int PasswordFieldSize = 16;
 constexpr int PasswordOffset = 4;
 constexpr quint16 DefaultPort = 40000;
 constexpr int StationEntryCount = StationChannelCount * StationAddressCount; // 12
-constexpr int MinReplyLength = 5; // L of a reply that carries its code at 4
+constexpr int MinReplyLength = 5;                                            // L of a reply that carries its code at 4
 constexpr int MaxFrameSize = 255 + 2;
 
 enum RequestCode : quint8 {
@@ -38,11 +38,11 @@ enum RequestCode : quint8 {
 constexpr quint8 AccessDeniedReply = 255;
 
 // Offset L of the checksum for each request; the frame is L + 2 bytes long.
-constexpr int simpleRequestLength = 21;      // codes 1, 5, 6
-constexpr int stationsRequestLength = 93;    // code 7
-constexpr int routesRequestLength = 52;      // code 8
-constexpr int parametersRequestLength = 34;  // code 4
-constexpr int passwordRequestLength = 36;    // code 3
+constexpr int simpleRequestLength = 21;     // codes 1, 5, 6
+constexpr int stationsRequestLength = 93;   // code 7
+constexpr int routesRequestLength = 52;     // code 8
+constexpr int parametersRequestLength = 34; // code 4
+constexpr int passwordRequestLength = 36;   // code 3
 
 using StationTable = std::array<IpEndpoint, StationEntryCount>; // row r, column c at (r-1)*3 + (c-1)
 using RouteTable = std::array<NotificationRoute, NotificationKindCount>;
@@ -85,11 +85,11 @@ QByteArray buildPasswordRequest(quint8 sequence, const PasswordField &current, c
 
 enum class ReplyCheck {
     Accepted,
-    Malformed,       // shorter than its length byte says, or too short for a code
+    Malformed, // shorter than its length byte says, or too short for a code
     BadStart,
     BadChecksum,
     ForeignSequence,
-    BadStatus,       // dropped after the sequence number has advanced
+    BadStatus, // dropped after the sequence number has advanced
 };
 
 // Tests one reply in the unit's order: start byte, checksum, sequence number
@@ -103,7 +103,10 @@ bool hasValidChecksum(const QByteArray &frame);
 // l + 2 bytes at frame.
 bool checksumMatches(const char *frame, int l);
 
-inline quint8 replyCode(const QByteArray &frame) { return quint8(frame.at(4)); }
+inline quint8 replyCode(const QByteArray &frame)
+{
+    return quint8(frame.at(4));
+}
 
 // Reply payloads; nullopt when the reply is too short for its data.
 std::optional<UnitParameters> decodeParametersReply(const QByteArray &frame);

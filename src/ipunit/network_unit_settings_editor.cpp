@@ -18,18 +18,23 @@ struct ChoiceField {
 ChoiceField choiceField(Choice choice)
 {
     switch (choice) {
-    case Choice::Mode: return {&NetworkUnitSettings::Mode, 0, networkUnitModeCaptions().size()};
-    case Choice::Attempts: return {&NetworkUnitSettings::Attempts, 1, NetworkUnitSettingsCaptions::attemptsItems().size()};
+    case Choice::Mode:
+        return {&NetworkUnitSettings::Mode, 0, networkUnitModeCaptions().size()};
+    case Choice::Attempts:
+        return {&NetworkUnitSettings::Attempts, 1, NetworkUnitSettingsCaptions::attemptsItems().size()};
     case Choice::SeriesCount:
         return {&NetworkUnitSettings::SeriesCount, 0, NetworkUnitSettingsCaptions::seriesCountItems().size()};
-    case Choice::RetryDelay: return {&NetworkUnitSettings::RetryDelay, 0, retryDelayCaptions().size()};
-    case Choice::SeriesDelay: return {&NetworkUnitSettings::SeriesDelay, 0, seriesDelayCaptions().size()};
-    case Choice::TestPeriod: return {&NetworkUnitSettings::TestPeriod, 0, testPeriodCaptions().size()};
+    case Choice::RetryDelay:
+        return {&NetworkUnitSettings::RetryDelay, 0, retryDelayCaptions().size()};
+    case Choice::SeriesDelay:
+        return {&NetworkUnitSettings::SeriesDelay, 0, seriesDelayCaptions().size()};
+    case Choice::TestPeriod:
+        return {&NetworkUnitSettings::TestPeriod, 0, testPeriodCaptions().size()};
     }
     Q_UNREACHABLE();
 }
 
-template <typename T>
+template<typename T>
 bool assign(T &target, const T &value)
 {
     if (target == value)

@@ -8,41 +8,116 @@
 namespace NetworkUnitTexts {
 
 // Load/store button.
-inline QString loadFirstCaption() { return QStringLiteral("Загрузить конфигурацию"); }
-inline QString loadCaption() { return QStringLiteral("Загрузить конфигурацию ГН-12"); }
-inline QString storeCaption() { return QStringLiteral("Сохранить конфигурацию ГН-12"); }
-inline QString changeParametersCaption() { return QStringLiteral("Изменить пар-ры соединения"); }
-inline QString changePasswordCaption() { return QStringLiteral("Изменить пароль доступа"); }
+inline QString loadFirstCaption()
+{
+    return QStringLiteral("Загрузить конфигурацию");
+}
+inline QString loadCaption()
+{
+    return QStringLiteral("Загрузить конфигурацию ГН-12");
+}
+inline QString storeCaption()
+{
+    return QStringLiteral("Сохранить конфигурацию ГН-12");
+}
+inline QString changeParametersCaption()
+{
+    return QStringLiteral("Изменить пар-ры соединения");
+}
+inline QString changePasswordCaption()
+{
+    return QStringLiteral("Изменить пароль доступа");
+}
 
 // Shown after "Соединение:".
-inline QString connectionLabel() { return QStringLiteral("Соединение:"); }
-inline QString stateNeverConnected() { return QStringLiteral("-----"); }
-inline QString stateClosed() { return QStringLiteral("----"); }
-inline QString stateConnecting() { return QStringLiteral("УСТ"); }
-inline QString stateConnected() { return QStringLiteral("ЕСТЬ"); }
+inline QString connectionLabel()
+{
+    return QStringLiteral("Соединение:");
+}
+inline QString stateNeverConnected()
+{
+    return QStringLiteral("-----");
+}
+inline QString stateClosed()
+{
+    return QStringLiteral("----");
+}
+inline QString stateConnecting()
+{
+    return QStringLiteral("УСТ");
+}
+inline QString stateConnected()
+{
+    return QStringLiteral("ЕСТЬ");
+}
 
 // Field captions.
-inline QString addressCaption() { return QStringLiteral("IP-адрес:"); }
-inline QString maskCaption() { return QStringLiteral("Маска:"); }
-inline QString gatewayCaption() { return QStringLiteral("Шлюз:"); }
-inline QString portCaption() { return QStringLiteral("Порт:"); }
+inline QString addressCaption()
+{
+    return QStringLiteral("IP-адрес:");
+}
+inline QString maskCaption()
+{
+    return QStringLiteral("Маска:");
+}
+inline QString gatewayCaption()
+{
+    return QStringLiteral("Шлюз:");
+}
+inline QString portCaption()
+{
+    return QStringLiteral("Порт:");
+}
 
 // Password prompts.
-inline QString storePromptTitle() { return QStringLiteral("Сохранение конфигурации ГН-12"); }
-inline QString passwordChangePromptTitle() { return QStringLiteral("Изменение пароля доступа ГН-12"); }
-inline QString passwordPrompt() { return QStringLiteral("Введите пароль доступа:"); }
-inline QString newPasswordPrompt() { return QStringLiteral("Введите новый пароль доступа:"); }
+inline QString storePromptTitle()
+{
+    return QStringLiteral("Сохранение конфигурации ГН-12");
+}
+inline QString passwordChangePromptTitle()
+{
+    return QStringLiteral("Изменение пароля доступа ГН-12");
+}
+inline QString passwordPrompt()
+{
+    return QStringLiteral("Введите пароль доступа:");
+}
+inline QString newPasswordPrompt()
+{
+    return QStringLiteral("Введите новый пароль доступа:");
+}
 
 // The unit's answers, all under one title.
-inline QString messageTitle() { return QStringLiteral("Сохранение конфигурации"); }
-inline QString configurationStored() { return QStringLiteral("Конфигурация сохранена."); }
-inline QString passwordChanged() { return QStringLiteral("Пароль доступа изменен."); }
-inline QString parametersStored() { return QStringLiteral("Параметры соединения сохранены."); }
-inline QString accessDenied() { return QStringLiteral("Конфигурация не сохранена. Нет доступа."); }
+inline QString messageTitle()
+{
+    return QStringLiteral("Сохранение конфигурации");
+}
+inline QString configurationStored()
+{
+    return QStringLiteral("Конфигурация сохранена.");
+}
+inline QString passwordChanged()
+{
+    return QStringLiteral("Пароль доступа изменен.");
+}
+inline QString parametersStored()
+{
+    return QStringLiteral("Параметры соединения сохранены.");
+}
+inline QString accessDenied()
+{
+    return QStringLiteral("Конфигурация не сохранена. Нет доступа.");
+}
 
 // Input errors found before anything is sent.
-inline QString inputErrorTitle() { return QStringLiteral("Ошибка ввода..."); }
-inline QString socketErrorTitle() { return QStringLiteral("Ошибка ..."); }
+inline QString inputErrorTitle()
+{
+    return QStringLiteral("Ошибка ввода...");
+}
+inline QString socketErrorTitle()
+{
+    return QStringLiteral("Ошибка ...");
+}
 
 } // namespace NetworkUnitTexts
 
@@ -85,8 +160,14 @@ inline QString stationCellRefused(const QString &row, const QString &column, con
 }
 
 // The password fields of store, parameter change and password change.
-inline QString currentPasswordField() { return QStringLiteral("Пароль доступа"); }
-inline QString newPasswordField() { return QStringLiteral("Новый пароль доступа"); }
+inline QString currentPasswordField()
+{
+    return QStringLiteral("Пароль доступа");
+}
+inline QString newPasswordField()
+{
+    return QStringLiteral("Новый пароль доступа");
+}
 inline QString passwordTooLong(const QString &field, int bytes)
 {
     return QStringLiteral("%1 длиннее 16 символов (%2).").arg(field).arg(bytes);
@@ -103,22 +184,33 @@ inline QString invalidHost(const QString &text)
 }
 inline QString ipv6NeedsBrackets(const QString &text)
 {
-    return QStringLiteral("\"%1\": адрес IPv6 с портом пишется в квадратных скобках, например [::1]:40000.")
-        .arg(text);
+    return QStringLiteral("\"%1\": адрес IPv6 с портом пишется в квадратных скобках, например [::1]:40000.").arg(text);
 }
 
 // The unit refused the password; the text fits the operation. Titled as an
 // error, so the window shows the error icon.
-inline QString accessErrorTitle() { return QStringLiteral("Ошибка доступа"); }
-inline QString passwordNotChanged() { return QStringLiteral("Пароль доступа не изменен. Нет доступа (неверный пароль)."); }
+inline QString accessErrorTitle()
+{
+    return QStringLiteral("Ошибка доступа");
+}
+inline QString passwordNotChanged()
+{
+    return QStringLiteral("Пароль доступа не изменен. Нет доступа (неверный пароль).");
+}
 inline QString parametersNotStored()
 {
     return QStringLiteral("Параметры соединения не сохранены. Нет доступа (неверный пароль).");
 }
-inline QString storeDenied() { return QStringLiteral("Конфигурация не сохранена. Нет доступа (неверный пароль)."); }
+inline QString storeDenied()
+{
+    return QStringLiteral("Конфигурация не сохранена. Нет доступа (неверный пароль).");
+}
 
 // The new password is asked twice.
-inline QString repeatPasswordPrompt() { return QStringLiteral("Повторите новый пароль доступа:"); }
+inline QString repeatPasswordPrompt()
+{
+    return QStringLiteral("Повторите новый пароль доступа:");
+}
 inline QString passwordsDiffer()
 {
     return QStringLiteral("Новый пароль и его повтор не совпадают. Пароль доступа не изменен.");
@@ -135,18 +227,29 @@ inline QString waitingForAnswer(double seconds)
 }
 
 // What went wrong with the exchange...
-inline QString unitClosedConnection() { return QStringLiteral("ГН-12 закрыл соединение."); }
+inline QString unitClosedConnection()
+{
+    return QStringLiteral("ГН-12 закрыл соединение.");
+}
 inline QString undecodableReply(int code, int length)
 {
-    return QStringLiteral("Ответ ГН-12 не распознан (код %1, длина %2 байт). Соединение закрыто.").arg(code).arg(length);
+    return QStringLiteral("Ответ ГН-12 не распознан (код %1, длина %2 байт). Соединение закрыто.")
+        .arg(code)
+        .arg(length);
 }
-inline QString cancelled() { return QStringLiteral("Обмен с ГН-12 прерван (Отмена)."); }
+inline QString cancelled()
+{
+    return QStringLiteral("Обмен с ГН-12 прерван (Отмена).");
+}
 inline QString socketFailure(const QString &target, const QString &reason)
 {
     return QStringLiteral("ГН-12 %1: %2.").arg(target, reason);
 }
 // ...and what it leaves behind.
-inline QString loadIncomplete() { return QStringLiteral("Настройки ГН-12 не загружены."); }
+inline QString loadIncomplete()
+{
+    return QStringLiteral("Настройки ГН-12 не загружены.");
+}
 inline QString storeNotConfirmed()
 {
     return QStringLiteral("Конфигурация не сохранена: ГН-12 не подтвердил запись адресов станций.");

@@ -68,8 +68,7 @@ const QStringList &routeChannelItems()
 
 const QStringList &routePriorityItems()
 {
-    static const QStringList items{QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("3"),
-                                   QStringLiteral("4")};
+    static const QStringList items{QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("3"), QStringLiteral("4")};
     return items;
 }
 

@@ -7,8 +7,8 @@
 #include <QStringList>
 
 constexpr int NotificationKindCount = 31;
-constexpr int StationChannelCount = 4;   // rows " IP1".." IP4"
-constexpr int StationAddressCount = 3;   // main and two reserve addresses
+constexpr int StationChannelCount = 4; // rows " IP1".." IP4"
+constexpr int StationAddressCount = 3; // main and two reserve addresses
 
 // The 31 kind names in wire order 1..31, as the routing table's rows show them.
 const QStringList &notificationKindNames();

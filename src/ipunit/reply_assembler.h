@@ -10,7 +10,8 @@
 
 #include <optional>
 
-class ReplyAssembler {
+class ReplyAssembler
+{
 public:
     void append(const QByteArray &bytes) { buffer_.append(bytes); }
     // The next complete reply with a valid checksum, or nullopt when more

@@ -3,9 +3,10 @@
 #include "link/serial_channel.h"
 
 ModuleExchange::ModuleExchange(SerialChannel &channel, LinkClock &clock, const std::atomic<bool> &cancel)
-    : channel_(channel), clock_(clock), cancel_(cancel)
-{
-}
+    : channel_(channel)
+    , clock_(clock)
+    , cancel_(cancel)
+{ }
 
 void ModuleExchange::reset()
 {
@@ -54,7 +55,8 @@ ExchangeResult ModuleExchange::exchange(const QByteArray &frame)
             break;
         }
         const qint64 left = deadline - clock_.nowMs();
-        const QByteArray chunk = channel_.receive(ReceiveRing::Capacity, int(qBound(qint64(0), left, qint64(PollSliceMs))));
+        const QByteArray chunk
+            = channel_.receive(ReceiveRing::Capacity, int(qBound(qint64(0), left, qint64(PollSliceMs))));
         takeIn(chunk);
         taken += int(chunk.size());
         if (framer_.replyComplete()) {

@@ -25,8 +25,8 @@ struct ExchangeResult {
     enum class Outcome { Reply, Timeout, Cancelled, WriteFailed };
     Outcome outcome = Outcome::Timeout;
     quint8 type = 0;
-    bool error = false;  // start byte 39, or a check failed before a later byte passed
-    QByteArray data;     // the 64 data bytes of a long reply
+    bool error = false; // start byte 39, or a check failed before a later byte passed
+    QByteArray data;    // the 64 data bytes of a long reply
 
     bool complete() const { return outcome == Outcome::Reply; }
     // A reply the operations accept: complete, of the expected type, error flag 0.

@@ -21,8 +21,8 @@ QByteArray blockOf(const QByteArray &buffer, qsizetype offset)
 // The limits of one transfer loop.
 struct ModuleOperation::Budget {
     int failureBudget;
-    int failures = 0;   // consecutive timeouts and refused writes
-    int faultyRun = 0;  // faulty complete replies since the last good one
+    int failures = 0;  // consecutive timeouts and refused writes
+    int faultyRun = 0; // faulty complete replies since the last good one
     TransferFailure lastFailure = TransferFailure::NoReply;
 
     bool spent() const { return failures >= failureBudget || faultyRun >= FaultyReplyBudget; }
@@ -61,9 +61,11 @@ OperationOutcome ModuleOperation::giveUp(const Budget &budget)
 
 ModuleOperation::ModuleOperation(SerialChannel &channel, LinkClock &clock, const std::atomic<bool> &cancel,
                                  OperationObserver *observer)
-    : channel_(channel), clock_(clock), cancel_(cancel), observer_(observer)
-{
-}
+    : channel_(channel)
+    , clock_(clock)
+    , cancel_(cancel)
+    , observer_(observer)
+{ }
 
 void ModuleOperation::setState(OperationResult &result, const QString &text)
 {
@@ -95,8 +97,9 @@ OperationResult ModuleOperation::run(const OperationRequest &request)
     setProgress(0, OperationText::InitialPercent);
     setState(result, OperationText::Searching);
 
-    const bool sizesRight = (request.code != OperationCode::WriteConfiguration || request.image.size() == ImageSize)
-        && (request.code != OperationCode::WriteProgramCode || request.programCode.size() == ProgramCodeSize);
+    const bool sizesRight
+        = (request.code != OperationCode::WriteConfiguration || request.image.size() == ImageSize)
+          && (request.code != OperationCode::WriteProgramCode || request.programCode.size() == ProgramCodeSize);
     Q_ASSERT(sizesRight);
     if (!sizesRight) {
         result.outcome = OperationOutcome::TransferFailed;
@@ -168,7 +171,8 @@ OperationResult ModuleOperation::run(const OperationRequest &request)
     else if (result.failure == TransferFailure::VerifyMismatch)
         setState(result, OperationText::VerifyFailed);
     else
-        setState(result, outcome == OperationOutcome::Completed ? OperationText::WriteDone : OperationText::WriteFailed);
+        setState(result,
+                 outcome == OperationOutcome::Completed ? OperationText::WriteDone : OperationText::WriteFailed);
     return result;
 }
 
@@ -294,9 +298,9 @@ OperationOutcome ModuleOperation::verifyConfiguration(ModuleExchange &exchange, 
     percentPrefix_ = OperationText::VerifyPercentPrefix;
     setProgress(0, percentText(0, 1));
     QByteArray readBack(ImageSize, '\0');
-    const OperationOutcome outcome = readBlocks(exchange, ModuleMap::ConfigurationAddress,
-                                                ModuleMap::ConfigurationBlocks, ConfigurationTimeoutBudget, false,
-                                                readBack);
+    const OperationOutcome outcome
+        = readBlocks(exchange, ModuleMap::ConfigurationAddress, ModuleMap::ConfigurationBlocks,
+                     ConfigurationTimeoutBudget, false, readBack);
     if (outcome != OperationOutcome::Completed)
         return outcome;
     for (int block = 0; block < ModuleMap::ConfigurationBlocks; ++block) {
@@ -329,8 +333,8 @@ OperationOutcome ModuleOperation::writeIdentification(ModuleExchange &exchange)
 OperationOutcome ModuleOperation::writeProgramCode(ModuleExchange &exchange, const QByteArray &program)
 {
     constexpr int totalBlocks = ProgramPartBlocks * ProgramParts;
-    qsizetype q = 0;      // buffer offset of the prepared frame
-    quint16 address = 0;  // wraps from 0xFFC0 to 0 between parts 2 and 3
+    qsizetype q = 0;     // buffer offset of the prepared frame
+    quint16 address = 0; // wraps from 0xFFC0 to 0 between parts 2 and 3
     QByteArray frame = writeBlockRequest(address, blockOf(program, q));
     int p = 0;
     int b = 0;
@@ -391,6 +395,6 @@ double verifiedWriteScheduleMs()
     // The read-back needs no second probe: it runs on the port already found.
     constexpr double byteMs = 10.0 * 1000.0 / 57600.0;
     constexpr double probe = 2 * Frame::ShortSize * byteMs;
-    return operationScheduleMs(OperationCode::WriteConfiguration) + operationScheduleMs(OperationCode::ReadConfiguration)
-        - probe;
+    return operationScheduleMs(OperationCode::WriteConfiguration)
+           + operationScheduleMs(OperationCode::ReadConfiguration) - probe;
 }

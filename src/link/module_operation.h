@@ -26,10 +26,10 @@ class OperationObserver
 {
 public:
     virtual ~OperationObserver() = default;
-    virtual void portTextChanged(const QString &) {}
-    virtual void stateTextChanged(const QString &) {}
+    virtual void portTextChanged(const QString &) { }
+    virtual void stateTextChanged(const QString &) { }
     // position 0..128 of the progress bar and the percent label text.
-    virtual void progressChanged(int, const QString &) {}
+    virtual void progressChanged(int, const QString &) { }
     // Between the parts of the program code: returns once the installer has
     // closed "Вставте диск N"; false stops the write.
     virtual bool diskChangeRequested(int) { return true; }
@@ -69,7 +69,7 @@ struct OperationResult {
     // The module was found and the transfer loop ran: a configuration read
     // then clears the current file name, whatever the loop's end.
     bool transferRan = false;
-    QString stateText;   // the last state label text
+    QString stateText;                               // the last state label text
     TransferFailure failure = TransferFailure::None; // set when TransferFailed
     // Blocks acknowledged or received before the loop ended (the
     // identification block counts as one); a failed transfer names it.

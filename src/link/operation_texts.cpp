@@ -40,9 +40,9 @@ std::optional<UserMessage> operationConfirmation(OperationCode code, bool nothin
                         QStringLiteral("Предупреждение"));
     case OperationCode::WriteConfiguration:
         if (changedSettings)
-            return question(
-                QStringLiteral("Данные МППЗУ будут перезаписаны. Изменится настроек: %1. Продолжить?").arg(*changedSettings),
-                QStringLiteral("Предупреждение"));
+            return question(QStringLiteral("Данные МППЗУ будут перезаписаны. Изменится настроек: %1. Продолжить?")
+                                .arg(*changedSettings),
+                            QStringLiteral("Предупреждение"));
         return question(QStringLiteral("Данные МППЗУ будут перезаписаны. Продолжить?"),
                         QStringLiteral("Предупреждение"));
     case OperationCode::WriteProgramCode:
@@ -152,14 +152,15 @@ UserMessage verifyFailedMessage(const OperationResult &result)
 {
     const QString title = failureTitle(OperationCode::WriteConfiguration);
     if (result.failure == TransferFailure::VerifyMismatch)
-        return infoMessage(QStringLiteral("Проверка записи: блок %1 из %2 (адрес %3) в МППЗУ отличается от "
-                                          "записанного. Запись не выполнена!!!\nМППЗУ содержит искажённую "
-                                          "конфигурацию: запишите конфигурацию ещё раз, прежде чем устанавливать "
-                                          "МППЗУ в прибор; если ошибка повторится, замените МППЗУ.")
-                               .arg(result.mismatchBlock + 1)
-                               .arg(ModuleMap::ConfigurationBlocks)
-                               .arg(hexAddress(ModuleMap::ConfigurationAddress + result.mismatchBlock * Frame::DataSize)),
-                           title);
+        return infoMessage(
+            QStringLiteral("Проверка записи: блок %1 из %2 (адрес %3) в МППЗУ отличается от "
+                           "записанного. Запись не выполнена!!!\nМППЗУ содержит искажённую "
+                           "конфигурацию: запишите конфигурацию ещё раз, прежде чем устанавливать "
+                           "МППЗУ в прибор; если ошибка повторится, замените МППЗУ.")
+                .arg(result.mismatchBlock + 1)
+                .arg(ModuleMap::ConfigurationBlocks)
+                .arg(hexAddress(ModuleMap::ConfigurationAddress + result.mismatchBlock * Frame::DataSize)),
+            title);
     const int failedAt = qMin(result.blocksDone + 1, int(ModuleMap::ConfigurationBlocks));
     return infoMessage(failureCause(result.failure)
                            + QStringLiteral(" Проверка записи прервана на блоке %1 из %2. Запись не подтверждена!!!\n")
@@ -203,7 +204,7 @@ std::optional<UserMessage> operationOutcomeMessage(OperationCode code, const Ope
     const int total = operationBlockCount(code);
     const int failedAt = qMin(result.blocksDone + 1, total);
     QString text = failureCause(result.failure) + QStringLiteral(" Сбой на блоке %1 из %2. ").arg(failedAt).arg(total)
-        + failureVerdict(code);
+                   + failureVerdict(code);
     if (writesSeveralBlocks(code))
         text += QLatin1Char('\n') + incompleteWriteNote(code);
     return infoMessage(text, failureTitle(code));

@@ -16,7 +16,9 @@ std::atomic<int> busyControllers{0};
 class TOperationComPortThread::Relay : public OperationObserver
 {
 public:
-    explicit Relay(TOperationComPortThread &thread) : thread_(thread) {}
+    explicit Relay(TOperationComPortThread &thread)
+        : thread_(thread)
+    { }
 
     void portTextChanged(const QString &text) override { Q_EMIT thread_.portTextChanged(text); }
     void stateTextChanged(const QString &text) override { Q_EMIT thread_.stateTextChanged(text); }
@@ -47,10 +49,11 @@ private:
 
 TOperationComPortThread::TOperationComPortThread(OperationRequest request, ChannelFactory channelFactory,
                                                  ClockFactory clockFactory, QObject *parent)
-    : QThread(parent), request_(std::move(request)), channelFactory_(std::move(channelFactory)),
-      clockFactory_(std::move(clockFactory))
-{
-}
+    : QThread(parent)
+    , request_(std::move(request))
+    , channelFactory_(std::move(channelFactory))
+    , clockFactory_(std::move(clockFactory))
+{ }
 
 TOperationComPortThread::~TOperationComPortThread()
 {
@@ -90,8 +93,8 @@ OperationResult TOperationComPortThread::result() const
 void TOperationComPortThread::run()
 {
     // The port object is made, used and destroyed on this thread.
-    std::unique_ptr<SerialChannel> channel =
-        channelFactory_ ? channelFactory_() : std::make_unique<SerialPortChannel>(serialDeviceList());
+    std::unique_ptr<SerialChannel> channel
+        = channelFactory_ ? channelFactory_() : std::make_unique<SerialPortChannel>(serialDeviceList());
     std::unique_ptr<LinkClock> clock = clockFactory_ ? clockFactory_() : std::make_unique<SteadyLinkClock>();
     Relay relay(*this);
     ModuleOperation operation(*channel, *clock, cancel_, &relay);
@@ -101,7 +104,8 @@ void TOperationComPortThread::run()
     result_ = result;
 }
 
-ModuleOperationController::ModuleOperationController(QObject *parent) : QObject(parent)
+ModuleOperationController::ModuleOperationController(QObject *parent)
+    : QObject(parent)
 {
     qRegisterMetaType<OperationResult>();
 }

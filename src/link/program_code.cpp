@@ -63,8 +63,8 @@ UserMessage HexLoadResult::message() const
 {
     if (ok)
         return {};
-    const QString where = line > 0 ? QStringLiteral("Ошибка в строке %1 файла: ").arg(line)
-                                   : QStringLiteral("Ошибка в файле: ");
+    const QString where
+        = line > 0 ? QStringLiteral("Ошибка в строке %1 файла: ").arg(line) : QStringLiteral("Ошибка в файле: ");
     return infoMessage(where + reason + QStringLiteral(". Код программы не записан!!!"),
                        QStringLiteral("Ошибка чтения..."));
 }
@@ -84,7 +84,7 @@ HexLoadResult loadIntelHex(const QByteArray &text, QByteArray &buffer)
     // 16 times its value; the later of the two holds.
     qint64 base = 0;
     bool linearPage2OrUp = false;
-    int endLine = 0;       // the end record, once seen
+    int endLine = 0; // the end record, once seen
     int lastRecordLine = 0;
     const QList<QByteArray> lines = text.split('\n');
     const auto refuse = [&](qsizetype index, const QString &reason) {

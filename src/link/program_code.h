@@ -27,8 +27,8 @@ constexpr int ChecksumOffset = 0x1FFC0;
 
 struct HexLoadResult {
     bool ok = false;
-    int line = 0;    // 1-based line of the fault, 0 when the fault is the file as a whole
-    QString reason;  // what is wrong, for the message
+    int line = 0;   // 1-based line of the fault, 0 when the fault is the file as a whole
+    QString reason; // what is wrong, for the message
     int dataRecords = 0;
 
     UserMessage message() const; // the refusal, for the window and the command line

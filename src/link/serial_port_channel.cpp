@@ -2,7 +2,9 @@
 
 #include "link/port_names.h"
 
-SerialPortChannel::SerialPortChannel(QStringList devices) : devices_(std::move(devices)) {}
+SerialPortChannel::SerialPortChannel(QStringList devices)
+    : devices_(std::move(devices))
+{ }
 
 SerialPortChannel::~SerialPortChannel()
 {

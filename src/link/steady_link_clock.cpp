@@ -12,7 +12,9 @@ qint64 steadyMs()
 }
 } // namespace
 
-SteadyLinkClock::SteadyLinkClock() : origin_(steadyMs()) {}
+SteadyLinkClock::SteadyLinkClock()
+    : origin_(steadyMs())
+{ }
 
 qint64 SteadyLinkClock::nowMs() const
 {

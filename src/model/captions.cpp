@@ -1,7 +1,7 @@
 #include "captions.h"
 
 namespace {
-template <typename E>
+template<typename E>
 QString pick(const QStringList &table, E value)
 {
     const int i = int(value);
@@ -11,21 +11,27 @@ QString pick(const QStringList &table, E value)
 
 const QStringList &zoneTypeCaptions()
 {
-    static const QStringList t{
-        QStringLiteral("Немедленной тревоги"), QStringLiteral("С зад. на вход-выход"),
-        QStringLiteral("С задержкой на проход"), QStringLiteral("24х часовая"),
-        QStringLiteral("24х часовая \"тихая\""), QStringLiteral("Пожарная"),
-        QStringLiteral("Саботажная"), QStringLiteral("Зависимая"),
-        QStringLiteral("Постановки/Снятия"), QStringLiteral("Технологическая"),
-        QStringLiteral("Сигнал-Газ"), QStringLiteral("Сигнал-Вода"),
-        QStringLiteral("УКПТ"), QStringLiteral("Выключена")};
+    static const QStringList t{QStringLiteral("Немедленной тревоги"),
+                               QStringLiteral("С зад. на вход-выход"),
+                               QStringLiteral("С задержкой на проход"),
+                               QStringLiteral("24х часовая"),
+                               QStringLiteral("24х часовая \"тихая\""),
+                               QStringLiteral("Пожарная"),
+                               QStringLiteral("Саботажная"),
+                               QStringLiteral("Зависимая"),
+                               QStringLiteral("Постановки/Снятия"),
+                               QStringLiteral("Технологическая"),
+                               QStringLiteral("Сигнал-Газ"),
+                               QStringLiteral("Сигнал-Вода"),
+                               QStringLiteral("УКПТ"),
+                               QStringLiteral("Выключена")};
     return t;
 }
 
 const QStringList &delayTimerCaptions()
 {
-    static const QStringList t{QString(), QStringLiteral("Т1"), QStringLiteral("Т2"),
-                               QStringLiteral("Т3"), QStringLiteral("Т4")};
+    static const QStringList t{QString(), QStringLiteral("Т1"), QStringLiteral("Т2"), QStringLiteral("Т3"),
+                               QStringLiteral("Т4")};
     return t;
 }
 
@@ -38,7 +44,7 @@ const QStringList &loopTypeCaptions()
 
 const QStringList &radioPeriodCaptions()
 {
-    static const QStringList t{QStringLiteral("10 сек"), QStringLiteral("15 сек"), QStringLiteral("30 сек"),
+    static const QStringList t{QStringLiteral("10 сек"),   QStringLiteral("15 сек"),  QStringLiteral("30 сек"),
                                QStringLiteral("1 минута"), QStringLiteral("5 минут"), QStringLiteral("10 минут")};
     return t;
 }
@@ -51,11 +57,10 @@ const QStringList &readerTypeCaptions()
 
 const QStringList &algorithmTypeCaptions()
 {
-    static const QStringList t{
-        QStringLiteral("По событиям с фиксацией"), QStringLiteral("По событиям с Т5"),
-        QStringLiteral("По событиям с Т6"), QStringLiteral("Сирена"),
-        QStringLiteral("Общая световая индикация"), QStringLiteral("Световая инд. по разделам"),
-        QStringLiteral("Не используется")};
+    static const QStringList t{QStringLiteral("По событиям с фиксацией"),  QStringLiteral("По событиям с Т5"),
+                               QStringLiteral("По событиям с Т6"),         QStringLiteral("Сирена"),
+                               QStringLiteral("Общая световая индикация"), QStringLiteral("Световая инд. по разделам"),
+                               QStringLiteral("Не используется")};
     return t;
 }
 
@@ -69,9 +74,9 @@ const QStringList &eventSourceCaptions()
 const QStringList &sabotageKindCaptions()
 {
     static const QStringList t{
-        QStringLiteral("Велнар ГН-1"), QStringLiteral("Велнар ГН-2"), QStringLiteral("Велнар ГН-3(ЕХ)"),
-        QStringLiteral("Велнар ГН-4"), QStringLiteral("Велнар ГН-5"), QStringLiteral("Велнар ГН-6"),
-        QStringLiteral("Велнар ГН-7"), QStringLiteral("Велнар ГН-8"), QStringLiteral("Велнар ГН-9"),
+        QStringLiteral("Велнар ГН-1"),  QStringLiteral("Велнар ГН-2"),         QStringLiteral("Велнар ГН-3(ЕХ)"),
+        QStringLiteral("Велнар ГН-4"),  QStringLiteral("Велнар ГН-5"),         QStringLiteral("Велнар ГН-6"),
+        QStringLiteral("Велнар ГН-7"),  QStringLiteral("Велнар ГН-8"),         QStringLiteral("Велнар ГН-9"),
         QStringLiteral("Велнар ГН-11"), QStringLiteral("Велнар ГН-12 (исп.2)")};
     return t;
 }
@@ -125,26 +130,46 @@ const QStringList &seriesDelayCaptions()
 const QStringList &networkUnitModeCaptions()
 {
     static const QStringList t{QStringLiteral("Автодозвон (только для ГН-12 исп.2)"),
-                               QStringLiteral("Постоянное соединение"),
-                               QStringLiteral("Авто-передача извещений")};
+                               QStringLiteral("Постоянное соединение"), QStringLiteral("Авто-передача извещений")};
     return t;
 }
 
 const QStringList &testPeriodCaptions()
 {
     static const QStringList t{QStringLiteral("Отключена"), QStringLiteral("15 мин"), QStringLiteral("30 мин"),
-                               QStringLiteral("60 мин"), QStringLiteral("2 часа"), QStringLiteral("6 часов"),
-                               QStringLiteral("12 часов"), QStringLiteral("24 часа")};
+                               QStringLiteral("60 мин"),    QStringLiteral("2 часа"), QStringLiteral("6 часов"),
+                               QStringLiteral("12 часов"),  QStringLiteral("24 часа")};
     return t;
 }
 
-QString caption(ZoneType t) { return pick(zoneTypeCaptions(), t); }
-QString caption(DelayTimer d) { return pick(delayTimerCaptions(), d); }
-QString caption(LoopType l) { return pick(loopTypeCaptions(), l); }
-QString caption(RadioPeriod p) { return pick(radioPeriodCaptions(), p); }
-QString caption(ReaderType r) { return pick(readerTypeCaptions(), r); }
-QString caption(AlgorithmType t) { return pick(algorithmTypeCaptions(), t); }
-QString caption(EventSource s) { return pick(eventSourceCaptions(), s); }
+QString caption(ZoneType t)
+{
+    return pick(zoneTypeCaptions(), t);
+}
+QString caption(DelayTimer d)
+{
+    return pick(delayTimerCaptions(), d);
+}
+QString caption(LoopType l)
+{
+    return pick(loopTypeCaptions(), l);
+}
+QString caption(RadioPeriod p)
+{
+    return pick(radioPeriodCaptions(), p);
+}
+QString caption(ReaderType r)
+{
+    return pick(readerTypeCaptions(), r);
+}
+QString caption(AlgorithmType t)
+{
+    return pick(algorithmTypeCaptions(), t);
+}
+QString caption(EventSource s)
+{
+    return pick(eventSourceCaptions(), s);
+}
 
 QString relayOutputCaption(const RelayOutput &output)
 {

@@ -8,20 +8,20 @@
 #include <QStringList>
 
 const QStringList &zoneTypeCaptions();
-const QStringList &delayTimerCaptions();      // "", "Т1".."Т4"
-const QStringList &loopTypeCaptions();        // "", "Адресный"...
+const QStringList &delayTimerCaptions(); // "", "Т1".."Т4"
+const QStringList &loopTypeCaptions();   // "", "Адресный"...
 const QStringList &radioPeriodCaptions();
 const QStringList &readerTypeCaptions();
 const QStringList &algorithmTypeCaptions();
-const QStringList &eventSourceCaptions();     // "", "Раздел", "Список зон", "Пользователь"
-const QStringList &sabotageKindCaptions();    // "Велнар ГН-1"...
+const QStringList &eventSourceCaptions();  // "", "Раздел", "Список зон", "Пользователь"
+const QStringList &sabotageKindCaptions(); // "Велнар ГН-1"...
 const QStringList &sirenTriggerLimitCaptions();
 const QStringList &sirenCentralRelayModeCaptions();
 const QStringList &keypadSoundModeCaptions();
 const QStringList &dialTypeCaptions();
 const QStringList &diallerProtocolCaptions();
-const QStringList &retryDelayCaptions();      // dialler and network unit
-const QStringList &seriesDelayCaptions();     // network unit
+const QStringList &retryDelayCaptions();  // dialler and network unit
+const QStringList &seriesDelayCaptions(); // network unit
 const QStringList &networkUnitModeCaptions();
 const QStringList &testPeriodCaptions();
 
@@ -34,8 +34,14 @@ QString caption(AlgorithmType t);
 QString caption(EventSource s);
 
 // Option cell texts of the zone table.
-inline QString optionOnText() { return QStringLiteral("Включено"); }
-inline QString optionOffText() { return QStringLiteral("------------"); }
+inline QString optionOnText()
+{
+    return QStringLiteral("Включено");
+}
+inline QString optionOffText()
+{
+    return QStringLiteral("------------");
+}
 
 // "ГН-1 Реле 1", "ГН-5 адр.2 реле 7", "ГН-11 адр.3 вых. 4", or "Не задан".
 QString relayOutputCaption(const RelayOutput &output);

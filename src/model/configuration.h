@@ -39,20 +39,30 @@ using EventList = QList<EventCode>;
 // Module kinds whose tamper can be supervised, in the list order that fixes
 // their bits ("Контроль саботажа блоков").
 enum class SabotageKind {
-    Gn1, Gn2, Gn3Ex, Gn4, Gn5, Gn6, Gn7, Gn8, Gn9, Gn11, Gn12v2,
+    Gn1,
+    Gn2,
+    Gn3Ex,
+    Gn4,
+    Gn5,
+    Gn6,
+    Gn7,
+    Gn8,
+    Gn9,
+    Gn11,
+    Gn12v2,
 };
 constexpr int SabotageKindCount = 11;
 
 struct DeviceComposition {
-    NumberSet<16> KeypadAddresses;          // ГН-2
-    NumberSet<4> RelayUnitAddresses;        // ГН-5
-    NumberSet<10> LoopExpanderExAddresses;  // ГН-3(ЕХ)
-    NumberSet<4> IndicationUnitAddresses;   // ГН-6
-    NumberSet<4> PowerUnitAddresses;        // ГН-7
-    NumberSet<16> ArmingDeviceAddresses;    // ГН-8
-    NumberSet<2> DiallerAddresses;          // ГН-9
-    NumberSet<8> OutputUnitAddresses;       // ГН-11
-    NumberSet<5> RadioExpanderAddresses;    // ГН-4.2
+    NumberSet<16> KeypadAddresses;             // ГН-2
+    NumberSet<4> RelayUnitAddresses;           // ГН-5
+    NumberSet<10> LoopExpanderExAddresses;     // ГН-3(ЕХ)
+    NumberSet<4> IndicationUnitAddresses;      // ГН-6
+    NumberSet<4> PowerUnitAddresses;           // ГН-7
+    NumberSet<16> ArmingDeviceAddresses;       // ГН-8
+    NumberSet<2> DiallerAddresses;             // ГН-9
+    NumberSet<8> OutputUnitAddresses;          // ГН-11
+    NumberSet<5> RadioExpanderAddresses;       // ГН-4.2
     bool AddressableLoopModulePresent = false; // ГН-13
     NumberSet<AddressableDetectorCount> AddressableDetectors;
     NumberSet<RadioDetectorCount> RadioDetectors;
@@ -213,9 +223,9 @@ struct RelayBinding {
 };
 
 struct SirenSettings {
-    int DelaySeconds = 1;  // 1..255
-    int RunMinutes = 1;    // 1..15
-    int TriggerLimit = 0;  // 0 "без ограничений", 1 "одно на зону", 2 "одно на раздел"
+    int DelaySeconds = 1; // 1..255
+    int RunMinutes = 1;   // 1..15
+    int TriggerLimit = 0; // 0 "без ограничений", 1 "одно на зону", 2 "одно на раздел"
     bool LowPowerOperation = false;
     bool InverseOperation = false;
     int CentralRelayMode = 0; // 0 "Сирена и световая инд.", 1 "Программируемые реле"
@@ -232,7 +242,7 @@ struct KeypadSettings {
     friend bool operator==(const KeypadSettings &, const KeypadSettings &) = default;
 };
 
-enum class DialType { Tone, Pulse }; // stored 0, 1
+enum class DialType { Tone, Pulse };             // stored 0, 1
 enum class DiallerProtocol { ContactId, Voice }; // stored 1, 2
 
 struct DiallerSettings {
@@ -243,7 +253,7 @@ struct DiallerSettings {
     int SeriesCount = 1;       // 0..3
     DialType Dial = DialType::Tone;
     bool WaitTone = false;
-    int RetryDelay = 0; // 0..3
+    int RetryDelay = 0;       // 0..3
     EventList ExcludedEvents; // at most 32, catalogue order
 
     friend bool operator==(const DiallerSettings &, const DiallerSettings &) = default;
@@ -293,23 +303,23 @@ struct ObjectDescription {
 
 struct Configuration {
     DeviceComposition Composition;
-    std::array<Zone, ZoneCount> Zones;                          // zone z at [z-1]
-    std::array<Partition, PartitionCount> Partitions;           // partition p at [p-1]
-    std::array<PartitionSet, KeypadCount> KeypadPartitions;     // keypad address a at [a-1]
+    std::array<Zone, ZoneCount> Zones;                      // zone z at [z-1]
+    std::array<Partition, PartitionCount> Partitions;       // partition p at [p-1]
+    std::array<PartitionSet, KeypadCount> KeypadPartitions; // keypad address a at [a-1]
     std::array<PartitionSet, ArmingDeviceCount> ArmingDevicePartitions;
     CentralReader Reader;
-    std::array<User, UserCount> Users;                          // user u at [u-1]
+    std::array<User, UserCount> Users; // user u at [u-1]
     std::array<ZoneSet, ZoneListCount> ZoneLists;
     std::array<RelayAlgorithm, AlgorithmCount> Algorithms;
     std::array<RelayBinding, RelayBindingCount> RelayBindings;
-    std::array<int, TimerCount> Timers{5, 5, 5, 5, 5, 5};       // T1..T6, seconds 0..255
+    std::array<int, TimerCount> Timers{5, 5, 5, 5, 5, 5}; // T1..T6, seconds 0..255
     SirenSettings Siren;
     KeypadSettings Keypad;
     DiallerSettings Dialler;
     NetworkUnitSettings NetworkUnit;
     std::array<RadioExpander, RadioExpanderCount> RadioExpanders;
-    ObjectDescription Description;      // read-only copy of the image area
-    QString InstallerPassword;          // read-only copy: six digits, or empty when unset
+    ObjectDescription Description; // read-only copy of the image area
+    QString InstallerPassword;     // read-only copy: six digits, or empty when unset
 
     Zone &zone(int z) { return Zones[size_t(z - 1)]; }
     const Zone &zone(int z) const { return Zones[size_t(z - 1)]; }

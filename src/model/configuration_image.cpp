@@ -47,11 +47,13 @@ QString ConfigurationImage::objectName() const
 
 const QStringList &ConfigurationImage::descriptionKeys()
 {
-    static const QStringList keys{
-        QStringLiteral("Наименование объекта"), QStringLiteral("Описание объекта"),
-        QStringLiteral("Адрес объекта"),        QStringLiteral("ФИО Хозоргана"),
-        QStringLiteral("Телефон Хозоргана"),    QStringLiteral("Примечание"),
-        QStringLiteral("Доп. информация об объекте")};
+    static const QStringList keys{QStringLiteral("Наименование объекта"),
+                                  QStringLiteral("Описание объекта"),
+                                  QStringLiteral("Адрес объекта"),
+                                  QStringLiteral("ФИО Хозоргана"),
+                                  QStringLiteral("Телефон Хозоргана"),
+                                  QStringLiteral("Примечание"),
+                                  QStringLiteral("Доп. информация об объекте")};
     return keys;
 }
 
@@ -60,8 +62,8 @@ void ConfigurationImage::writeDescription(const QStringList &values)
     std::memset(bytes_.data() + DescriptionOffset, 0, DescriptionLineCount * DescriptionLineLength);
     for (int i = 0; i < DescriptionLineCount; ++i) {
         const QString value = i < values.size() ? values.at(i) : QString();
-        const QByteArray line = toCp1251(descriptionKeys().at(i) + QLatin1Char('=') + value)
-                                    .left(DescriptionLineLength);
+        const QByteArray line
+            = toCp1251(descriptionKeys().at(i) + QLatin1Char('=') + value).left(DescriptionLineLength);
         std::memcpy(bytes_.data() + DescriptionOffset + i * DescriptionLineLength, line.constData(),
                     size_t(line.size()));
     }

@@ -7,7 +7,7 @@
 
 namespace {
 
-template <int N>
+template<int N>
 QJsonArray numbers(const NumberSet<N> &set)
 {
     QJsonArray out;
@@ -24,7 +24,7 @@ QJsonArray events(const EventList &list)
     return out;
 }
 
-template <size_t N>
+template<size_t N>
 QJsonArray texts(const std::array<QString, N> &list)
 {
     QJsonArray out;
@@ -110,7 +110,7 @@ QJsonArray partitions(const Configuration &c)
     return out;
 }
 
-template <size_t N>
+template<size_t N>
 QJsonArray rows(const std::array<PartitionSet, N> &table, const QString &key)
 {
     QJsonArray out;
@@ -132,14 +132,13 @@ QJsonArray users(const Configuration &c)
             {QStringLiteral("user"), u},
             {QStringLiteral("password"), user.Password},
             {QStringLiteral("card"), user.Card},
-            {QStringLiteral("rights"),
-             QJsonObject{{QStringLiteral("arm"), r.Arm},
-                         {QStringLiteral("disarm"), r.Disarm},
-                         {QStringLiteral("bypass"), r.Bypass},
-                         {QStringLiteral("viewLog"), r.ViewLog},
-                         {QStringLiteral("clearFaults"), r.ClearFaults},
-                         {QStringLiteral("relayControl"), r.RelayControl},
-                         {QStringLiteral("administrator"), r.Administrator}}},
+            {QStringLiteral("rights"), QJsonObject{{QStringLiteral("arm"), r.Arm},
+                                                   {QStringLiteral("disarm"), r.Disarm},
+                                                   {QStringLiteral("bypass"), r.Bypass},
+                                                   {QStringLiteral("viewLog"), r.ViewLog},
+                                                   {QStringLiteral("clearFaults"), r.ClearFaults},
+                                                   {QStringLiteral("relayControl"), r.RelayControl},
+                                                   {QStringLiteral("administrator"), r.Administrator}}},
             {QStringLiteral("partitions"), numbers(user.Partitions)},
         });
     }
@@ -185,13 +184,13 @@ QJsonObject general(const Configuration &c)
     return {
         {QStringLiteral("timers"), timers},
         {QStringLiteral("siren"),
-         QJsonObject{{QStringLiteral("delaySeconds"), s.DelaySeconds},
-                     {QStringLiteral("runMinutes"), s.RunMinutes},
-                     {QStringLiteral("triggerLimit"), pickCaption(sirenTriggerLimitCaptions(), s.TriggerLimit)},
-                     {QStringLiteral("lowPowerOperation"), s.LowPowerOperation},
-                     {QStringLiteral("inverseOperation"), s.InverseOperation},
-                     {QStringLiteral("centralRelayMode"),
-                      pickCaption(sirenCentralRelayModeCaptions(), s.CentralRelayMode)}}},
+         QJsonObject{
+             {QStringLiteral("delaySeconds"), s.DelaySeconds},
+             {QStringLiteral("runMinutes"), s.RunMinutes},
+             {QStringLiteral("triggerLimit"), pickCaption(sirenTriggerLimitCaptions(), s.TriggerLimit)},
+             {QStringLiteral("lowPowerOperation"), s.LowPowerOperation},
+             {QStringLiteral("inverseOperation"), s.InverseOperation},
+             {QStringLiteral("centralRelayMode"), pickCaption(sirenCentralRelayModeCaptions(), s.CentralRelayMode)}}},
         {QStringLiteral("keypad"),
          QJsonObject{{QStringLiteral("soundMode"), pickCaption(keypadSoundModeCaptions(), k.SoundMode)},
                      {QStringLiteral("soundTime"), k.SoundTime},
@@ -245,18 +244,17 @@ QJsonObject configurationToJson(const Configuration &c)
 {
     QJsonArray zoneLists;
     for (int l = 1; l <= ZoneListCount; ++l)
-        zoneLists.append(QJsonObject{{QStringLiteral("list"), l},
-                                     {QStringLiteral("zones"), numbers(c.ZoneLists[size_t(l - 1)])}});
+        zoneLists.append(
+            QJsonObject{{QStringLiteral("list"), l}, {QStringLiteral("zones"), numbers(c.ZoneLists[size_t(l - 1)])}});
     return {
         {QStringLiteral("composition"), composition(c)},
         {QStringLiteral("zones"), zones(c)},
         {QStringLiteral("partitions"), partitions(c)},
         {QStringLiteral("keypadPartitions"), rows(c.KeypadPartitions, QStringLiteral("keypad"))},
         {QStringLiteral("armingDevicePartitions"), rows(c.ArmingDevicePartitions, QStringLiteral("device"))},
-        {QStringLiteral("reader"),
-         QJsonObject{{QStringLiteral("enabled"), c.Reader.Enabled},
-                     {QStringLiteral("type"), caption(c.Reader.Type)},
-                     {QStringLiteral("partitions"), numbers(c.Reader.Partitions)}}},
+        {QStringLiteral("reader"), QJsonObject{{QStringLiteral("enabled"), c.Reader.Enabled},
+                                               {QStringLiteral("type"), caption(c.Reader.Type)},
+                                               {QStringLiteral("partitions"), numbers(c.Reader.Partitions)}}},
         {QStringLiteral("users"), users(c)},
         {QStringLiteral("zoneLists"), zoneLists},
         {QStringLiteral("algorithms"), algorithms(c)},
@@ -264,9 +262,8 @@ QJsonObject configurationToJson(const Configuration &c)
         {QStringLiteral("general"), general(c)},
         {QStringLiteral("dialler"), dialler(c)},
         {QStringLiteral("networkUnit"), networkUnit(c)},
-        {QStringLiteral("description"),
-         QJsonObject{{QStringLiteral("present"), c.Description.Present},
-                     {QStringLiteral("lines"), texts(c.Description.Lines)}}},
+        {QStringLiteral("description"), QJsonObject{{QStringLiteral("present"), c.Description.Present},
+                                                    {QStringLiteral("lines"), texts(c.Description.Lines)}}},
         {QStringLiteral("installerPassword"), c.InstallerPassword},
     };
 }

@@ -17,8 +17,7 @@ struct Table {
         for (int b = 0; b < 256; ++b) {
             const QString one = fromCp1251(QByteArray(1, char(b)));
             // Keep only bytes that decode to one character and encode back.
-            if (one.size() != 1 || one.at(0) == QChar::ReplacementCharacter
-                || toCp1251(one) != QByteArray(1, char(b)))
+            if (one.size() != 1 || one.at(0) == QChar::ReplacementCharacter || toCp1251(one) != QByteArray(1, char(b)))
                 continue;
             chars[size_t(b)] = one.at(0);
             bytes.insert(one.at(0).unicode(), quint8(b));

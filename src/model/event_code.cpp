@@ -79,9 +79,15 @@ const std::array<int, 256> &indexByCode()
 }
 } // namespace
 
-int eventCatalogueIndex(EventCode code) { return indexByCode()[code]; }
+int eventCatalogueIndex(EventCode code)
+{
+    return indexByCode()[code];
+}
 
-bool isCatalogued(EventCode code) { return eventCatalogueIndex(code) >= 0; }
+bool isCatalogued(EventCode code)
+{
+    return eventCatalogueIndex(code) >= 0;
+}
 
 int eventCodeByName(const QString &name)
 {

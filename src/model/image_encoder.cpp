@@ -22,18 +22,19 @@ class Encoder
 {
 public:
     Encoder(const Configuration &config, const NavigationTree &tree, ConfigurationImage &image)
-        : c_(config), tree_(tree), img_(image)
-    {
-    }
+        : c_(config)
+        , tree_(tree)
+        , img_(image)
+    { }
 
     std::optional<ConversionError> run();
 
 private:
     void fill(int offset, int length, quint8 value) { std::memset(img_.data() + offset, value, size_t(length)); }
     bool byteValue(int value, const QString &what, int offset);
-    template <int N, size_t M>
+    template<int N, size_t M>
     void addressList(const L::AddressList &list, const NumberSet<N> &present, const std::array<int, M> &order);
-    template <int N>
+    template<int N>
     void addressList(const L::AddressList &list, const NumberSet<N> &present);
     void composition();
     void zoneAttributes();
@@ -74,7 +75,7 @@ bool Encoder::byteValue(int value, const QString &what, int offset)
     return true;
 }
 
-template <int N, size_t M>
+template<int N, size_t M>
 void Encoder::addressList(const L::AddressList &list, const NumberSet<N> &present, const std::array<int, M> &order)
 {
     fill(list.listOffset(), list.Capacity, 0xFF);
@@ -85,7 +86,7 @@ void Encoder::addressList(const L::AddressList &list, const NumberSet<N> &presen
     img_[list.CountOffset] = quint8(slot);
 }
 
-template <int N>
+template<int N>
 void Encoder::addressList(const L::AddressList &list, const NumberSet<N> &present)
 {
     std::array<int, size_t(N)> ascending{};
@@ -145,8 +146,8 @@ void Encoder::zones()
                 byte |= 0x80;
             img_[L::ZoneTypes + z - 1] = quint8(byte);
         }
-        img_[L::LoopTypes + z - 1] =
-            quint8(zone.Loop == LoopType::None ? defaultLoopTypeCode(z) : loopTypeCode(zone.Loop));
+        img_[L::LoopTypes + z - 1]
+            = quint8(zone.Loop == LoopType::None ? defaultLoopTypeCode(z) : loopTypeCode(zone.Loop));
         notExcludable.set(z, zone.NotExcludable);
         excludable.set(z, zone.ExcludableAtPartialArming);
         autoReset.set(z, zone.AutoReset);
@@ -247,9 +248,9 @@ bool Encoder::users()
         writeBitSet(img_, base + 2, 4, user.Partitions);
         img_[base + 6] = quint8(u);
         const UserRights &r = user.Rights;
-        img_[base + 7] = quint8((r.Arm ? 0x01 : 0) | (r.Disarm ? 0x02 : 0) | (r.ViewLog ? 0x04 : 0)
-                                | (r.RelayControl ? 0x08 : 0) | (r.Bypass ? 0x10 : 0) | (r.ClearFaults ? 0x20 : 0)
-                                | (r.Administrator ? 0x40 : 0));
+        img_[base + 7]
+            = quint8((r.Arm ? 0x01 : 0) | (r.Disarm ? 0x02 : 0) | (r.ViewLog ? 0x04 : 0) | (r.RelayControl ? 0x08 : 0)
+                     | (r.Bypass ? 0x10 : 0) | (r.ClearFaults ? 0x20 : 0) | (r.Administrator ? 0x40 : 0));
     }
     return true;
 }

@@ -9,7 +9,7 @@
 #include <QString>
 
 // Number k of an n-byte set lives in byte offset + n-1 - (k-1)/8, bit (k-1)%8.
-template <int N>
+template<int N>
 void writeBitSet(ConfigurationImage &image, int offset, int length, const NumberSet<N> &set)
 {
     for (int i = 0; i < length; ++i)
@@ -19,7 +19,7 @@ void writeBitSet(ConfigurationImage &image, int offset, int length, const Number
             image[offset + length - 1 - (k - 1) / 8] |= quint8(1u << ((k - 1) % 8));
 }
 
-template <int N>
+template<int N>
 NumberSet<N> readBitSet(const ConfigurationImage &image, int offset, int length)
 {
     NumberSet<N> set;

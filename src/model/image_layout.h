@@ -29,16 +29,16 @@ constexpr int LoopTypes = 178;           // 80 bytes
 constexpr int NotExcludable = 258;       // 10-byte zone sets
 constexpr int ExcludableAtPartialArming = 268;
 constexpr int AutoReset = 278;
-constexpr int SabotageControl = 290; // 2 bytes
-constexpr int PartitionZoneCounts = 292; // 31 bytes
+constexpr int SabotageControl = 290;        // 2 bytes
+constexpr int PartitionZoneCounts = 292;    // 31 bytes
 constexpr int PartitionZoneCountsEnd = 323; // constant 160
-constexpr int PartitionZones = 326;  // 32 x 10
-constexpr int KeypadPartitions = 646; // 16 x 4
-constexpr int Algorithms = 710;       // 16 x 66
+constexpr int PartitionZones = 326;         // 32 x 10
+constexpr int KeypadPartitions = 646;       // 16 x 4
+constexpr int Algorithms = 710;             // 16 x 66
 constexpr int AlgorithmRecord = 66;
-constexpr int ZoneLists = 1766;       // 32 x 10
-constexpr int RelayBindings = 2086;   // 64 x 4
-constexpr int Users = 2342;           // 100 x 8
+constexpr int ZoneLists = 1766;     // 32 x 10
+constexpr int RelayBindings = 2086; // 64 x 4
+constexpr int Users = 2342;         // 100 x 8
 constexpr int UserRecords = 100;
 constexpr int TimersT1toT4 = 3142;
 constexpr int SirenDelay = 3146;
@@ -67,12 +67,12 @@ constexpr int ReaderType = 3237;
 constexpr int ReaderPartitions = 3238; // 4 bytes
 constexpr AddressList ArmingDevices{3242, 16};
 constexpr int ArmingDevicePartitions = 3260; // 16 x 4
-constexpr int ConstantOne = 3324;  // then 3325 = 0
-constexpr int DiallerExcludedEvents = 3326; // 32 bytes
-constexpr int AccountSuffixes = 3358;       // 32 bytes
+constexpr int ConstantOne = 3324;            // then 3325 = 0
+constexpr int DiallerExcludedEvents = 3326;  // 32 bytes
+constexpr int AccountSuffixes = 3358;        // 32 bytes
 constexpr AddressList OutputUnits{3390, 8};
-constexpr int RadioDetectors = 3400;        // 10 bytes
-constexpr int RadioPeriods = 3410;          // 40 nibble pairs
+constexpr int RadioDetectors = 3400; // 10 bytes
+constexpr int RadioPeriods = 3410;   // 40 nibble pairs
 constexpr int RadioLight = 3450;
 constexpr int RadioSound = 3460;
 constexpr int RadioExpanderSettings = 3470; // 5 x (network number, letter)
@@ -84,9 +84,9 @@ constexpr int NetworkDial = 3536;
 constexpr int NetworkDelays = 3537;
 constexpr int NetworkMode = 3538;
 constexpr int Description = 3648;
-constexpr int Cards = 4160;                 // 100 x 8
-constexpr int PartitionTexts = 6400;        // 32 x 16
-constexpr int ZoneTexts = 6912;             // 80 x 16
+constexpr int Cards = 4160;          // 100 x 8
+constexpr int PartitionTexts = 6400; // 32 x 16
+constexpr int ZoneTexts = 6912;      // 80 x 16
 
 // Check-box order of each address list as the encoder writes it.
 constexpr std::array<int, 16> KeypadOrder{1, 2, 8, 3, 4, 5, 6, 7, 9, 10, 11, 13, 12, 14, 15, 16};

@@ -55,9 +55,8 @@ void classify(NavigationTree::Node &node)
         NodeKind kind;
     };
     static const Prefix prefixes[] = {
-        {u"Зона ", NodeKind::Zone},           {u"Раздел ", NodeKind::Partition},
-        {u"Список зон ", NodeKind::ZoneList}, {u"Пользователь ", NodeKind::User},
-        {u"Алгоритм ", NodeKind::Algorithm},  {u"Адрес ", NodeKind::ModuleAddress},
+        {u"Зона ", NodeKind::Zone},         {u"Раздел ", NodeKind::Partition},   {u"Список зон ", NodeKind::ZoneList},
+        {u"Пользователь ", NodeKind::User}, {u"Алгоритм ", NodeKind::Algorithm}, {u"Адрес ", NodeKind::ModuleAddress},
     };
     for (const Prefix &p : prefixes) {
         const QStringView prefix(p.text);
@@ -72,7 +71,8 @@ void classify(NavigationTree::Node &node)
         }
     }
     const NavigationTree::Node *parent = node.parent;
-    if (parent && parent->parent && !parent->parent->parent && parent->indexInParent() == NavigationTree::CompositionNode)
+    if (parent && parent->parent && !parent->parent->parent
+        && parent->indexInParent() == NavigationTree::CompositionNode)
         node.kind = NodeKind::ModuleGroup;
 }
 
@@ -80,13 +80,11 @@ void classify(NavigationTree::Node &node)
 
 NavigationTree::NavigationTree()
     : root_(makeFixedNodes())
-{
-}
+{ }
 
 NavigationTree::NavigationTree(NavigationTree &&other) noexcept
     : root_(std::exchange(other.root_, makeFixedNodes()))
-{
-}
+{ }
 
 NavigationTree &NavigationTree::operator=(NavigationTree &&other) noexcept
 {
@@ -241,8 +239,8 @@ QString NavigationTree::dump() const
 {
     QString out;
     std::function<void(const Node *, int)> walk = [&](const Node *n, int depth) {
-        out += QString(depth * 2, QLatin1Char(' ')) + n->text + QStringLiteral(" [")
-               + QString::number(int(n->page)) + QStringLiteral("]\n");
+        out += QString(depth * 2, QLatin1Char(' ')) + n->text + QStringLiteral(" [") + QString::number(int(n->page))
+               + QStringLiteral("]\n");
         for (const auto &c : n->children)
             walk(c.get(), depth + 1);
     };

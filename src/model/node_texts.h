@@ -10,7 +10,7 @@
 
 namespace TreeText {
 
-template <int N>
+template<int N>
 std::array<QString, N + 1> makeNumbered(const char16_t *prefix)
 {
     std::array<QString, N + 1> texts;
@@ -61,9 +61,21 @@ inline const QString &algorithm(int n)
     return texts[size_t(clamp(n, 16))];
 }
 
-inline QString keypads() { return QStringLiteral("ГН-2"); }
-inline QString armingDevices() { return QStringLiteral("ГН-8"); }
-inline QString reader() { return QStringLiteral("Считыватель ГН-1"); }
-inline QString radioDetectors() { return QStringLiteral("Список радиоканальных извещателей"); }
+inline QString keypads()
+{
+    return QStringLiteral("ГН-2");
+}
+inline QString armingDevices()
+{
+    return QStringLiteral("ГН-8");
+}
+inline QString reader()
+{
+    return QStringLiteral("Считыватель ГН-1");
+}
+inline QString radioDetectors()
+{
+    return QStringLiteral("Список радиоканальных извещателей");
+}
 
 } // namespace TreeText

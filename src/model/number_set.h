@@ -6,7 +6,7 @@
 
 // A set of the numbers 1..N (zones, partitions, addresses...). Numbers outside
 // 1..N are never members: setting one is ignored, asking for one gives false.
-template <int N>
+template<int N>
 class NumberSet
 {
 public:

@@ -33,8 +33,8 @@ enum class NumericField {
 
 struct NumericFieldRule {
     qint64 minValue = 0;
-    qint64 maxValue = -1;   // -1: no value limit
-    int maxLength = -1;     // -1: no length limit
+    qint64 maxValue = -1;    // -1: no value limit
+    int maxLength = -1;      // -1: no length limit
     bool hexLetters = false; // A..F and a..f accepted
 };
 

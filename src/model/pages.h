@@ -6,7 +6,7 @@ enum class Page {
     Composition = 0,
     ZoneTable = 1,
     AddressableDetectors = 2,
-    PartitionZones = 3,   // one partition or one zone list
+    PartitionZones = 3, // one partition or one zone list
     Partitions = 4,
     ZoneSettings = 5,
     KeypadPartitions = 6, // one ГН-2

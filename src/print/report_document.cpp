@@ -15,7 +15,6 @@
 #include <QTextFrame>
 #include <QTextTable>
 
-
 namespace {
 
 constexpr qreal MarginMm = 15;

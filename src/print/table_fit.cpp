@@ -26,8 +26,9 @@ class WordMeter
 {
 public:
     WordMeter(const QTextDocument &document, const QPaintDevice &device)
-        : defaultFont_(document.defaultFont()), device_(device)
-    {}
+        : defaultFont_(document.defaultFont())
+        , device_(device)
+    { }
 
     // The widest piece of block's text no line may break, in pointSize
     // (when above 0) rather than the block's own size; whole: the text is
@@ -56,7 +57,9 @@ public:
 
 private:
     struct Font {
-        Font(const QFont &font, const QPaintDevice &device) : metrics(font, &device) {}
+        Font(const QFont &font, const QPaintDevice &device)
+            : metrics(font, &device)
+        { }
         QFontMetricsF metrics;
         QHash<QString, qreal> wholeTexts;
         QHash<QString, qreal> widestWords;
@@ -111,8 +114,7 @@ bool startsAt(const QTextTableCell &cell, int row, int column)
 // padding, spacing, what a cell adds to its text), as QTextDocument lays it
 // out on the device: a table of one-letter cells laid out in no width at
 // all is those letters and nothing else.
-qreal tableOverhead(const QTextDocument &document, const QTextTableFormat &format, int columns,
-                    QPaintDevice &device)
+qreal tableOverhead(const QTextDocument &document, const QTextTableFormat &format, int columns, QPaintDevice &device)
 {
     QTextDocument probe;
     probe.documentLayout()->setPaintDevice(&device);
@@ -140,7 +142,8 @@ bool fitTable(QTextDocument &document, QTextTable &table, WordMeter &meter, QPai
 
     // What the table takes beside its words, and a device unit a column
     // for rounding.
-    const qreal available = textWidth - 2 * document.documentMargin() - tableOverhead(document, format, columns, device) - columns;
+    const qreal available
+        = textWidth - 2 * document.documentMargin() - tableOverhead(document, format, columns, device) - columns;
 
     // The widest word of each column below the header, with the one-line
     // texts whole and, in case they must give way, broken between words.

@@ -94,23 +94,57 @@ private Q_SLOTS:
         QTest::addColumn<QString>("menu");
         QTest::addColumn<QString>("shortcut");
         QTest::addColumn<QString>("hint");
-        QTest::newRow("new") << Command::NewConfiguration << "Файл" << "" << "Создание новой конфигурации";
-        QTest::newRow("choose") << Command::ChooseObject << "Файл" << "" << "Выбор объекта";
-        QTest::newRow("open") << Command::OpenFile << "Файл" << "Ctrl+O" << "Открыть файл конфигурации или журнала событий";
-        QTest::newRow("save") << Command::SaveFile << "Файл" << "Ctrl+S" << "Сохранить в файл конфигурацию или журнал событий";
-        QTest::newRow("save as") << Command::SaveAs << "Файл" << "" << "";
-        QTest::newRow("print") << Command::Print << "Файл" << "Ctrl+P" << "Печать";
-        QTest::newRow("preview") << Command::PrintPreview << "Файл" << "" << "";
-        QTest::newRow("compare") << Command::CompareWithFile << "Файл" << "" << "";
-        QTest::newRow("exit") << Command::Exit << "Файл" << "Ctrl+X" << "";
-        QTest::newRow("configuration") << Command::ConfigurationView << "Вид" << "Ctrl+C" << "Конфигурация прибора";
-        QTest::newRow("log") << Command::EventLogView << "Вид" << "Ctrl+V" << "Просмотр журнала событий";
-        QTest::newRow("write id") << Command::WriteIdentification << "МППЗУ" << "" << "";
-        QTest::newRow("read config") << Command::ReadConfiguration << "МППЗУ" << "Ctrl+L" << "Считывание конфигурации с МППЗУ";
-        QTest::newRow("write config") << Command::WriteConfiguration << "МППЗУ" << "" << "Запись конфигурации на МППЗУ";
-        QTest::newRow("read log") << Command::ReadEventLog << "МППЗУ" << "Ctrl+M" << "Считывание журнала событий с МППЗУ";
-        QTest::newRow("help") << Command::Help << "Справка" << "F1" << "";
-        QTest::newRow("about") << Command::About << "Справка" << "" << "";
+        QTest::newRow("new") << Command::NewConfiguration << "Файл"
+                             << ""
+                             << "Создание новой конфигурации";
+        QTest::newRow("choose") << Command::ChooseObject << "Файл"
+                                << ""
+                                << "Выбор объекта";
+        QTest::newRow("open") << Command::OpenFile << "Файл"
+                              << "Ctrl+O"
+                              << "Открыть файл конфигурации или журнала событий";
+        QTest::newRow("save") << Command::SaveFile << "Файл"
+                              << "Ctrl+S"
+                              << "Сохранить в файл конфигурацию или журнал событий";
+        QTest::newRow("save as") << Command::SaveAs << "Файл"
+                                 << ""
+                                 << "";
+        QTest::newRow("print") << Command::Print << "Файл"
+                               << "Ctrl+P"
+                               << "Печать";
+        QTest::newRow("preview") << Command::PrintPreview << "Файл"
+                                 << ""
+                                 << "";
+        QTest::newRow("compare") << Command::CompareWithFile << "Файл"
+                                 << ""
+                                 << "";
+        QTest::newRow("exit") << Command::Exit << "Файл"
+                              << "Ctrl+X"
+                              << "";
+        QTest::newRow("configuration") << Command::ConfigurationView << "Вид"
+                                       << "Ctrl+C"
+                                       << "Конфигурация прибора";
+        QTest::newRow("log") << Command::EventLogView << "Вид"
+                             << "Ctrl+V"
+                             << "Просмотр журнала событий";
+        QTest::newRow("write id") << Command::WriteIdentification << "МППЗУ"
+                                  << ""
+                                  << "";
+        QTest::newRow("read config") << Command::ReadConfiguration << "МППЗУ"
+                                     << "Ctrl+L"
+                                     << "Считывание конфигурации с МППЗУ";
+        QTest::newRow("write config") << Command::WriteConfiguration << "МППЗУ"
+                                      << ""
+                                      << "Запись конфигурации на МППЗУ";
+        QTest::newRow("read log") << Command::ReadEventLog << "МППЗУ"
+                                  << "Ctrl+M"
+                                  << "Считывание журнала событий с МППЗУ";
+        QTest::newRow("help") << Command::Help << "Справка"
+                              << "F1"
+                              << "";
+        QTest::newRow("about") << Command::About << "Справка"
+                               << ""
+                               << "";
     }
     void menusShortcutsAndHints()
     {
@@ -129,10 +163,10 @@ private Q_SLOTS:
         QStringList captions;
         for (const std::optional<Command> &item : layout)
             captions.append(item ? commandInfo(*item).caption : QStringLiteral("|"));
-        QCOMPARE(captions, (QStringList{"Новая конфигурация", "Выбрать объект...", "|", "Открыть файл...",
-                                        "Сохранить в файл...", "|", "Печать...", "|", "Считать конфигурацию",
-                                        "Запись конфигурации", "|", "Считать журнал событий", "|",
-                                        "Журнал событий", "Конфигурация прибора"}));
+        QCOMPARE(captions,
+                 (QStringList{"Новая конфигурация", "Выбрать объект...", "|", "Открыть файл...", "Сохранить в файл...",
+                              "|", "Печать...", "|", "Считать конфигурацию", "Запись конфигурации", "|",
+                              "Считать журнал событий", "|", "Журнал событий", "Конфигурация прибора"}));
         // Everything on the tool bar has its hint.
         for (const std::optional<Command> &item : layout)
             if (item)

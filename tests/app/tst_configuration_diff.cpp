@@ -3,8 +3,8 @@
 // equal configurations give none; bytes outside the model are reported.
 
 #include "app/configuration_diff.h"
-#include "support/small_configuration.h"
 #include "support/full_sample.h"
+#include "support/small_configuration.h"
 
 #include <QtTest>
 
@@ -88,10 +88,12 @@ const QList<EditCase> &editCases()
              saveEventListDialog(s.config, *dialog);
          },
          "algorithms", "Алгоритм 4: сп. событий выкл. реле +\"Тревога в зоне\"", node(NodeKind::Algorithm, 4)},
-        {"algorithm added",
-         [](SmallConfiguration &s) { setAlgorithmType(s.config, s.tree, 5, AlgorithmType::Siren); }, "algorithms",
-         "Алгоритм 5: добавлен", node(NodeKind::Algorithm, 5)},
-        {"relay line added", [](SmallConfiguration &s) { chooseRelayOutput(s.config, 3, RelayOutput{0, 2}); },
+        {"algorithm added", [](SmallConfiguration &s) { setAlgorithmType(s.config, s.tree, 5, AlgorithmType::Siren); },
+         "algorithms", "Алгоритм 5: добавлен", node(NodeKind::Algorithm, 5)},
+        {"relay line added",
+         [](SmallConfiguration &s) {
+             chooseRelayOutput(s.config, 3, RelayOutput{0, 2});
+         },
          "relays", "Строка 3: добавлена", page(Page::RelayWork)},
         {"zone list", [](SmallConfiguration &s) { toggleZoneListMember(s.config, s.tree, 6, 10); }, "zoneLists",
          "Список зон 6: зоны +10", node(NodeKind::ZoneList, 6)},
@@ -108,8 +110,8 @@ const QList<EditCase> &editCases()
         {"module address",
          [](SmallConfiguration &s) { setModulePresent(s.config, s.tree, ModuleKind::PowerUnit, 4, true); },
          "composition", "ГН-7: добавлен", module(NodeKind::ModuleGroup, QStringLiteral("ГН-7"))},
-        {"keypad partitions", [](SmallConfiguration &s) { setKeypadPartition(s.config, s.tree, 3, 1, true); },
-         "access", "ГН-2: Адрес 3: разделы +1", module(NodeKind::ModuleAddress, QStringLiteral("ГН-2"), 3)},
+        {"keypad partitions", [](SmallConfiguration &s) { setKeypadPartition(s.config, s.tree, 3, 1, true); }, "access",
+         "ГН-2: Адрес 3: разделы +1", module(NodeKind::ModuleAddress, QStringLiteral("ГН-2"), 3)},
         {"network number",
          [](SmallConfiguration &s) { setRadioExpanderNetworkNumber(s.config, 2, QStringLiteral("9")); },
          "radioExpanders", "ГН-4.2 с адресом 2: номер сети \"7\" → \"9\"",
@@ -187,8 +189,8 @@ private Q_SLOTS:
         buildSmallConfiguration(after);
         c.edit(after);
         const QList<ConfigurationDifference> differences = compareConfigurations(before.view(), after.view());
-        QCOMPARE(texts(differences), QStringList{QString::fromUtf8(c.section) + QStringLiteral(": ")
-                                                 + QString::fromUtf8(c.text)});
+        QCOMPARE(texts(differences),
+                 QStringList{QString::fromUtf8(c.section) + QStringLiteral(": ") + QString::fromUtf8(c.text)});
         QVERIFY(!differences.first().sectionTitle.isEmpty());
         QCOMPARE(differences.first().target, c.target);
     }

@@ -66,9 +66,9 @@ private Q_SLOTS:
         QCOMPARE(result.input.status, InputFileStatus::Ok);
         QCOMPARE(result.input.size, size);
         QCOMPARE(result.wrongSize(), size != 8192); // the command line warns about these
-        const QByteArray expected =
-            pattern(fromFile, '\x5A')
-            + (size == 8192 || size > 8192 ? QByteArray() : embeddedDefaultImage().mid(fromFile));
+        const QByteArray expected
+            = pattern(fromFile, '\x5A')
+              + (size == 8192 || size > 8192 ? QByteArray() : embeddedDefaultImage().mid(fromFile));
         QCOMPARE(image.toByteArray(), expected);
     }
 
@@ -108,8 +108,10 @@ private Q_SLOTS:
         QCOMPARE(result.input.status, InputFileStatus::NotRegular);
         QVERIFY(!result.wrongSize());
         QCOMPARE(image[100], quint8(9));
-        QCOMPARE(result.messages, (UserMessages{infoMessage(QStringLiteral("\"%1\" не является обычным файлом").arg(QDir::toNativeSeparators(path)),
-                                                            QStringLiteral("Ошибка чтения..."))}));
+        QCOMPARE(result.messages,
+                 (UserMessages{infoMessage(
+                     QStringLiteral("\"%1\" не является обычным файлом").arg(QDir::toNativeSeparators(path)),
+                     QStringLiteral("Ошибка чтения..."))}));
     }
 
     void unreadableIsNotMissing()
@@ -124,7 +126,8 @@ private Q_SLOTS:
         QVERIFY(!result.ok);
         QCOMPARE(result.input.status, InputFileStatus::Unreadable);
         QCOMPARE(result.messages.size(), 1);
-        QVERIFY2(result.messages.first().text.startsWith(QStringLiteral("Файл \"%1\" не удалось открыть для чтения (").arg(QDir::toNativeSeparators(path))),
+        QVERIFY2(result.messages.first().text.startsWith(
+                     QStringLiteral("Файл \"%1\" не удалось открыть для чтения (").arg(QDir::toNativeSeparators(path))),
                  qPrintable(result.messages.first().text));
     }
 

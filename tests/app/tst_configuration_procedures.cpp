@@ -89,8 +89,7 @@ struct WorkspaceState {
         , fileName(ws.currentFileName())
         , loaded(ws.isLoaded())
         , caption(ws.caption())
-    {
-    }
+    { }
 };
 
 const QString savedText = QStringLiteral("Файл конфигурации сохранен.");
@@ -476,7 +475,8 @@ private Q_SLOTS:
         s.fileNames = {cnf(QStringLiteral("гараж.cnf"))};
         QVERIFY(saveConfiguration(ws, s, SaveKind::Save));
         QCOMPARE(ws.caption(), QStringLiteral("Программа конфигурации ППКОП Велнар-А (Объект: Гараж)"));
-        const ConfigurationImage saved = ConfigurationImage::fromByteArray(readFileBytes(cnf(QStringLiteral("гараж.cnf"))));
+        const ConfigurationImage saved
+            = ConfigurationImage::fromByteArray(readFileBytes(cnf(QStringLiteral("гараж.cnf"))));
         QCOMPARE(saved.objectName(), QStringLiteral("Гараж"));
     }
 
@@ -603,7 +603,7 @@ private Q_SLOTS:
         QVERIFY(writeFileBytes(firstLine, describedImageBytes(QStringLiteral("Первая строка"), '\x01')));
         QVERIFY(writeFileBytes(undescribed, QByteArray(8192, '\0')));
         QVERIFY(writeFileBytes(objectListPath(),
-                          toCp1251(firstLine + "\r\n" + gone + "\r\n" + undescribed + "\r\n" + kept + "\r\n")));
+                               toCp1251(firstLine + "\r\n" + gone + "\r\n" + undescribed + "\r\n" + kept + "\r\n")));
 
         Workspace ws;
         ScriptedPrompter p;
@@ -675,8 +675,8 @@ private Q_SLOTS:
             << false << true << none << WriteCheck::Refused
             << QStringList{QStringLiteral("Проверка конфигурации прошла с ошибками!")};
         QTest::newRow("description demanded first")
-            << true << false << QList<std::optional<QStringList>>{named(QStringLiteral("Склад"))}
-            << WriteCheck::Proceed << QStringList{};
+            << true << false << QList<std::optional<QStringList>>{named(QStringLiteral("Склад"))} << WriteCheck::Proceed
+            << QStringList{};
         QTest::newRow("cancelled description stops before the error message")
             << false << false << QList<std::optional<QStringList>>{std::nullopt} << WriteCheck::Cancelled
             << QStringList{};

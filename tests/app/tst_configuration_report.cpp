@@ -98,9 +98,10 @@ ReportContent handMadeContent()
     zones.title = QStringLiteral("Зоны");
     zones.keyColumn = QStringLiteral("Зона");
     zones.columns = QStringList{QStringLiteral("Текст"), QStringLiteral("Тип"), QStringLiteral("Разделы")};
-    zones.rows = {row(QStringLiteral("Зона 5"), {QStringLiteral("Вход"), QStringLiteral("Входная"), QStringLiteral("1, 3")}),
-                  row(QStringLiteral("Зона 6"), {QStringLiteral("<b>&amp;</b>"), QStringLiteral("</td><td>x"), QString()}),
-                  row(QStringLiteral("Зона7 вне ряда"), {QStringLiteral("a\x01z\u200Ey"), QStringLiteral("Пожарная")})};
+    zones.rows
+        = {row(QStringLiteral("Зона 5"), {QStringLiteral("Вход"), QStringLiteral("Входная"), QStringLiteral("1, 3")}),
+           row(QStringLiteral("Зона 6"), {QStringLiteral("<b>&amp;</b>"), QStringLiteral("</td><td>x"), QString()}),
+           row(QStringLiteral("Зона7 вне ряда"), {QStringLiteral("a\x01z\u200Ey"), QStringLiteral("Пожарная")})};
     ConfigurationSection users;
     users.id = QStringLiteral("users");
     users.title = QStringLiteral("Пользователи");
@@ -201,10 +202,21 @@ private Q_SLOTS:
         QTest::addColumn<QString>("key");
         QTest::addColumn<QString>("column");
         QTest::addColumn<QString>("text");
-        QTest::newRow("zone type") << false << "Зоны" << "5" << "Тип зоны" << caption(ZoneType::Fire);
-        QTest::newRow("zone text from the file") << false << "Зоны" << "5" << "Текстовое описание" << "<Склад & офис>";
-        QTest::newRow("password hidden") << false << "Пользователи" << "1" << "Пароль" << "****";
-        QTest::newRow("password shown") << true << "Пользователи" << "1" << "Пароль" << "1234";
+        QTest::newRow("zone type") << false << "Зоны"
+                                   << "5"
+                                   << "Тип зоны" << caption(ZoneType::Fire);
+        QTest::newRow("zone text from the file") << false << "Зоны"
+                                                 << "5"
+                                                 << "Текстовое описание"
+                                                 << "<Склад & офис>";
+        QTest::newRow("password hidden") << false << "Пользователи"
+                                         << "1"
+                                         << "Пароль"
+                                         << "****";
+        QTest::newRow("password shown") << true << "Пользователи"
+                                        << "1"
+                                        << "Пароль"
+                                        << "1234";
     }
     void configurationRows()
     {
@@ -227,7 +239,8 @@ private Q_SLOTS:
         QTest::addColumn<QString>("password");
         QTest::addColumn<QStringList>("lines");
         QTest::newRow("errors") << "1234" << QStringList{"[1] К разделу(ам) 1 нет доступа ни с одной клавиатуры."};
-        QTest::newRow("a password the image cannot take") << "12a4"
+        QTest::newRow("a password the image cannot take")
+            << "12a4"
             << QStringList{"Ошибка преобразования: \"12a4\" не является допустимым значением (пароль пользователя 1)."};
     }
     void checkResult()

@@ -77,8 +77,8 @@ private Q_SLOTS:
             }
         }
         QCOMPARE(ids, (QStringList{"description", "composition", "access", "zones", "partitions", "users", "relays",
-                                   "algorithms", "zoneLists", "general", "dialler", "radioExpanders",
-                                   "radioDetectors", "networkUnit"}));
+                                   "algorithms", "zoneLists", "general", "dialler", "radioExpanders", "radioDetectors",
+                                   "networkUnit"}));
     }
 
     void cells_data()
@@ -88,11 +88,11 @@ private Q_SLOTS:
         QTest::addColumn<QString>("column");
         QTest::addColumn<QString>("text");
         const QString missing = QStringLiteral("<нет строки>");
-        const auto row = [](const char *name, const char *section, const char *key, const char *column,
-                            const QString &text) {
-            QTest::newRow(name) << QString::fromUtf8(section) << QString::fromUtf8(key) << QString::fromUtf8(column)
-                                << text;
-        };
+        const auto row
+            = [](const char *name, const char *section, const char *key, const char *column, const QString &text) {
+                  QTest::newRow(name) << QString::fromUtf8(section) << QString::fromUtf8(key)
+                                      << QString::fromUtf8(column) << text;
+              };
         row("object name", "description", "Наименование объекта", "Значение", "СКЛАД №2");
         row("empty description line", "description", "Примечание", "Значение", "");
         row("keypads", "composition", "ГН-2", "Адреса", "1, 3");
@@ -163,10 +163,12 @@ private Q_SLOTS:
     void membersAndNames()
     {
         const QList<ConfigurationSection> sections = configurationSections(small_.view());
-        const SectionRow *partition = findRow(*findSection(sections, QStringLiteral("partitions")), QStringLiteral("Раздел 3"));
+        const SectionRow *partition
+            = findRow(*findSection(sections, QStringLiteral("partitions")), QStringLiteral("Раздел 3"));
         QVERIFY(partition);
         QCOMPARE(partition->cells.at(1).members, std::optional<QList<int>>(QList<int>{5, 70}));
-        const SectionRow *algorithm = findRow(*findSection(sections, QStringLiteral("algorithms")), QStringLiteral("Алгоритм 4"));
+        const SectionRow *algorithm
+            = findRow(*findSection(sections, QStringLiteral("algorithms")), QStringLiteral("Алгоритм 4"));
         QVERIFY(algorithm);
         QCOMPARE(algorithm->cells.at(2).members, std::optional<QList<int>>(QList<int>{4}));
         QCOMPARE(algorithm->cells.at(2).memberTexts, QStringList{QStringLiteral("Пожар в зоне")});
@@ -180,10 +182,14 @@ private Q_SLOTS:
     {
         QTest::addColumn<QString>("key");
         QTest::addColumn<QString>("text");
-        QTest::newRow("absent keypad with partitions") << "ГН-2: Адрес 5" << "7";
-        QTest::newRow("absent ГН-8 with partitions") << "ГН-8: Адрес 2" << "1, 2";
-        QTest::newRow("absent keypad without partitions") << "ГН-2: Адрес 2" << "<нет строки>";
-        QTest::newRow("fitted keypad") << "ГН-2: Адрес 1" << "3";
+        QTest::newRow("absent keypad with partitions") << "ГН-2: Адрес 5"
+                                                       << "7";
+        QTest::newRow("absent ГН-8 with partitions") << "ГН-8: Адрес 2"
+                                                     << "1, 2";
+        QTest::newRow("absent keypad without partitions") << "ГН-2: Адрес 2"
+                                                          << "<нет строки>";
+        QTest::newRow("fitted keypad") << "ГН-2: Адрес 1"
+                                       << "3";
     }
     void absentDevicesKeepingPartitions()
     {
@@ -193,7 +199,8 @@ private Q_SLOTS:
         buildSmallConfiguration(s);
         s.config.KeypadPartitions[4] = PartitionSet{7};
         s.config.ArmingDevicePartitions[1] = PartitionSet{1, 2};
-        QCOMPARE(cellText(configurationSections(s.view()), QStringLiteral("access"), key, QStringLiteral("Разделы")), text);
+        QCOMPARE(cellText(configurationSections(s.view()), QStringLiteral("access"), key, QStringLiteral("Разделы")),
+                 text);
     }
 
     void passwords_data()
@@ -203,14 +210,33 @@ private Q_SLOTS:
         QTest::addColumn<QString>("key");
         QTest::addColumn<QString>("column");
         QTest::addColumn<QString>("text");
-        QTest::newRow("user password masked") << false << "users" << "Пользователь 12" << "Пароль" << "****";
-        QTest::newRow("user password shown") << true << "users" << "Пользователь 12" << "Пароль" << "1234";
-        QTest::newRow("card masked") << false << "users" << "Пользователь 12" << "Код доступа" << "****";
-        QTest::newRow("card shown") << true << "users" << "Пользователь 12" << "Код доступа" << "00112233AABBCC";
-        QTest::newRow("no card") << false << "users" << "Пользователь 11" << "Код доступа" << "";
-        QTest::newRow("installer password masked") << false << "description" << "Пароль установщика" << "Значение"
+        QTest::newRow("user password masked") << false << "users"
+                                              << "Пользователь 12"
+                                              << "Пароль"
+                                              << "****";
+        QTest::newRow("user password shown") << true << "users"
+                                             << "Пользователь 12"
+                                             << "Пароль"
+                                             << "1234";
+        QTest::newRow("card masked") << false << "users"
+                                     << "Пользователь 12"
+                                     << "Код доступа"
+                                     << "****";
+        QTest::newRow("card shown") << true << "users"
+                                    << "Пользователь 12"
+                                    << "Код доступа"
+                                    << "00112233AABBCC";
+        QTest::newRow("no card") << false << "users"
+                                 << "Пользователь 11"
+                                 << "Код доступа"
+                                 << "";
+        QTest::newRow("installer password masked") << false << "description"
+                                                   << "Пароль установщика"
+                                                   << "Значение"
                                                    << "****";
-        QTest::newRow("installer password shown") << true << "description" << "Пароль установщика" << "Значение"
+        QTest::newRow("installer password shown") << true << "description"
+                                                  << "Пароль установщика"
+                                                  << "Значение"
                                                   << "123456";
     }
     void passwords()
@@ -241,21 +267,48 @@ private Q_SLOTS:
         QTest::addColumn<QString>("section");
         QTest::addColumn<QString>("key");
         QTest::addColumn<QString>("node");
-        QTest::newRow("zone in a partition") << "zones" << "Зона 5" << "Разделы/Раздел 3/Зона 5";
-        QTest::newRow("zone without a node") << "zones" << "Зона 1" << "Конфигурация зон";
-        QTest::newRow("partition") << "partitions" << "Раздел 3" << "Разделы/Раздел 3";
-        QTest::newRow("partition without zones") << "partitions" << "Раздел 2" << "Разделы";
-        QTest::newRow("user") << "users" << "Пользователь 12" << "Пользователи/Пользователь 12";
-        QTest::newRow("algorithm") << "algorithms" << "Алгоритм 4" << "Алгоритмы работы реле/Алгоритм 4";
-        QTest::newRow("relay line") << "relays" << "Строка 2" << "Работа реле";
-        QTest::newRow("zone list") << "zoneLists" << "Список зон 6" << "Списки зон/Список зон 6";
-        QTest::newRow("keypad address") << "access" << "ГН-2: Адрес 3" << "Состав прибора/ГН-2/Адрес 3";
-        QTest::newRow("module group") << "composition" << "ГН-4.2" << "Состав прибора/ГН-4.2";
-        QTest::newRow("radio detector") << "radioDetectors" << "Адрес 20"
+        QTest::newRow("zone in a partition") << "zones"
+                                             << "Зона 5"
+                                             << "Разделы/Раздел 3/Зона 5";
+        QTest::newRow("zone without a node") << "zones"
+                                             << "Зона 1"
+                                             << "Конфигурация зон";
+        QTest::newRow("partition") << "partitions"
+                                   << "Раздел 3"
+                                   << "Разделы/Раздел 3";
+        QTest::newRow("partition without zones") << "partitions"
+                                                 << "Раздел 2"
+                                                 << "Разделы";
+        QTest::newRow("user") << "users"
+                              << "Пользователь 12"
+                              << "Пользователи/Пользователь 12";
+        QTest::newRow("algorithm") << "algorithms"
+                                   << "Алгоритм 4"
+                                   << "Алгоритмы работы реле/Алгоритм 4";
+        QTest::newRow("relay line") << "relays"
+                                    << "Строка 2"
+                                    << "Работа реле";
+        QTest::newRow("zone list") << "zoneLists"
+                                   << "Список зон 6"
+                                   << "Списки зон/Список зон 6";
+        QTest::newRow("keypad address") << "access"
+                                        << "ГН-2: Адрес 3"
+                                        << "Состав прибора/ГН-2/Адрес 3";
+        QTest::newRow("module group") << "composition"
+                                      << "ГН-4.2"
+                                      << "Состав прибора/ГН-4.2";
+        QTest::newRow("radio detector") << "radioDetectors"
+                                        << "Адрес 20"
                                         << "Состав прибора/Список радиоканальных извещателей/Адрес 20";
-        QTest::newRow("general page") << "general" << "На проход Т3, с" << "ППКОП Велнар-А";
-        QTest::newRow("object description") << "description" << "Адрес объекта" << "ППКОП Велнар-А";
-        QTest::newRow("dialler page without a node") << "dialler" << "Искл. извещ." << "Состав прибора";
+        QTest::newRow("general page") << "general"
+                                      << "На проход Т3, с"
+                                      << "ППКОП Велнар-А";
+        QTest::newRow("object description") << "description"
+                                            << "Адрес объекта"
+                                            << "ППКОП Велнар-А";
+        QTest::newRow("dialler page without a node") << "dialler"
+                                                     << "Искл. извещ."
+                                                     << "Состав прибора";
     }
     void targets()
     {

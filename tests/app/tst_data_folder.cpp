@@ -116,7 +116,8 @@ private Q_SLOTS:
         QVERIFY(QDir().mkpath(configurationFolder()));
         const QByteArray own(8192, '\x42');
         if (kind.startsWith(QStringLiteral("file:")))
-            QVERIFY(writeFileBytes(defaultImagePath(), own.left(kind.mid(5).toInt()) + QByteArray(qMax(0, kind.mid(5).toInt() - 8192), '\x42')));
+            QVERIFY(writeFileBytes(defaultImagePath(), own.left(kind.mid(5).toInt())
+                                                           + QByteArray(qMax(0, kind.mid(5).toInt() - 8192), '\x42')));
         else if (kind == QStringLiteral("folder"))
             QVERIFY(QDir().mkpath(defaultImagePath()));
         else if (kind == QStringLiteral("fifo"))

@@ -91,27 +91,43 @@ private Q_SLOTS:
         QTest::addColumn<QByteArray>("after");
 
         const QByteArray b123456("\x0C\x22\x38", 3);
-        QTest::newRow("stored") << b123456 << "123456" << "000799" << "000799" << saved << QByteArray("\x00\x07\x63", 3);
-        QTest::newRow("byte 5 matched by 05") << QByteArray("\x05\x05\x05", 3) << "050505" << "111111" << "111111"
-                                              << saved << QByteArray("\x0B\x0B\x0B", 3);
-        QTest::newRow("erased image takes any old password")
-            << QByteArray("\xFF\xFF\xFF", 3) << "987654" << "123456" << "123456" << saved << b123456;
-        QTest::newRow("wrong old password") << b123456 << "123457" << "111111" << "111111" << wrongOld << b123456;
+        QTest::newRow("stored") << b123456 << "123456"
+                                << "000799"
+                                << "000799" << saved << QByteArray("\x00\x07\x63", 3);
+        QTest::newRow("byte 5 matched by 05") << QByteArray("\x05\x05\x05", 3) << "050505"
+                                              << "111111"
+                                              << "111111" << saved << QByteArray("\x0B\x0B\x0B", 3);
+        QTest::newRow("erased image takes any old password") << QByteArray("\xFF\xFF\xFF", 3) << "987654"
+                                                             << "123456"
+                                                             << "123456" << saved << b123456;
+        QTest::newRow("wrong old password") << b123456 << "123457"
+                                            << "111111"
+                                            << "111111" << wrongOld << b123456;
         QTest::newRow("5 instead of 05 is not the same password")
-            << QByteArray("\x05\x05\x05", 3) << "5 5 5 " << "111111" << "111111" << allFields
-            << QByteArray("\x05\x05\x05", 3);
-        QTest::newRow("new differs from confirmation")
-            << b123456 << "123456" << "111111" << "111112" << mismatch << b123456;
-        QTest::newRow("wrong old is reported before mismatch")
-            << b123456 << "000000" << "111111" << "222222" << wrongOld << b123456;
-        QTest::newRow("five digits in old") << b123456 << "12345" << "111111" << "111111" << allFields << b123456;
-        QTest::newRow("five digits in confirmation, old wrong too")
-            << b123456 << "000000" << "111111" << "11111" << allFields << b123456;
-        QTest::newRow("empty fields") << b123456 << "" << "" << "" << allFields << b123456;
-        QTest::newRow("seven digits") << b123456 << "123456" << "1111111" << "1111111" << allFields << b123456;
-        QTest::newRow("pasted letters never reach the image")
-            << QByteArray("\xFF\xFF\xFF", 3) << "123456" << "12ab56" << "12ab56" << allFields
-            << QByteArray("\xFF\xFF\xFF", 3);
+            << QByteArray("\x05\x05\x05", 3) << "5 5 5 "
+            << "111111"
+            << "111111" << allFields << QByteArray("\x05\x05\x05", 3);
+        QTest::newRow("new differs from confirmation") << b123456 << "123456"
+                                                       << "111111"
+                                                       << "111112" << mismatch << b123456;
+        QTest::newRow("wrong old is reported before mismatch") << b123456 << "000000"
+                                                               << "111111"
+                                                               << "222222" << wrongOld << b123456;
+        QTest::newRow("five digits in old") << b123456 << "12345"
+                                            << "111111"
+                                            << "111111" << allFields << b123456;
+        QTest::newRow("five digits in confirmation, old wrong too") << b123456 << "000000"
+                                                                    << "111111"
+                                                                    << "11111" << allFields << b123456;
+        QTest::newRow("empty fields") << b123456 << ""
+                                      << ""
+                                      << "" << allFields << b123456;
+        QTest::newRow("seven digits") << b123456 << "123456"
+                                      << "1111111"
+                                      << "1111111" << allFields << b123456;
+        QTest::newRow("pasted letters never reach the image") << QByteArray("\xFF\xFF\xFF", 3) << "123456"
+                                                              << "12ab56"
+                                                              << "12ab56" << allFields << QByteArray("\xFF\xFF\xFF", 3);
     }
     void remember()
     {

@@ -47,10 +47,10 @@ private Q_SLOTS:
         QTest::addColumn<QByteArray>("bytes");
         QTest::addColumn<ModuleImageContent>("content");
 
-        QTest::newRow("a described configuration") << described("СКЛАД").toByteArray()
-                                                   << ModuleImageContent::Configuration;
-        QTest::newRow("described with an empty name") << described(QString()).toByteArray()
-                                                      << ModuleImageContent::Configuration;
+        QTest::newRow("a described configuration")
+            << described("СКЛАД").toByteArray() << ModuleImageContent::Configuration;
+        QTest::newRow("described with an empty name")
+            << described(QString()).toByteArray() << ModuleImageContent::Configuration;
         QTest::newRow("erased") << filled(0xFF).toByteArray() << ModuleImageContent::Erased;
         QTest::newRow("never written") << filled(0x00).toByteArray() << ModuleImageContent::Blank;
         QTest::newRow("the factory image without a description")

@@ -188,12 +188,10 @@ private Q_SLOTS:
         QTest::newRow("nothing loaded: no question, taken")
             << false << false << Ends::Completed << config << QList<bool>{} << true << QStringList{} << true << false
             << QString();
-        QTest::newRow("loaded, Yes: taken")
-            << true << false << Ends::Completed << config << QList<bool>{true} << true << QStringList{readQuestion}
-            << true << false << QString();
-        QTest::newRow("loaded, No: nothing sent")
-            << true << false << Ends::Completed << config << QList<bool>{false} << false
-            << QStringList{readQuestion} << false << true << QString();
+        QTest::newRow("loaded, Yes: taken") << true << false << Ends::Completed << config << QList<bool>{true} << true
+                                            << QStringList{readQuestion} << true << false << QString();
+        QTest::newRow("loaded, No: nothing sent") << true << false << Ends::Completed << config << QList<bool>{false}
+                                                  << false << QStringList{readQuestion} << false << true << QString();
         QTest::newRow("edits kept: nothing sent")
             << true << true << Ends::Completed << config << QList<bool>{} << false
             << QStringList{QStringLiteral("Сохранить изменения?")} << false << true << QString();
@@ -213,8 +211,8 @@ private Q_SLOTS:
             << true << false << Ends::NotFound << config << QList<bool>{true} << true << QStringList{readQuestion}
             << false << true << QStringLiteral("Ошибка чтения... МППЗУ не найдено: не ответил ни один");
         QTest::newRow("cancelled before the transfer: nothing said")
-            << true << false << Ends::CancelledEarly << config << QList<bool>{true} << true
-            << QStringList{readQuestion} << false << true << QString();
+            << true << false << Ends::CancelledEarly << config << QList<bool>{true} << true << QStringList{readQuestion}
+            << false << true << QString();
     }
 
     void readConfiguration()
@@ -263,7 +261,8 @@ private Q_SLOTS:
         if (taken) {
             QVERIFY(workspace.isLoaded());
             QVERIFY(!workspace.isEdited());
-            const QString name = holds == Holds::Configuration ? QStringLiteral("МАГАЗИН 7") : QStringLiteral("Без имени");
+            const QString name
+                = holds == Holds::Configuration ? QStringLiteral("МАГАЗИН 7") : QStringLiteral("Без имени");
             QVERIFY2(workspace.caption().contains(QStringLiteral("(Объект: %1)").arg(name)),
                      qPrintable(workspace.caption()));
         }
@@ -294,8 +293,8 @@ private Q_SLOTS:
         QTest::newRow("program code cancelled half-way") << program << Ends::CancelledMidway << "unknown";
         QTest::newRow("program code cancelled before") << program << Ends::CancelledEarly << "earlier";
         QTest::newRow("log read") << OperationCode::ReadEventLog << Ends::Completed << "earlier";
-        QTest::newRow("identification written") << OperationCode::WriteIdentificationCode << Ends::Completed
-                                                << "earlier";
+        QTest::newRow("identification written")
+            << OperationCode::WriteIdentificationCode << Ends::Completed << "earlier";
     }
 
     void moduleImageBookkeeping()
@@ -313,8 +312,8 @@ private Q_SLOTS:
         if (code == OperationCode::WriteConfiguration)
             request.image = written;
         const QByteArray data = code == OperationCode::ReadConfiguration ? read
-            : code == OperationCode::ReadEventLog                         ? QByteArray(16384, char(0x33))
-                                                                          : QByteArray();
+                                : code == OperationCode::ReadEventLog    ? QByteArray(16384, char(0x33))
+                                                                         : QByteArray();
 
         noteModuleImage(workspace, request, scripted(ends, data));
 
@@ -324,9 +323,9 @@ private Q_SLOTS:
             return;
         }
         QVERIFY(image);
-        const QByteArray expected = known == QLatin1String("read") ? read
-            : known == QLatin1String("written")                    ? written
-                                                                   : earlier;
+        const QByteArray expected = known == QLatin1String("read")      ? read
+                                    : known == QLatin1String("written") ? written
+                                                                        : earlier;
         QCOMPARE(image->toByteArray(), expected);
     }
 
@@ -348,12 +347,10 @@ private Q_SLOTS:
         QTest::newRow("programming errors: refused, nothing asked")
             << "errors" << QList<bool>{} << Ends::Completed << true << ModuleCommandEnd::Refused << QString()
             << QStringLiteral("Проверка конфигурации прошла с ошибками!");
-        QTest::newRow("no description, dialog cancelled")
-            << "undescribed" << QList<bool>{} << Ends::Completed << true << ModuleCommandEnd::Stopped << QString()
-            << QString();
-        QTest::newRow("No: nothing sent")
-            << "sound" << QList<bool>{false} << Ends::Completed << true << ModuleCommandEnd::Stopped << plain
-            << QString();
+        QTest::newRow("no description, dialog cancelled") << "undescribed" << QList<bool>{} << Ends::Completed << true
+                                                          << ModuleCommandEnd::Stopped << QString() << QString();
+        QTest::newRow("No: nothing sent") << "sound" << QList<bool>{false} << Ends::Completed << true
+                                          << ModuleCommandEnd::Stopped << plain << QString();
         QTest::newRow("Yes: written and checked")
             << "sound" << QList<bool>{true} << Ends::Completed << true << ModuleCommandEnd::Ran << plain << QString();
         QTest::newRow("Yes: written, check turned off")
@@ -367,9 +364,8 @@ private Q_SLOTS:
         QTest::newRow("cancelled half-way: said so")
             << "sound" << QList<bool>{true} << Ends::CancelledMidway << true << ModuleCommandEnd::Ran << plain
             << QStringLiteral("Запись конфигурации отменена. Запись не завершена!!!\n") + incomplete;
-        QTest::newRow("not found")
-            << "sound" << QList<bool>{true} << Ends::NotFound << true << ModuleCommandEnd::Ran << plain
-            << QStringLiteral("МППЗУ не найдено");
+        QTest::newRow("not found") << "sound" << QList<bool>{true} << Ends::NotFound << true << ModuleCommandEnd::Ran
+                                   << plain << QStringLiteral("МППЗУ не найдено");
     }
 
     void writeConfiguration()
@@ -394,7 +390,9 @@ private Q_SLOTS:
         } else if (setup == QLatin1String("known module")) {
             QVERIFY(workspace.encode());
             workspace.setModuleImage(workspace.image());
-            workspace.edit([](Configuration &c, NavigationTree &) { c.user(1).Rights.RelayControl = !c.user(1).Rights.RelayControl; });
+            workspace.edit([](Configuration &c, NavigationTree &) {
+                c.user(1).Rights.RelayControl = !c.user(1).Rights.RelayControl;
+            });
         }
         Module module;
         module.result = scripted(ends);
@@ -432,17 +430,18 @@ private Q_SLOTS:
 
         const auto cfg = OperationCode::ReadConfiguration;
         const QByteArray erased(8192, char(0xFF));
-        const QString intoFile = erasedQuestion + QStringLiteral(": МППЗУ не содержит конфигурации. Всё равно сохранить "
-                                                                 "считанные данные в файл?");
-        QTest::newRow("a configuration") << cfg << Ends::Completed << moduleBytes(Holds::Configuration)
-                                         << QList<bool>{} << true << QString() << QString();
+        const QString intoFile = erasedQuestion
+                                 + QStringLiteral(": МППЗУ не содержит конфигурации. Всё равно сохранить "
+                                                  "считанные данные в файл?");
+        QTest::newRow("a configuration") << cfg << Ends::Completed << moduleBytes(Holds::Configuration) << QList<bool>{}
+                                         << true << QString() << QString();
         QTest::newRow("erased, No") << cfg << Ends::Completed << erased << QList<bool>{false} << false << intoFile
                                     << QString();
         QTest::newRow("erased, Yes") << cfg << Ends::Completed << erased << QList<bool>{true} << true << intoFile
                                      << QString();
         QTest::newRow("a log of 0xFF: no question")
-            << OperationCode::ReadEventLog << Ends::Completed << QByteArray(16384, char(0xFF)) << QList<bool>{}
-            << true << QString() << QString();
+            << OperationCode::ReadEventLog << Ends::Completed << QByteArray(16384, char(0xFF)) << QList<bool>{} << true
+            << QString() << QString();
         QTest::newRow("broke off") << cfg << Ends::BrokeOff << QByteArray() << QList<bool>{} << false << QString()
                                    << QStringLiteral("Ошибка чтения... МППЗУ не отвечает. Сбой на блоке 11 из 128.");
     }
@@ -564,8 +563,8 @@ private Q_SLOTS:
         QCOMPARE(result.end, end);
         QCOMPARE(module.requests.size(), end == ModuleCommandEnd::Ran ? 1 : 0);
         // Asked only about a file that loaded, naming it.
-        QCOMPARE(questions(prompter_), answers.isEmpty() ? QStringList{}
-                                                         : QStringList{programCodeQuestion(QStringLiteral("gn1.hex")).text});
+        QCOMPARE(questions(prompter_),
+                 answers.isEmpty() ? QStringList{} : QStringList{programCodeQuestion(QStringLiteral("gn1.hex")).text});
         QVERIFY2(told.isEmpty() ? toldTitle(prompter_).isEmpty() : toldTitle(prompter_).contains(told),
                  qPrintable(toldTitle(prompter_)));
         if (end != ModuleCommandEnd::Ran) {

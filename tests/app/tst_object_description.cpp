@@ -38,10 +38,14 @@ private Q_SLOTS:
         QTest::addColumn<bool>("described");
         QTest::addColumn<QString>("first");
         QTest::addColumn<QString>("third");
-        QTest::newRow("description mode reads the image") << DescriptionMode::Description << true << "Склад 4" << "ул. Лесная=7";
-        QTest::newRow("description mode on undescribed image") << DescriptionMode::Description << false << "" << "";
-        QTest::newRow("new mode starts empty") << DescriptionMode::New << true << "" << "";
-        QTest::newRow("save mode starts empty") << DescriptionMode::Save << true << "" << "";
+        QTest::newRow("description mode reads the image") << DescriptionMode::Description << true << "Склад 4"
+                                                          << "ул. Лесная=7";
+        QTest::newRow("description mode on undescribed image") << DescriptionMode::Description << false << ""
+                                                               << "";
+        QTest::newRow("new mode starts empty") << DescriptionMode::New << true << ""
+                                               << "";
+        QTest::newRow("save mode starts empty") << DescriptionMode::Save << true << ""
+                                                << "";
     }
     void initialValues()
     {
@@ -99,13 +103,16 @@ private Q_SLOTS:
         const QString full0(43, u'ж');
         QTest::newRow("name grows to 43") << 0 << QString(42, u'ж') << full0 << true;
         QTest::newRow("name beyond 43") << 0 << full0 << full0 + u'ж' << false;
-        QTest::newRow("typed mid-text into a full name") << 0 << full0 << QString(20, u'ж') + u'Я' + QString(23, u'ж') << false;
+        QTest::newRow("typed mid-text into a full name")
+            << 0 << full0 << QString(20, u'ж') + u'Я' + QString(23, u'ж') << false;
         QTest::newRow("paste that overflows row 6") << 6 << QString() << QString(38, u'1') << false;
         QTest::newRow("paste that fits row 6") << 6 << QString() << QString(37, u'1') << true;
-        QTest::newRow("paste with a character outside the code page") << 1 << QString() << QStringLiteral("Дом 中") << false;
+        QTest::newRow("paste with a character outside the code page")
+            << 1 << QString() << QStringLiteral("Дом 中") << false;
         QTest::newRow("paste with a tab") << 1 << QString() << QStringLiteral("a\tb") << false;
         QTest::newRow("deleting from an over-long value") << 0 << QString(50, u'ж') << QString(49, u'ж') << true;
-        QTest::newRow("deleting around a control character") << 1 << QStringLiteral("a\u0001bc") << QStringLiteral("a\u0001b") << true;
+        QTest::newRow("deleting around a control character")
+            << 1 << QStringLiteral("a\u0001bc") << QStringLiteral("a\u0001b") << true;
         QTest::newRow("row out of range") << 7 << QString() << QStringLiteral("1") << false;
     }
     void wholeValue()

@@ -45,10 +45,10 @@ private Q_SLOTS:
         QTest::newRow("code page 1251 paths")
             << toCp1251(QStringLiteral("заголовок\r\nC:\\Конфигуратор Велнар-А\\Конфигурация\\Дом.cnf\r\n"))
             << "заголовок" << QStringList{"C:\\Конфигуратор Велнар-А\\Конфигурация\\Дом.cnf"};
-        QTest::newRow("utf-8 edited by hand") << QString("шапка\n/home/я/Дом.cnf\n").toUtf8() << "шапка"
-                                              << QStringList{"/home/я/Дом.cnf"};
-        QTest::newRow("utf-8 with its mark") << QByteArray("\xEF\xBB\xBF") + QString("h\n/x/ż.cnf").toUtf8() << "h"
-                                             << QStringList{"/x/ż.cnf"};
+        QTest::newRow("utf-8 edited by hand")
+            << QString("шапка\n/home/я/Дом.cnf\n").toUtf8() << "шапка" << QStringList{"/home/я/Дом.cnf"};
+        QTest::newRow("utf-8 with its mark")
+            << QByteArray("\xEF\xBB\xBF") + QString("h\n/x/ż.cnf").toUtf8() << "h" << QStringList{"/x/ż.cnf"};
     }
     void loadKeepsFirstLine()
     {
@@ -82,7 +82,7 @@ private Q_SLOTS:
         list.append(QStringLiteral("C:\\Дом.cnf")); // appended again, as saved
         QVERIFY(list.save(path));
         QCOMPARE(readFileBytes(path), QByteArray("head\r\nC:\\") + toCp1251(QStringLiteral("Дом")) + ".cnf\r\nC:\\"
-                                    + toCp1251(QStringLiteral("Дом")) + ".cnf\r\n");
+                                          + toCp1251(QStringLiteral("Дом")) + ".cnf\r\n");
     }
 
     void pathsOfEveryKindSurvive_data()
@@ -125,8 +125,7 @@ private Q_SLOTS:
         QTest::newRow("utf-8 without its mark") << QString("Объекты\n").toUtf8() << QByteArray() << cyrillic;
         QTest::newRow("utf-8 with its mark") << QByteArray("\xEF\xBB\xBF") + QString("Объекты\r\n").toUtf8()
                                              << QString(cyrillic + "\r\n").toUtf8() << outside;
-        QTest::newRow("unix line break") << QByteArray("[Velnar-A objects]\n") << QByteArray("/o/a.cnf\n")
-                                         << cyrillic;
+        QTest::newRow("unix line break") << QByteArray("[Velnar-A objects]\n") << QByteArray("/o/a.cnf\n") << cyrillic;
         QTest::newRow("no line break at the end") << QByteArray("[list]") << QByteArray() << cyrillic;
         QTest::newRow("an earlier version's recent files")
             << QByteArray("[Velnar-A objects]|/r/a.cnf|C:\\x.mag\r\n") << QByteArray() << cyrillic;
@@ -188,15 +187,17 @@ private Q_SLOTS:
         const QString d = file("a", QStringLiteral("дача.cnf"), may);
         for (const QString &p : {a, b, c, d})
             QVERIFY(!p.isEmpty());
-        const QList<KnownObject> objects{{QStringLiteral("Склад"), a}, {QStringLiteral("Дача"), d},
-                                         {QStringLiteral("Склад"), b}, {QStringLiteral("Склад"), c},
+        const QList<KnownObject> objects{{QStringLiteral("Склад"), a},
+                                         {QStringLiteral("Дача"), d},
+                                         {QStringLiteral("Склад"), b},
+                                         {QStringLiteral("Склад"), c},
                                          {QStringLiteral("Гараж"), dir.filePath("нет.cnf")}};
-        QCOMPARE(objectChoiceLabels(objects),
-                 (QStringList{QStringLiteral("Склад\n") + QDir::toNativeSeparators(a) + QStringLiteral(", 17.05.2026 09:05"),
-                              QStringLiteral("Дача"),
-                              QStringLiteral("Склад\nсклад-2.cnf, 01.06.2026 18:30"),
-                              QStringLiteral("Склад\n") + QDir::toNativeSeparators(c) + QStringLiteral(", 01.06.2026 18:30"),
-                              QStringLiteral("Гараж")}));
+        QCOMPARE(
+            objectChoiceLabels(objects),
+            (QStringList{QStringLiteral("Склад\n") + QDir::toNativeSeparators(a) + QStringLiteral(", 17.05.2026 09:05"),
+                         QStringLiteral("Дача"), QStringLiteral("Склад\nсклад-2.cnf, 01.06.2026 18:30"),
+                         QStringLiteral("Склад\n") + QDir::toNativeSeparators(c) + QStringLiteral(", 01.06.2026 18:30"),
+                         QStringLiteral("Гараж")}));
         QCOMPARE(objectChoiceLabels({}), QStringList{});
     }
 

@@ -4,13 +4,13 @@
 
 #include "support/temporary_data_folder.h"
 
-#include <memory>
 #include "app/data_folder.h"
 #include "app/object_list.h"
 #include "app/program_settings.h"
 #include "app/recent_files.h"
 #include "model/cp1251.h"
 #include "support/test_support.h"
+#include <memory>
 
 #include <QtTest>
 
@@ -46,9 +46,8 @@ private Q_SLOTS:
         // there by hand) is not ours: no recent files are read from it.
         QTest::newRow("an object path") << "C:\\Конфигуратор Велнар-А\\Конфигурация\\дом.cnf" << QStringList{};
         QTest::newRow("empty") << "" << QStringList{};
-        QTest::newRow("more than kept")
-            << "[Velnar-A objects]|/1.cnf|/2.cnf|/3.cnf|/4.cnf|/5.cnf|/6.cnf|/7.cnf"
-            << QStringList{"/1.cnf", "/2.cnf", "/3.cnf", "/4.cnf", "/5.cnf", "/6.cnf"};
+        QTest::newRow("more than kept") << "[Velnar-A objects]|/1.cnf|/2.cnf|/3.cnf|/4.cnf|/5.cnf|/6.cnf|/7.cnf"
+                                        << QStringList{"/1.cnf", "/2.cnf", "/3.cnf", "/4.cnf", "/5.cnf", "/6.cnf"};
     }
     void firstLine()
     {
@@ -66,8 +65,8 @@ private Q_SLOTS:
         QTest::newRow("as created") << QByteArray("[Velnar-A objects]\n") << QStringList{};
         QTest::newRow("an older installation's line")
             << toCp1251(QStringLiteral("Список объектов\r\nC:\\Дом.cnf\r\n")) << QStringList{};
-        QTest::newRow("files of an earlier version") << QByteArray("[Velnar-A objects]|/r/a.cnf\r\n/o/one.cnf\r\n")
-                                                     << QStringList{"/r/a.cnf"};
+        QTest::newRow("files of an earlier version")
+            << QByteArray("[Velnar-A objects]|/r/a.cnf\r\n/o/one.cnf\r\n") << QStringList{"/r/a.cnf"};
         QTest::newRow("no line break") << QByteArray("head") << QStringList{};
     }
     void listFileIsNeverWritten()
@@ -126,8 +125,8 @@ private Q_SLOTS:
         QTest::newRow("on top") << QStringList{"/a.cnf"} << "/b.mag" << QStringList{"/b.mag", "/a.cnf"};
         QTest::newRow("moved up, not doubled")
             << QStringList{"/a.cnf", "/b.mag", "/c.cnf"} << "/c.cnf" << QStringList{"/c.cnf", "/a.cnf", "/b.mag"};
-        QTest::newRow("the oldest drops out")
-            << QStringList{"/1", "/2", "/3", "/4", "/5", "/6"} << "/7" << QStringList{"/7", "/1", "/2", "/3", "/4", "/5"};
+        QTest::newRow("the oldest drops out") << QStringList{"/1", "/2", "/3", "/4", "/5", "/6"} << "/7"
+                                              << QStringList{"/7", "/1", "/2", "/3", "/4", "/5"};
     }
     void withRecentFile()
     {
@@ -150,7 +149,7 @@ private Q_SLOTS:
 
         const QString a = home_->filePath("a.cnf");
         rememberRecentFileLater(a);
-        QVERIFY(forgetRecentFile(a)); // after the write of a, not before it
+        QVERIFY(forgetRecentFile(a));             // after the write of a, not before it
         expected = ::withRecentFile(expected, a); // pushes the oldest out
         expected.removeAll(a);
         QCOMPARE(recentFiles(), expected);

@@ -4,12 +4,12 @@
 
 #include "support/temporary_data_folder.h"
 
-#include <memory>
 #include "app/configuration_procedures.h"
 #include "app/data_folder.h"
 #include "app/scripted_prompter.h"
 #include "app/unsaved_changes.h"
 #include "support/test_support.h"
+#include <memory>
 
 #include <QtTest>
 
@@ -52,10 +52,7 @@ private Q_SLOTS:
         home_ = std::make_unique<TemporaryDataFolder>();
         QVERIFY(home_->ready);
     }
-    void cleanup()
-    {
-        home_.reset();
-    }
+    void cleanup() { home_.reset(); }
 
     void answers_data()
     {
@@ -65,7 +62,8 @@ private Q_SLOTS:
         QTest::addColumn<bool>("asked");
         QTest::addColumn<bool>("goesOn");
         QTest::addColumn<bool>("fileWritten");
-        QTest::newRow("nothing edited: no question") << false << SaveChangesAnswer::Cancel << false << false << true << false;
+        QTest::newRow("nothing edited: no question")
+            << false << SaveChangesAnswer::Cancel << false << false << true << false;
         QTest::newRow("discard") << true << SaveChangesAnswer::Discard << false << true << true << false;
         QTest::newRow("cancel") << true << SaveChangesAnswer::Cancel << false << true << false << false;
         QTest::newRow("save") << true << SaveChangesAnswer::Save << false << true << true << true;
@@ -145,7 +143,7 @@ private Q_SLOTS:
 
         InstallerPasswordForm form;
         form.oldPassword = ws.configuration().InstallerPassword.isEmpty() ? QStringLiteral("123456")
-                                                                           : ws.configuration().InstallerPassword;
+                                                                          : ws.configuration().InstallerPassword;
         form.newPassword = form.confirmation = QStringLiteral("654321");
         QVERIFY(ws.rememberInstallerPassword(form).stored);
         QVERIFY2(ws.isEdited(), "a new installer password");

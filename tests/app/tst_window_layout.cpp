@@ -78,24 +78,24 @@ private Q_SLOTS:
         const QList<QRect> two{Laptop, QRect(1366, 0, 1920, 1080)};
         QTest::newRow("fits as saved") << layout({100, 60, 1000, 600}, 250, true) << laptop
                                        << layout({100, 60, 1000, 600}, 250, true);
-        QTest::newRow("larger than the screen shrinks") << layout({0, 0, 1900, 1000}, 300) << laptop
-                                                        << layout({8, 40, 1350, 680}, 300);
+        QTest::newRow("larger than the screen shrinks")
+            << layout({0, 0, 1900, 1000}, 300) << laptop << layout({8, 40, 1350, 680}, 300);
         QTest::newRow("partly off the right edge moves back")
             << layout({900, 100, 800, 500}, 300) << laptop << layout({558, 100, 800, 500}, 300);
-        QTest::newRow("above the top moves down") << layout({100, -200, 800, 500}, 300) << laptop
-                                                  << layout({100, 40, 800, 500}, 300);
+        QTest::newRow("above the top moves down")
+            << layout({100, -200, 800, 500}, 300) << laptop << layout({100, 40, 800, 500}, 300);
         QTest::newRow("on a monitor unplugged since goes to the primary")
             << layout({2000, 100, 1200, 700}, 300) << laptop << layout({8, 40, 1200, 680}, 300);
         QTest::newRow("mostly on the second screen stays there")
             << layout({1300, 100, 1500, 800}, 320) << two << layout({1366 + 8, 100, 1500, 800}, 320);
-        QTest::newRow("tiny grows to the minimum") << layout({10, 50, 100, 80}, 200) << laptop
-                                                   << layout({10, 50, 640, 480}, 200);
+        QTest::newRow("tiny grows to the minimum")
+            << layout({10, 50, 100, 80}, 200) << laptop << layout({10, 50, 640, 480}, 200);
         QTest::newRow("tree too narrow") << layout({10, 50, 1000, 600}, 20) << laptop
                                          << layout({10, 50, 1000, 600}, MinimumTreeWidth);
-        QTest::newRow("tree leaves the page no room") << layout({10, 50, 1000, 600}, 900) << laptop
-                                                      << layout({10, 50, 1000, 600}, 1000 - MinimumPageAreaWidth);
-        QTest::newRow("no screen known keeps it") << layout({-5000, 0, 300, 200}, 5) << QList<QRect>{}
-                                                  << layout({-5000, 0, 300, 200}, 5);
+        QTest::newRow("tree leaves the page no room")
+            << layout({10, 50, 1000, 600}, 900) << laptop << layout({10, 50, 1000, 600}, 1000 - MinimumPageAreaWidth);
+        QTest::newRow("no screen known keeps it")
+            << layout({-5000, 0, 300, 200}, 5) << QList<QRect>{} << layout({-5000, 0, 300, 200}, 5);
     }
     void savedLayoutIsFitted()
     {
@@ -135,9 +135,12 @@ private Q_SLOTS:
         QTest::addColumn<bool>("usable");
         QTest::addColumn<int>("treeWidthRead");
         QTest::newRow("no geometry") << QString() << "250" << false << 0;
-        QTest::newRow("not a rectangle") << "abc" << "250" << false << 0;
-        QTest::newRow("empty rectangle") << "@Rect(0 0 0 0)" << "250" << false << 0;
-        QTest::newRow("tree width not a number") << "@Rect(0 0 900 600)" << "wide" << true << DefaultTreeWidth;
+        QTest::newRow("not a rectangle") << "abc"
+                                         << "250" << false << 0;
+        QTest::newRow("empty rectangle") << "@Rect(0 0 0 0)"
+                                         << "250" << false << 0;
+        QTest::newRow("tree width not a number") << "@Rect(0 0 900 600)"
+                                                 << "wide" << true << DefaultTreeWidth;
         QTest::newRow("tree width missing") << "@Rect(0 0 900 600)" << QString() << true << DefaultTreeWidth;
     }
     void odditiesInTheSettings()

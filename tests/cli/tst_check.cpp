@@ -115,8 +115,7 @@ private Q_SLOTS:
     {
         QTest::addColumn<QStringList>("args");
         QTest::addColumn<QString>("message");
-        QTest::newRow("three characters") << QStringList{"--name", "Дом"}
-                                          << "Необходимо ввести: Наименование объекта";
+        QTest::newRow("three characters") << QStringList{"--name", "Дом"} << "Необходимо ввести: Наименование объекта";
         QTest::newRow("no name") << QStringList{} << "velnar new";
         QTest::newRow("too long for its line") << QStringList{"--name", QString(44, u'Ж')} << "имя объекта";
         QTest::newRow("outside the code page") << QStringList{"--name", "Склад 中"} << "недопустимый";

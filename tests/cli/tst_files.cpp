@@ -82,28 +82,27 @@ private Q_SLOTS:
         QTest::addColumn<QStringList>("args");
         QTest::addColumn<QString>("message");
         QTest::addColumn<bool>("needsNonRoot");
-        QTest::newRow("show: missing") << QStringList{"show", "{dir}/none.cnf"} << "{dir}/none.cnf: Файл конфигурации не найден !!!"
-                                       << false;
+        QTest::newRow("show: missing") << QStringList{"show", "{dir}/none.cnf"}
+                                       << "{dir}/none.cnf: Файл конфигурации не найден !!!" << false;
         QTest::newRow("show: folder") << QStringList{"show", "{dir}/folder"} << "{dir}/folder: это папка" << false;
         QTest::newRow("show: FIFO") << QStringList{"show", "{dir}/fifo"} << "{dir}/fifo: это не обычный файл" << false;
         QTest::newRow("show: device") << QStringList{"show", "/dev/zero"} << "/dev/zero: это не обычный файл" << false;
         QTest::newRow("show: no permission")
             << QStringList{"show", "{dir}/locked.cnf"} << "{dir}/locked.cnf: Неудалось прочитать файл !!! (" << true;
-        QTest::newRow("check: FIFO") << QStringList{"check", "{dir}/fifo"} << "{dir}/fifo: это не обычный файл" << false;
-        QTest::newRow("resave: FIFO") << QStringList{"resave", "{dir}/fifo", "{dir}/out.cnf"} << "{dir}/fifo: это не обычный файл"
-                                      << false;
+        QTest::newRow("check: FIFO") << QStringList{"check", "{dir}/fifo"} << "{dir}/fifo: это не обычный файл"
+                                     << false;
+        QTest::newRow("resave: FIFO") << QStringList{"resave", "{dir}/fifo", "{dir}/out.cnf"}
+                                      << "{dir}/fifo: это не обычный файл" << false;
         QTest::newRow("log: FIFO") << QStringList{"log", "{dir}/fifo"} << "{dir}/fifo: это не обычный файл" << false;
         QTest::newRow("log: folder") << QStringList{"log", "{dir}/folder"} << "{dir}/folder: это папка" << false;
         QTest::newRow("log: missing") << QStringList{"log", "{dir}/none.mag"}
                                       << "{dir}/none.mag: Файл журнала событий не найден !!!" << false;
         QTest::newRow("module write-config: FIFO")
             << QStringList{"module", "write-config", "{dir}/fifo", "--port", "/nonexistent"}
-            << "{dir}/fifo: это не обычный файл"
-            << false;
+            << "{dir}/fifo: это не обычный файл" << false;
         QTest::newRow("module write-program: device")
             << QStringList{"module", "write-program", "/dev/zero", "--port", "/nonexistent"}
-            << "/dev/zero: это не обычный файл"
-            << false;
+            << "/dev/zero: это не обычный файл" << false;
     }
     void unusableInput()
     {
@@ -178,7 +177,8 @@ private Q_SLOTS:
         if (warning.isEmpty())
             QVERIFY2(r.err.isEmpty(), qPrintable(r.err));
         else
-            QCOMPARE(r.err.trimmed(), QStringLiteral("velnar: предупреждение: ") + file + QStringLiteral(": ") + warning);
+            QCOMPARE(r.err.trimmed(),
+                     QStringLiteral("velnar: предупреждение: ") + file + QStringLiteral(": ") + warning);
     }
 
     // resave, like new, never overwrites an input nor, without --force, an
@@ -197,12 +197,12 @@ private Q_SLOTS:
         QTest::newRow("same file through a link")
             << QStringList{"{dir}/link.cnf", "{dir}/sound.cnf", "--force"} << 2 << "совпадает с входным" << false;
         QTest::newRow("existing output") << QStringList{"{dir}/sound.cnf", "{dir}/old.cnf"} << 1 << "--force" << false;
-        QTest::newRow("existing output, --force") << QStringList{"{dir}/sound.cnf", "{dir}/old.cnf", "--force"} << 0
-                                                  << "" << true;
+        QTest::newRow("existing output, --force")
+            << QStringList{"{dir}/sound.cnf", "{dir}/old.cnf", "--force"} << 0 << "" << true;
         QTest::newRow("folder") << QStringList{"{dir}/sound.cnf", "{dir}/folder", "--force"} << 2 << "это папка"
                                 << false;
-        QTest::newRow("device that refuses bytes") << QStringList{"{dir}/sound.cnf", "/dev/full", "--force"} << 2
-                                                   << "/dev/full: это не обычный файл" << false;
+        QTest::newRow("device that refuses bytes")
+            << QStringList{"{dir}/sound.cnf", "/dev/full", "--force"} << 2 << "/dev/full: это не обычный файл" << false;
         QTest::newRow("missing folder") << QStringList{"{dir}/sound.cnf", "{dir}/none/x.cnf"} << 1
                                         << "Файл конфигурации не сохранен !!! (" << false;
     }
@@ -226,7 +226,8 @@ private Q_SLOTS:
     {
         QTest::addColumn<QString>("name");
         QTest::addColumn<QString>("message");
-        QTest::newRow("control character") << QStringLiteral("Склад\x1b[2J") << "недопустимый символ в имени объекта: \"\\x1B\"";
+        QTest::newRow("control character")
+            << QStringLiteral("Склад\x1b[2J") << "недопустимый символ в имени объекта: \"\\x1B\"";
         QTest::newRow("backspace") << QStringLiteral("Склад\b\b") << "\\x08";
         QTest::newRow("line break") << QStringLiteral("Склад\nЛожь") << "\\x0A";
         QTest::newRow("outside code page 1251") << QStringLiteral("Склад 中") << "недопустимый символ";
@@ -240,8 +241,8 @@ private Q_SLOTS:
         const QString out = path("named.cnf");
         for (const QString &command : {QStringLiteral("resave"), QStringLiteral("new")}) {
             const QStringList args = command == QLatin1String("resave")
-                ? QStringList{command, path("undescribed.cnf"), out, "--name", name}
-                : QStringList{command, out, "--name", name};
+                                         ? QStringList{command, path("undescribed.cnf"), out, "--name", name}
+                                         : QStringList{command, out, "--name", name};
             const CliRun r = velnar(args);
             QCOMPARE(r.code, 2);
             QVERIFY2(r.err.contains(message), qPrintable(r.err));
@@ -258,9 +259,8 @@ private Q_SLOTS:
         config.zone(1).Type = ZoneType::Fire;
         config.zone(1).Text = QStringLiteral("Зона\x1b[2J").leftJustified(16); // texts are 16 characters
         config.partition(2).Text = QStringLiteral("Раздел\rЛожь").leftJustified(16);
-        QVERIFY(writeFileBytes(path("crafted.cnf"),
-                               describedImage(config, {QStringLiteral("Объект\x1b]0;x\x07"),
-                                                       QStringLiteral("Адрес\nНет ошибок.")})));
+        QVERIFY(writeFileBytes(path("crafted.cnf"), describedImage(config, {QStringLiteral("Объект\x1b]0;x\x07"),
+                                                                            QStringLiteral("Адрес\nНет ошибок.")})));
         const CliRun r = velnar({"show", path("crafted.cnf")});
         QCOMPARE(r.code, 0);
         for (QChar c : r.out)
@@ -305,7 +305,8 @@ private Q_SLOTS:
         QVERIFY(!r.out.contains(QStringLiteral("Записано")));
         if (existed)
             QCOMPARE(readFileBytes(path(target)), old);
-        QCOMPARE(QDir(dir_.path()).entryList({target + "*"}, QDir::Files | QDir::Hidden), existed ? QStringList{target} : QStringList{});
+        QCOMPARE(QDir(dir_.path()).entryList({target + "*"}, QDir::Files | QDir::Hidden),
+                 existed ? QStringList{target} : QStringList{});
     }
 
     // Standard output that refuses the bytes is a failure, not a success.
@@ -365,11 +366,12 @@ private Q_SLOTS:
         QTest::newRow("unknown option") << QStringList{"show", "{dir}/sound.cnf", "--bogus"}
                                         << "velnar: неизвестный параметр --bogus";
         QTest::newRow("unknown option with a value")
-            << QStringList{"resave", "{dir}/sound.cnf", "{dir}/x.cnf", "--nmae=Склад"} << "velnar: неизвестный параметр --nmae";
-        QTest::newRow("unknown short option") << QStringList{"log", "{dir}/journal.mag", "-x"}
-                                              << "velnar: неизвестный параметр -x";
-        QTest::newRow("two unknown options") << QStringList{"check", "--a1", "{dir}/sound.cnf", "--b2"}
-                                             << "velnar: неизвестные параметры --a1, --b2";
+            << QStringList{"resave", "{dir}/sound.cnf", "{dir}/x.cnf", "--nmae=Склад"}
+            << "velnar: неизвестный параметр --nmae";
+        QTest::newRow("unknown short option")
+            << QStringList{"log", "{dir}/journal.mag", "-x"} << "velnar: неизвестный параметр -x";
+        QTest::newRow("two unknown options")
+            << QStringList{"check", "--a1", "{dir}/sound.cnf", "--b2"} << "velnar: неизвестные параметры --a1, --b2";
         QTest::newRow("missing value") << QStringList{"resave", "{dir}/sound.cnf", "{dir}/x.cnf", "--name"}
                                        << "velnar: у параметра --name нет значения";
         QTest::newRow("value for a flag") << QStringList{"show", "{dir}/sound.cnf", "--json=yes"}

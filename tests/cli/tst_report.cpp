@@ -54,25 +54,26 @@ private Q_SLOTS:
     {
         QTest::addColumn<QStringList>("args");
         QTest::addColumn<int>("code");
-        QTest::addColumn<QString>("output"); // the file written, empty: none
+        QTest::addColumn<QString>("output");    // the file written, empty: none
         QTest::addColumn<QByteArray>("starts"); // how the written file starts
         QTest::addColumn<QString>("error");     // part of stderr
-        QTest::newRow("pdf") << QStringList{"{dir}/object.cnf", "-o", "{dir}/r.pdf"} << 0 << "r.pdf" << QByteArray("%PDF-")
-                             << "";
+        QTest::newRow("pdf") << QStringList{"{dir}/object.cnf", "-o", "{dir}/r.pdf"} << 0 << "r.pdf"
+                             << QByteArray("%PDF-") << "";
         QTest::newRow("html, extension in capitals") << QStringList{"-o", "{dir}/r.HTML", "{dir}/object.cnf"} << 0
                                                      << "r.HTML" << QByteArray("<!DOCTYPE html>") << "";
-        QTest::newRow("existing output, --force")
-            << QStringList{"{dir}/object.cnf", "-o", "{dir}/old.pdf", "--force"} << 0 << "old.pdf" << QByteArray("%PDF-") << "";
-        QTest::newRow("existing output") << QStringList{"{dir}/object.cnf", "-o", "{dir}/old.pdf"} << 1 << "" << QByteArray()
-                                         << "--force";
-        QTest::newRow("other extension") << QStringList{"{dir}/object.cnf", "-o", "{dir}/r.txt"} << 2 << "" << QByteArray()
+        QTest::newRow("existing output, --force") << QStringList{"{dir}/object.cnf", "-o", "{dir}/old.pdf", "--force"}
+                                                  << 0 << "old.pdf" << QByteArray("%PDF-") << "";
+        QTest::newRow("existing output") << QStringList{"{dir}/object.cnf", "-o", "{dir}/old.pdf"} << 1 << ""
+                                         << QByteArray() << "--force";
+        QTest::newRow("other extension") << QStringList{"{dir}/object.cnf", "-o", "{dir}/r.txt"} << 2 << ""
+                                         << QByteArray()
                                          << "{dir}/r.txt: неизвестный формат отчета: нужно расширение .pdf или .html";
         QTest::newRow("no extension") << QStringList{"{dir}/object.cnf", "-o", "{dir}/pdf"} << 2 << "" << QByteArray()
                                       << "неизвестный формат отчета";
-        QTest::newRow("no output") << QStringList{"{dir}/object.cnf"} << 2 << "" << QByteArray() << "не указан файл отчета";
-        QTest::newRow("output is the input")
-            << QStringList{"{dir}/object.html", "-o", "{dir}/object.html", "--force"} << 2 << "" << QByteArray()
-            << "совпадает с входным";
+        QTest::newRow("no output") << QStringList{"{dir}/object.cnf"} << 2 << "" << QByteArray()
+                                   << "не указан файл отчета";
+        QTest::newRow("output is the input") << QStringList{"{dir}/object.html", "-o", "{dir}/object.html", "--force"}
+                                             << 2 << "" << QByteArray() << "совпадает с входным";
         QTest::newRow("missing input") << QStringList{"{dir}/none.cnf", "-o", "{dir}/r.pdf"} << 2 << "" << QByteArray()
                                        << "{dir}/none.cnf: Файл конфигурации не найден !!!";
         QTest::newRow("missing folder") << QStringList{"{dir}/object.cnf", "-o", "{dir}/none/r.pdf"} << 1 << ""
@@ -95,7 +96,8 @@ private Q_SLOTS:
         QVERIFY2(result.err.contains(error), qPrintable(result.err));
         if (code == 0) // nothing but the command's own lines on stderr, and none on success
             QVERIFY2(result.err.isEmpty(), qPrintable(result.err));
-        QStringList expectedFiles{QStringLiteral("object.cnf"), QStringLiteral("object.html"), QStringLiteral("old.pdf")};
+        QStringList expectedFiles{QStringLiteral("object.cnf"), QStringLiteral("object.html"),
+                                  QStringLiteral("old.pdf")};
         if (!output.isEmpty()) {
             QVERIFY(readFileBytes(path(output)).startsWith(starts));
             if (!expectedFiles.contains(output))

@@ -174,7 +174,8 @@ private Q_SLOTS:
         QFETCH(QString, line);
         const CliRun r = velnar({"show", path("object.cnf")});
         QCOMPARE(r.code, 0);
-        QVERIFY2(r.out.contains(QStringLiteral("\n") + line), qPrintable(lineOf(r.out, line.section(u':', 0, 0).trimmed())));
+        QVERIFY2(r.out.contains(QStringLiteral("\n") + line),
+                 qPrintable(lineOf(r.out, line.section(u':', 0, 0).trimmed())));
     }
 
     // No secret leaves the file unless asked for, in text or JSON; the mask
@@ -225,7 +226,8 @@ private Q_SLOTS:
             QCOMPARE(cells.at(column < 0 ? cells.size() - 1 : column).toString(), shown);
         } else {
             const QString line = lineOf(r.out, rowKey);
-            QVERIFY2(column < 0 ? line.endsWith(QStringLiteral(": ") + shown) : line.contains(QStringLiteral(": ") + shown),
+            QVERIFY2(column < 0 ? line.endsWith(QStringLiteral(": ") + shown)
+                                : line.contains(QStringLiteral(": ") + shown),
                      qPrintable(line));
         }
     }
@@ -235,7 +237,8 @@ private Q_SLOTS:
         const CliRun run = velnar({"show", path("missing.cnf")});
         QCOMPARE(run.code, 2);
         QVERIFY(run.out.isEmpty());
-        QCOMPARE(run.err.trimmed(), QStringLiteral("velnar: %1: Файл конфигурации не найден !!!").arg(path("missing.cnf")));
+        QCOMPARE(run.err.trimmed(),
+                 QStringLiteral("velnar: %1: Файл конфигурации не найден !!!").arg(path("missing.cnf")));
     }
 
     void resave_data()

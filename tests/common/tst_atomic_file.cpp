@@ -66,8 +66,8 @@ private Q_SLOTS:
             QVERIFY(writeFileBytes(path, old));
         const QByteArray bytes = patternBytes(newSize, 7);
 
-        const std::optional<QByteArray> answer =
-            runWithFileSizeLimit(rlim_t(limit), [&] { return encodeResult(writeFileAtomically(path, bytes)); });
+        const std::optional<QByteArray> answer
+            = runWithFileSizeLimit(rlim_t(limit), [&] { return encodeResult(writeFileAtomically(path, bytes)); });
         QVERIFY(answer);
         const FileWriteResult result = decodeResult(*answer);
         QCOMPARE(result.ok(), written);
@@ -89,7 +89,8 @@ private Q_SLOTS:
                 QCOMPARE(readFileBytes(path), old);
         }
         // No temporary copy is left behind either way.
-        QCOMPARE(entries(dir.path()), oldSize >= 0 || written ? QStringList{QStringLiteral("старый.cnf")} : QStringList());
+        QCOMPARE(entries(dir.path()),
+                 oldSize >= 0 || written ? QStringList{QStringLiteral("старый.cnf")} : QStringList());
     }
 
     void writeThatCannotStart_data()
@@ -133,8 +134,8 @@ private Q_SLOTS:
         QTemporaryDir dir;
         const QString path = dir.filePath(QStringLiteral("default.cnf"));
         const QByteArray bytes = patternBytes(8192, 3);
-        const std::optional<QByteArray> answer =
-            runWithFileSizeLimit(4096, [&] { return encodeResult(createFileExclusively(path, bytes)); });
+        const std::optional<QByteArray> answer
+            = runWithFileSizeLimit(4096, [&] { return encodeResult(createFileExclusively(path, bytes)); });
         QVERIFY(answer);
         const FileWriteResult result = decodeResult(*answer);
         QCOMPARE(result.failure, FileWriteResult::Failure::NotWritten);

@@ -25,8 +25,8 @@ private Q_SLOTS:
         QTest::newRow("missing folder") << "нет/a.cnf" << InputFileStatus::NotFound << "Файл \"%1\" не найден";
         QTest::newRow("empty name") << "" << InputFileStatus::NotFound << "Файл \"%1\" не найден";
         QTest::newRow("folder") << "папка" << InputFileStatus::NotRegular << "\"%1\" не является обычным файлом";
-        QTest::newRow("fifo without a writer") << "fifo" << InputFileStatus::NotRegular
-                                               << "\"%1\" не является обычным файлом";
+        QTest::newRow("fifo without a writer")
+            << "fifo" << InputFileStatus::NotRegular << "\"%1\" не является обычным файлом";
         QTest::newRow("device") << "/dev/zero" << InputFileStatus::NotRegular << "\"%1\" не является обычным файлом";
         QTest::newRow("no permission") << "closed.cnf" << InputFileStatus::Unreadable
                                        << "Файл \"%1\" не удалось открыть для чтения (";

@@ -113,8 +113,8 @@ private Q_SLOTS:
     {
         Configuration config;
         NavigationTree tree;
-        auto *reader = tree.ensure(tree.topLevel(NavigationTree::CompositionNode), TreeText::reader(),
-                                   Page::ReaderPartitions);
+        auto *reader
+            = tree.ensure(tree.topLevel(NavigationTree::CompositionNode), TreeText::reader(), Page::ReaderPartitions);
         setReaderPartition(config, tree, 4, true);
         setReaderPartition(config, tree, 31, true);
         QCOMPARE(childTexts(reader), (QStringList{"Раздел 4", "Раздел 31"}));

@@ -44,8 +44,7 @@ private Q_SLOTS:
         QTest::newRow("output unit") << int(ModuleKind::OutputUnit) << 8 << QStringLiteral("ГН-11") << 0 << 0;
         QTest::newRow("power unit") << int(ModuleKind::PowerUnit) << 4 << QStringLiteral("ГН-7") << 0 << 0;
         QTest::newRow("arming device") << int(ModuleKind::ArmingDevice) << 16 << QStringLiteral("ГН-8") << 20 << 21;
-        QTest::newRow("radio expander") << int(ModuleKind::RadioExpander) << 5 << QStringLiteral("ГН-4.2") << 18
-                                        << 18;
+        QTest::newRow("radio expander") << int(ModuleKind::RadioExpander) << 5 << QStringLiteral("ГН-4.2") << 18 << 18;
         QTest::newRow("dialler") << int(ModuleKind::Dialler) << 2 << QStringLiteral("ГН-9") << 24 << 24;
     }
 
@@ -126,7 +125,8 @@ private Q_SLOTS:
         QVERIFY(f.set(ModuleKind::AddressableLoopModule, 1, true));
         QVERIFY(f.group(QStringLiteral("ГН-13")));
         QCOMPARE(f.config.Composition.LoopExpanderExAddresses.toList(), (QList<int>{1, 2}));
-        QCOMPARE(f.children(QStringLiteral("ГН-3")), (QStringList{QStringLiteral("Адрес 1"), QStringLiteral("Адрес 2")}));
+        QCOMPARE(f.children(QStringLiteral("ГН-3")),
+                 (QStringList{QStringLiteral("Адрес 1"), QStringLiteral("Адрес 2")}));
         for (int a = 3; a <= 10; ++a)
             QVERIFY(!isModuleBoxEnabled(f.config, ModuleKind::LoopExpanderEx, a));
         // With ГН-13 every ГН-11 may be chosen beside ГН-3 1 and 2.

@@ -13,10 +13,7 @@ struct Fixture {
     Configuration config;
     NavigationTree tree;
 
-    bool set(ModuleKind kind, int address, bool on = true)
-    {
-        return setModulePresent(config, tree, kind, address, on);
-    }
+    bool set(ModuleKind kind, int address, bool on = true) { return setModulePresent(config, tree, kind, address, on); }
 };
 
 QStringList linkCaptions(const QList<PageLink> &links)
@@ -47,14 +44,16 @@ private Q_SLOTS:
         QTest::newRow("ГН-3") << int(ModuleKind::LoopExpanderEx) << 0 << QStringLiteral("Список ГН-3 (ЕХ) в приборе");
         QTest::newRow("ГН-6") << int(ModuleKind::IndicationUnit) << 0 << QStringLiteral("Список ГН-6 в приборе");
         QTest::newRow("ГН-5") << int(ModuleKind::RelayUnit) << 0 << QStringLiteral("Список ГН-5 в приборе");
-        QTest::newRow("ГН-13") << int(ModuleKind::AddressableLoopModule) << 0 << QStringLiteral("Наличие ГН-13 в приборе");
+        QTest::newRow("ГН-13") << int(ModuleKind::AddressableLoopModule) << 0
+                               << QStringLiteral("Наличие ГН-13 в приборе");
         QTest::newRow("ГН-11") << int(ModuleKind::OutputUnit) << 0 << QStringLiteral("Список ГН-11 в приборе");
         QTest::newRow("ГН-7") << int(ModuleKind::PowerUnit) << 0 << QStringLiteral("Список ГН-7 в приборе");
         QTest::newRow("addressable") << int(ModuleKind::AddressableDetector) << 2
                                      << QStringLiteral("Список адресных извещателей в приборе");
         QTest::newRow("ГН-8") << int(ModuleKind::ArmingDevice) << 18 << QStringLiteral("Список ГН-8 в приборе");
         QTest::newRow("ГН-4.2") << int(ModuleKind::RadioExpander) << 18 << QStringLiteral("Список ГН-4.2 в приборе");
-        QTest::newRow("reader") << int(ModuleKind::CentralReader) << 18 << QStringLiteral("Устройство пост/снятия на ГН-1");
+        QTest::newRow("reader") << int(ModuleKind::CentralReader) << 18
+                                << QStringLiteral("Устройство пост/снятия на ГН-1");
         QTest::newRow("ГН-9") << int(ModuleKind::Dialler) << 24 << QStringLiteral("Список ГН-9 в приборе");
         QTest::newRow("radio") << int(ModuleKind::RadioDetector) << 25
                                << QStringLiteral(" Список радиоканальных извещателей ");
@@ -79,7 +78,8 @@ private Q_SLOTS:
 
     void singleBoxCaptions()
     {
-        QCOMPARE(moduleBoxes(Configuration{}, ModuleKind::AddressableLoopModule).at(0).caption, QStringLiteral("Вкл/Выкл"));
+        QCOMPARE(moduleBoxes(Configuration{}, ModuleKind::AddressableLoopModule).at(0).caption,
+                 QStringLiteral("Вкл/Выкл"));
         QCOMPARE(moduleBoxes(Configuration{}, ModuleKind::CentralReader).at(0).caption,
                  QStringLiteral("Разрешить пост/снятие"));
         QCOMPARE(moduleBoxes(Configuration{}, ModuleKind::Dialler).at(1).caption, QStringLiteral("Адрес 2"));
@@ -107,21 +107,22 @@ private Q_SLOTS:
         QTest::addColumn<QStringList>("withModules");
         const QString prev = QStringLiteral("<--- Предыдущая страница -> ");
         const QString next = QStringLiteral("Следующая страница ---> -> ");
-        QTest::newRow("0") << 0
-                           << QStringList{QStringLiteral("Извещатели -> 2 (off)"), next + QStringLiteral("18")}
+        QTest::newRow("0") << 0 << QStringList{QStringLiteral("Извещатели -> 2 (off)"), next + QStringLiteral("18")}
                            << QStringList{QStringLiteral("Извещатели -> 2"), next + QStringLiteral("18")};
         QTest::newRow("18") << 18
                             << QStringList{prev + QStringLiteral("0"),
                                            QStringLiteral("Радиоканальные извещатели -> 25 (off)"),
                                            QStringLiteral("Радиоканальные роутеры -> 27 (off)"),
                                            next + QStringLiteral("24")}
-                            << QStringList{prev + QStringLiteral("0"), QStringLiteral("Радиоканальные извещатели -> 25"),
+                            << QStringList{prev + QStringLiteral("0"),
+                                           QStringLiteral("Радиоканальные извещатели -> 25"),
                                            QStringLiteral("Радиоканальные роутеры -> 27"), next + QStringLiteral("24")};
         QTest::newRow("24") << 24 << QStringList{prev + QStringLiteral("18"), next + QStringLiteral("28")}
                             << QStringList{prev + QStringLiteral("18"), next + QStringLiteral("28")};
         QTest::newRow("28") << 28 << QStringList{prev + QStringLiteral("24"), next + QStringLiteral("29")}
                             << QStringList{prev + QStringLiteral("24"), next + QStringLiteral("29")};
-        QTest::newRow("29") << 29 << QStringList{prev + QStringLiteral("28")} << QStringList{prev + QStringLiteral("28")};
+        QTest::newRow("29") << 29 << QStringList{prev + QStringLiteral("28")}
+                            << QStringList{prev + QStringLiteral("28")};
         QTest::newRow("2 back to 0") << 2 << QStringList{prev + QStringLiteral("0")}
                                      << QStringList{prev + QStringLiteral("0")};
         QTest::newRow("27 back to 18") << 27 << QStringList{prev + QStringLiteral("18")}

@@ -10,10 +10,7 @@ class DecoderRoundTripTest : public QObject
     Q_OBJECT
 
 private Q_SLOTS:
-    void factoryImage()
-    {
-        QCOMPARE(ImageSamples::roundTripMismatch(makeFactoryDefaultImage()), QString());
-    }
+    void factoryImage() { QCOMPARE(ImageSamples::roundTripMismatch(makeFactoryDefaultImage()), QString()); }
 
     void fullImage()
     {

@@ -19,12 +19,18 @@ private Q_SLOTS:
         QTest::addColumn<QString>("text");
         QTest::addColumn<QString>("shown");
         QTest::addColumn<int>("stored");
-        QTest::newRow("zero becomes one at once") << "0" << "1" << 1;
-        QTest::newRow("double zero too") << "00" << "1" << 1;
-        QTest::newRow("255") << "255" << "255" << 255;
-        QTest::newRow("300 refused") << "300" << "5" << 5;
-        QTest::newRow("cleared: shown empty, 1 once left") << "" << "" << 1;
-        QTest::newRow("letter refused") << "1F" << "5" << 5;
+        QTest::newRow("zero becomes one at once") << "0"
+                                                  << "1" << 1;
+        QTest::newRow("double zero too") << "00"
+                                         << "1" << 1;
+        QTest::newRow("255") << "255"
+                             << "255" << 255;
+        QTest::newRow("300 refused") << "300"
+                                     << "5" << 5;
+        QTest::newRow("cleared: shown empty, 1 once left") << ""
+                                                           << "" << 1;
+        QTest::newRow("letter refused") << "1F"
+                                        << "5" << 5;
     }
     void timerCell()
     {
@@ -58,28 +64,69 @@ private Q_SLOTS:
         QTest::addColumn<QString>("text");
         QTest::addColumn<QString>("shown");
         QTest::addColumn<QString>("stored");
-        QTest::newRow("siren delay 0") << GeneralField::SirenDelay << "0" << "1" << "1";
-        QTest::newRow("siren delay empty") << GeneralField::SirenDelay << "" << "1" << "1";
-        QTest::newRow("siren delay 255") << GeneralField::SirenDelay << "255" << "255" << "255";
-        QTest::newRow("siren delay 256") << GeneralField::SirenDelay << "256" << "" << "1";
-        QTest::newRow("siren run 15") << GeneralField::SirenRunTime << "15" << "15" << "15";
-        QTest::newRow("siren run 16") << GeneralField::SirenRunTime << "16" << "" << "1";
-        QTest::newRow("siren run 00") << GeneralField::SirenRunTime << "00" << "1" << "1";
-        QTest::newRow("sound time empty") << GeneralField::KeypadSoundTime << "" << "1" << "1";
-        QTest::newRow("sound time 200") << GeneralField::KeypadSoundTime << "200" << "200" << "200";
-        QTest::newRow("attempts 0 kept") << GeneralField::DiallerAttempts << "0" << "0" << "0";
-        QTest::newRow("attempts empty") << GeneralField::DiallerAttempts << "" << "1" << "1";
-        QTest::newRow("attempts 16") << GeneralField::DiallerAttempts << "16" << "" << "5";
-        QTest::newRow("series 3") << GeneralField::DiallerSeries << "3" << "3" << "3";
-        QTest::newRow("series 4") << GeneralField::DiallerSeries << "4" << "" << "1";
-        QTest::newRow("account padded") << GeneralField::DiallerAccount << "40" << "4011" << "4011";
-        QTest::newRow("account empty") << GeneralField::DiallerAccount << "" << "1111" << "1111";
-        QTest::newRow("account 9999") << GeneralField::DiallerAccount << "9999" << "9999" << "9999";
-        QTest::newRow("account five digits") << GeneralField::DiallerAccount << "12345" << "" << "4046";
-        QTest::newRow("phone 16 digits") << GeneralField::DiallerPhone2 << "0123456789012345" << "0123456789012345"
+        QTest::newRow("siren delay 0") << GeneralField::SirenDelay << "0"
+                                       << "1"
+                                       << "1";
+        QTest::newRow("siren delay empty") << GeneralField::SirenDelay << ""
+                                           << "1"
+                                           << "1";
+        QTest::newRow("siren delay 255") << GeneralField::SirenDelay << "255"
+                                         << "255"
+                                         << "255";
+        QTest::newRow("siren delay 256") << GeneralField::SirenDelay << "256"
+                                         << ""
+                                         << "1";
+        QTest::newRow("siren run 15") << GeneralField::SirenRunTime << "15"
+                                      << "15"
+                                      << "15";
+        QTest::newRow("siren run 16") << GeneralField::SirenRunTime << "16"
+                                      << ""
+                                      << "1";
+        QTest::newRow("siren run 00") << GeneralField::SirenRunTime << "00"
+                                      << "1"
+                                      << "1";
+        QTest::newRow("sound time empty") << GeneralField::KeypadSoundTime << ""
+                                          << "1"
+                                          << "1";
+        QTest::newRow("sound time 200") << GeneralField::KeypadSoundTime << "200"
+                                        << "200"
+                                        << "200";
+        QTest::newRow("attempts 0 kept") << GeneralField::DiallerAttempts << "0"
+                                         << "0"
+                                         << "0";
+        QTest::newRow("attempts empty") << GeneralField::DiallerAttempts << ""
+                                        << "1"
+                                        << "1";
+        QTest::newRow("attempts 16") << GeneralField::DiallerAttempts << "16"
+                                     << ""
+                                     << "5";
+        QTest::newRow("series 3") << GeneralField::DiallerSeries << "3"
+                                  << "3"
+                                  << "3";
+        QTest::newRow("series 4") << GeneralField::DiallerSeries << "4"
+                                  << ""
+                                  << "1";
+        QTest::newRow("account padded") << GeneralField::DiallerAccount << "40"
+                                        << "4011"
+                                        << "4011";
+        QTest::newRow("account empty") << GeneralField::DiallerAccount << ""
+                                       << "1111"
+                                       << "1111";
+        QTest::newRow("account 9999") << GeneralField::DiallerAccount << "9999"
+                                      << "9999"
+                                      << "9999";
+        QTest::newRow("account five digits") << GeneralField::DiallerAccount << "12345"
+                                             << ""
+                                             << "4046";
+        QTest::newRow("phone 16 digits") << GeneralField::DiallerPhone2 << "0123456789012345"
+                                         << "0123456789012345"
                                          << "0123456789012345";
-        QTest::newRow("phone 17 digits") << GeneralField::DiallerPhone2 << "01234567890123456" << "" << "";
-        QTest::newRow("phone with a letter") << GeneralField::DiallerPhone3 << "12A" << "" << "";
+        QTest::newRow("phone 17 digits") << GeneralField::DiallerPhone2 << "01234567890123456"
+                                         << ""
+                                         << "";
+        QTest::newRow("phone with a letter") << GeneralField::DiallerPhone3 << "12A"
+                                             << ""
+                                             << "";
     }
     void fields()
     {

@@ -2,8 +2,8 @@
 // which cells open which editor, with which choices and opening text, and
 // what a committed value does.
 
-#include "editors/general_editor.h"
 #include "editors/composition_editor.h"
+#include "editors/general_editor.h"
 #include "editors/radio_editor.h"
 #include "editors/relay_editor.h"
 #include "model/captions.h"
@@ -51,8 +51,8 @@ private Q_SLOTS:
         NavigationTree tree;
         commitAlgorithmsGridChoice(config, tree, 0, AlgorithmTypeColumn, int(AlgorithmType::ByEventsT5));
         CellTraits source = algorithmsGridTraits(config, 0, AlgorithmSourceColumn);
-        QCOMPARE(source.choices, (QStringList{QStringLiteral("Раздел"), QStringLiteral("Список зон"),
-                                              QStringLiteral("Пользователь")}));
+        QCOMPARE(source.choices,
+                 (QStringList{QStringLiteral("Раздел"), QStringLiteral("Список зон"), QStringLiteral("Пользователь")}));
         QCOMPARE(source.currentChoice, 0);
         commitAlgorithmsGridChoice(config, tree, 0, AlgorithmSourceColumn, 2);
         QCOMPARE(config.algorithm(1).Source, EventSource::User);

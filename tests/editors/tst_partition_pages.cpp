@@ -10,8 +10,14 @@
 Q_DECLARE_METATYPE(ZoneSetPageTarget)
 
 namespace {
-ZoneSetPageTarget partition(int p) { return {ZoneSetPageTarget::Kind::Partition, p}; }
-ZoneSetPageTarget zoneList(int n) { return {ZoneSetPageTarget::Kind::ZoneList, n}; }
+ZoneSetPageTarget partition(int p)
+{
+    return {ZoneSetPageTarget::Kind::Partition, p};
+}
+ZoneSetPageTarget zoneList(int n)
+{
+    return {ZoneSetPageTarget::Kind::ZoneList, n};
+}
 
 QStringList childTexts(const NavigationTree &tree, NavigationTree::TopLevel top, const QString &text)
 {
@@ -105,9 +111,12 @@ private Q_SLOTS:
         QTest::addColumn<bool>("valid");
         QTest::addColumn<int>("first");
         QTest::addColumn<int>("last");
-        QTest::newRow("defaults") << "1" << "80" << true << 1 << 80;
-        QTest::newRow("empty counts as 1") << "" << "" << true << 1 << 1;
-        QTest::newRow("not a number") << "x" << "5" << false << 0 << 0;
+        QTest::newRow("defaults") << "1"
+                                  << "80" << true << 1 << 80;
+        QTest::newRow("empty counts as 1") << ""
+                                           << "" << true << 1 << 1;
+        QTest::newRow("not a number") << "x"
+                                      << "5" << false << 0 << 0;
     }
     void rangeFields()
     {
@@ -144,8 +153,8 @@ private Q_SLOTS:
         Configuration config;
         NavigationTree tree;
         QCOMPARE(setZoneSetRange(config, tree, target, {from, to}, true), !members.isEmpty());
-        const ZoneSet set = target.kind == ZoneSetPageTarget::Kind::Partition ? config.partition(2).Zones
-                                                                             : config.ZoneLists[1];
+        const ZoneSet set
+            = target.kind == ZoneSetPageTarget::Kind::Partition ? config.partition(2).Zones : config.ZoneLists[1];
         QCOMPARE(set.toList(), members);
         const bool cascades = target.kind == ZoneSetPageTarget::Kind::Partition;
         for (int z : members)
@@ -153,8 +162,8 @@ private Q_SLOTS:
         // Selecting again changes nothing; "Отменить" empties the range.
         QVERIFY(!zoneSetRangeChanges(config, target, {from, to}, true));
         setZoneSetRange(config, tree, target, {1, 80}, false);
-        const ZoneSet after = target.kind == ZoneSetPageTarget::Kind::Partition ? config.partition(2).Zones
-                                                                               : config.ZoneLists[1];
+        const ZoneSet after
+            = target.kind == ZoneSetPageTarget::Kind::Partition ? config.partition(2).Zones : config.ZoneLists[1];
         QVERIFY(after.isEmpty());
         QCOMPARE(tree.topLevel(NavigationTree::PartitionsNode)->childCount(), 0);
     }

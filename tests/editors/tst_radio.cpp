@@ -38,11 +38,16 @@ private Q_SLOTS:
         QTest::addColumn<int>("changed");
         QTest::addColumn<QList<int>>("detectors");
         // Detector 6 is present beforehand.
-        QTest::newRow("select 5..8") << "5" << "8" << true << 3 << QList<int>{5, 6, 7, 8};
-        QTest::newRow("deselect 1..80") << "1" << "80" << false << 1 << QList<int>{};
-        QTest::newRow("reversed") << "8" << "5" << true << 0 << QList<int>{6};
-        QTest::newRow("empty field") << "" << "8" << true << 0 << QList<int>{6};
-        QTest::newRow("beyond 80") << "79" << "999" << true << 2 << QList<int>{6, 79, 80};
+        QTest::newRow("select 5..8") << "5"
+                                     << "8" << true << 3 << QList<int>{5, 6, 7, 8};
+        QTest::newRow("deselect 1..80") << "1"
+                                        << "80" << false << 1 << QList<int>{};
+        QTest::newRow("reversed") << "8"
+                                  << "5" << true << 0 << QList<int>{6};
+        QTest::newRow("empty field") << ""
+                                     << "8" << true << 0 << QList<int>{6};
+        QTest::newRow("beyond 80") << "79"
+                                   << "999" << true << 2 << QList<int>{6, 79, 80};
     }
     void rangeButtons()
     {
@@ -89,8 +94,8 @@ private Q_SLOTS:
         const GridView grid = radioDetectorSettingsGrid(config);
         QCOMPARE(grid.rowCount(), 80);
         QCOMPARE(grid.headerRowHeight, 60);
-        QCOMPARE(grid.columnHeaders, (QStringList{"\rПериод выхода в эфир", "\rСветовая\rиндикация",
-                                                  "\rЗвуковая\rиндикация"}));
+        QCOMPARE(grid.columnHeaders,
+                 (QStringList{"\rПериод выхода в эфир", "\rСветовая\rиндикация", "\rЗвуковая\rиндикация"}));
         QCOMPARE(grid.rowHeaders.first(), QStringLiteral("Адрес 1"));
         QCOMPARE(grid.cells.at(0), (QStringList{"10 сек", "", ""}));
         QCOMPARE(grid.cells.at(79), (QStringList{"10 сек", "", "X"}));

@@ -2,10 +2,10 @@
 // dialog with its 32-event limit) and the relay table "Работа реле".
 
 #include "editors/relay_editor.h"
-#include "editors/user_editor.h"
-#include "model/captions.h"
 #include "editors/tree_nodes.h"
+#include "editors/user_editor.h"
 #include "editors/zone_editor.h"
+#include "model/captions.h"
 #include "model/event_code.h"
 
 #include <QtTest>
@@ -38,8 +38,7 @@ private Q_SLOTS:
         QTest::newRow("to T6") << AlgorithmType::ByEventsT6 << EventSource::Partition << true << true;
         QTest::newRow("to siren") << AlgorithmType::Siren << EventSource::Partition << false << true;
         QTest::newRow("to general light") << AlgorithmType::GeneralLight << EventSource::None << false << true;
-        QTest::newRow("to partition light") << AlgorithmType::PartitionLight << EventSource::Partition << false
-                                            << true;
+        QTest::newRow("to partition light") << AlgorithmType::PartitionLight << EventSource::Partition << false << true;
         QTest::newRow("to not used") << AlgorithmType::NotUsed << EventSource::None << false << false;
     }
     void typeChangeFromEventType()
@@ -118,8 +117,7 @@ private Q_SLOTS:
         QTest::newRow("T6, zone list") << AlgorithmType::ByEventsT6 << EventSource::ZoneList << true;
         QTest::newRow("siren, partition") << AlgorithmType::Siren << EventSource::Partition << true;
         QTest::newRow("siren, user") << AlgorithmType::Siren << EventSource::User << false;
-        QTest::newRow("partition light, zone list") << AlgorithmType::PartitionLight << EventSource::ZoneList
-                                                    << false;
+        QTest::newRow("partition light, zone list") << AlgorithmType::PartitionLight << EventSource::ZoneList << false;
         QTest::newRow("general light, partition") << AlgorithmType::GeneralLight << EventSource::Partition << false;
         QTest::newRow("not used, partition") << AlgorithmType::NotUsed << EventSource::Partition << false;
     }
@@ -293,12 +291,18 @@ private Q_SLOTS:
         QTest::addColumn<QString>("message");
         QTest::addColumn<int>("algorithm");
         QTest::addColumn<int>("object");
-        QTest::newRow("16 accepted") << "16" << "" << 16 << 0;
-        QTest::newRow("1 accepted") << "1" << "" << 1 << 0;
-        QTest::newRow("17 refused") << "17" << "Алгоритм не может быть больше 16" << 2 << 5;
-        QTest::newRow("99 refused") << "99" << "Алгоритм не может быть больше 16" << 2 << 5;
-        QTest::newRow("0 unsets") << "0" << "" << 0 << 0;
-        QTest::newRow("empty keeps") << "" << "" << 2 << 5;
+        QTest::newRow("16 accepted") << "16"
+                                     << "" << 16 << 0;
+        QTest::newRow("1 accepted") << "1"
+                                    << "" << 1 << 0;
+        QTest::newRow("17 refused") << "17"
+                                    << "Алгоритм не может быть больше 16" << 2 << 5;
+        QTest::newRow("99 refused") << "99"
+                                    << "Алгоритм не может быть больше 16" << 2 << 5;
+        QTest::newRow("0 unsets") << "0"
+                                  << "" << 0 << 0;
+        QTest::newRow("empty keeps") << ""
+                                     << "" << 2 << 5;
     }
     void algorithmNumber()
     {
@@ -358,14 +362,24 @@ private Q_SLOTS:
         QTest::addColumn<QString>("text");
         QTest::addColumn<QString>("message");
         QTest::addColumn<QString>("object");
-        QTest::newRow("partition 33") << EventSource::Partition << "33" << "Раздел не может быть больше 32"
+        QTest::newRow("partition 33") << EventSource::Partition << "33"
+                                      << "Раздел не может быть больше 32"
                                       << "Раздел 1";
-        QTest::newRow("partition 32") << EventSource::Partition << "32" << "" << "Раздел 32";
-        QTest::newRow("zone list 40") << EventSource::ZoneList << "40" << "Список зон не может быть больше 32"
+        QTest::newRow("partition 32") << EventSource::Partition << "32"
+                                      << ""
+                                      << "Раздел 32";
+        QTest::newRow("zone list 40") << EventSource::ZoneList << "40"
+                                      << "Список зон не может быть больше 32"
                                       << "Список зон 1";
-        QTest::newRow("user 50") << EventSource::User << "50" << "" << "Пользователь 50";
-        QTest::newRow("user 99") << EventSource::User << "99" << "" << "Пользователь 99";
-        QTest::newRow("0 clears") << EventSource::User << "0" << "" << "";
+        QTest::newRow("user 50") << EventSource::User << "50"
+                                 << ""
+                                 << "Пользователь 50";
+        QTest::newRow("user 99") << EventSource::User << "99"
+                                 << ""
+                                 << "Пользователь 99";
+        QTest::newRow("0 clears") << EventSource::User << "0"
+                                  << ""
+                                  << "";
     }
     void objectNumber()
     {
@@ -435,15 +449,22 @@ private Q_SLOTS:
         commitRelayObject(config, 2, QStringLiteral("4"));
         if (present) {
             switch (source) {
-            case EventSource::Partition: setPartitionZone(config, tree, 4, 10, true); break;
-            case EventSource::ZoneList: config.ZoneLists[3].set(10); break;
-            case EventSource::User: commitUserPassword(config, tree, 4, QStringLiteral("1234")); break;
-            case EventSource::None: break;
+            case EventSource::Partition:
+                setPartitionZone(config, tree, 4, 10, true);
+                break;
+            case EventSource::ZoneList:
+                config.ZoneLists[3].set(10);
+                break;
+            case EventSource::User:
+                commitUserPassword(config, tree, 4, QStringLiteral("1234"));
+                break;
+            case EventSource::None:
+                break;
             }
         }
         const GridView grid = relayBindingsGrid(config, tree);
-        QCOMPARE(grid.cells.at(1), (QStringList{"ГН-1 Реле 2", "Алгоритм 1",
-                                                caption(source) + QStringLiteral(" 4"), status}));
+        QCOMPARE(grid.cells.at(1),
+                 (QStringList{"ГН-1 Реле 2", "Алгоритм 1", caption(source) + QStringLiteral(" 4"), status}));
     }
 
     void emptyRowsShowNotSet()

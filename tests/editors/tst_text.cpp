@@ -32,15 +32,27 @@ private Q_SLOTS:
         QTest::addColumn<QString>("keys");
         QTest::addColumn<QString>("after");
         QTest::addColumn<int>("messages");
-        QTest::newRow("latin letters refused") << TextTarget::Zone << "" << "abc" << "" << 3;
-        QTest::newRow("lower case upper-cased") << TextTarget::Zone << "" << "вход 1" << "ВХОД 1" << 0;
-        QTest::newRow("yo refused") << TextTarget::Partition << "" << "ёЁ" << "" << 2;
-        QTest::newRow("punctuation kept, numero sign refused") << TextTarget::Partition << "" << "№?-@" << "?-@" << 1;
-        QTest::newRow("17th character dropped") << TextTarget::Zone << "АААААААААААААААА" << "Б"
+        QTest::newRow("latin letters refused") << TextTarget::Zone << ""
+                                               << "abc"
+                                               << "" << 3;
+        QTest::newRow("lower case upper-cased") << TextTarget::Zone << ""
+                                                << "вход 1"
+                                                << "ВХОД 1" << 0;
+        QTest::newRow("yo refused") << TextTarget::Partition << ""
+                                    << "ёЁ"
+                                    << "" << 2;
+        QTest::newRow("punctuation kept, numero sign refused") << TextTarget::Partition << ""
+                                                               << "№?-@"
+                                                               << "?-@" << 1;
+        QTest::newRow("17th character dropped") << TextTarget::Zone << "АААААААААААААААА"
+                                                << "Б"
                                                 << "АААААААААААААААА" << 0;
-        QTest::newRow("backspace on a full text") << TextTarget::Zone << "АААААААААААААААА" << "\b"
+        QTest::newRow("backspace on a full text") << TextTarget::Zone << "АААААААААААААААА"
+                                                  << "\b"
                                                   << "ААААААААААААААА" << 0;
-        QTest::newRow("backspace on empty text") << TextTarget::Partition << "" << "\b" << "" << 0;
+        QTest::newRow("backspace on empty text") << TextTarget::Partition << ""
+                                                 << "\b"
+                                                 << "" << 0;
     }
     void typing()
     {

@@ -106,12 +106,12 @@ private Q_SLOTS:
         QTest::addColumn<bool>("node");
         QTest::newRow("fourth digit commits and moves on")
             << QStringList{"1", "12", "123", "1234"} << PasswordEntry::Committed << 6 << "1234" << true;
-        QTest::newRow("three digits wait") << QStringList{"1", "12", "123"} << PasswordEntry::Pending << 5 << ""
-                                           << false;
+        QTest::newRow("three digits wait")
+            << QStringList{"1", "12", "123"} << PasswordEntry::Pending << 5 << "" << false;
         QTest::newRow("letter refused") << QStringList{"1", "1A"} << PasswordEntry::Refused << 5 << "" << false;
         QTest::newRow("five digits refused") << QStringList{"12345"} << PasswordEntry::Refused << 5 << "" << false;
-        QTest::newRow("typed then erased deletes") << QStringList{"1", ""} << PasswordEntry::Deleted << 6 << ""
-                                                   << false;
+        QTest::newRow("typed then erased deletes")
+            << QStringList{"1", ""} << PasswordEntry::Deleted << 6 << "" << false;
     }
     void passwordEntry()
     {
@@ -213,9 +213,9 @@ private Q_SLOTS:
         Configuration config;
         NavigationTree tree;
         commitUserPassword(config, tree, 1, QStringLiteral("1111"));
-        const bool UserRights::*order[] = {&UserRights::Arm, &UserRights::Disarm, &UserRights::Bypass,
-                                           &UserRights::ViewLog, &UserRights::ClearFaults,
-                                           &UserRights::RelayControl, &UserRights::Administrator};
+        const bool UserRights::*order[]
+            = {&UserRights::Arm,         &UserRights::Disarm,       &UserRights::Bypass,       &UserRights::ViewLog,
+               &UserRights::ClearFaults, &UserRights::RelayControl, &UserRights::Administrator};
         for (int r = 0; r < UserRightCount; ++r) {
             config.user(1).Rights = UserRights{};
             toggleUserCell(config, 1, UserFirstRightColumn + r);
@@ -378,16 +378,14 @@ private Q_SLOTS:
         QTest::addColumn<bool>("rowKept");
         QTest::newRow("same password") << 6 << "0006" << int(PasswordCellChange::None) << "0006" << true << true;
         QTest::newRow("new password") << 6 << "4321" << int(PasswordCellChange::Commit) << "4321" << true << true;
-        QTest::newRow("another user's") << 6 << "1234" << int(PasswordCellChange::Duplicate) << "0006" << true
-                                        << true;
-        QTest::newRow("short left behind") << 6 << "00" << int(PasswordCellChange::ClearShort) << "" << false
-                                           << true;
+        QTest::newRow("another user's") << 6 << "1234" << int(PasswordCellChange::Duplicate) << "0006" << true << true;
+        QTest::newRow("short left behind") << 6 << "00" << int(PasswordCellChange::ClearShort) << "" << false << true;
         QTest::newRow("emptied") << 6 << "" << int(PasswordCellChange::Delete) << "" << false << false;
         QTest::newRow("letters") << 6 << "12A4" << int(PasswordCellChange::None) << "0006" << true << true;
-        QTest::newRow("short on a row without password") << 7 << "12" << int(PasswordCellChange::None) << ""
-                                                         << false << true;
-        QTest::newRow("empty on a row without password") << 7 << "" << int(PasswordCellChange::None) << ""
-                                                         << false << true;
+        QTest::newRow("short on a row without password")
+            << 7 << "12" << int(PasswordCellChange::None) << "" << false << true;
+        QTest::newRow("empty on a row without password")
+            << 7 << "" << int(PasswordCellChange::None) << "" << false << true;
     }
     void leavingThePasswordCell()
     {

@@ -63,14 +63,12 @@ private Q_SLOTS:
             for (int z = 1; z <= 80; ++z)
                 c.Composition.RadioDetectors.set(z);
         }) << QStringList{"Нет ошибок."};
-        QTest::newRow("81 memberships fail, counted in unused partitions")
-            << Mutation([](Configuration &c) {
-                   fillMemberships(c, 81); // zone 1 also in partition 2, which nobody uses
-                   c.zone(1).Type = ZoneType::Fire;
-                   for (int z = 1; z <= 80; ++z)
-                       c.Composition.RadioDetectors.set(z);
-               })
-            << QStringList{totalLine};
+        QTest::newRow("81 memberships fail, counted in unused partitions") << Mutation([](Configuration &c) {
+            fillMemberships(c, 81); // zone 1 also in partition 2, which nobody uses
+            c.zone(1).Type = ZoneType::Fire;
+            for (int z = 1; z <= 80; ++z)
+                c.Composition.RadioDetectors.set(z);
+        }) << QStringList{totalLine};
 
         // Check 2: providers.
         QTest::newRow("unprovided zones listed by blocks from the top")
@@ -85,7 +83,8 @@ private Q_SLOTS:
                    c.partition(1).Zones.set(70);
                    c.zone(70).Type = ZoneType::Immediate;
                })
-            << QStringList{"[1] Зона(ы) 70, 5, 6 не обеспечены физическими устройствами (ГН-13, ГН-3, ГН-11 или ГН-4.2)"};
+            << QStringList{
+                   "[1] Зона(ы) 70, 5, 6 не обеспечены физическими устройствами (ГН-13, ГН-3, ГН-11 или ГН-4.2)"};
         QTest::newRow("zone only in an unused partition need not be provided")
             << Mutation([](Configuration &c) { c.partition(5).Zones.set(40); }) << QStringList{"Нет ошибок."};
         QTest::newRow("ГН-3 at 3 provides 17-24 without ГН-13") << Mutation([](Configuration &c) {
@@ -118,14 +117,12 @@ private Q_SLOTS:
             for (int z = 17; z <= 32; ++z)
                 c.partition(1).Zones.set(z);
         }) << QStringList{"Нет ошибок."};
-        QTest::newRow("ГН-4.2 provides nothing with ГН-13")
-            << Mutation([](Configuration &c) {
-                   c.Composition.AddressableLoopModulePresent = true;
-                   c.Composition.LoopExpanderExAddresses.clear();
-                   c.Composition.RadioExpanderAddresses.set(1);
-                   c.partition(1).Zones = {9};
-               })
-            << QStringList{"[1] Зона(ы) 9 не обеспечены физическими устройствами (ГН-13, ГН-3, ГН-11 или ГН-4.2)"};
+        QTest::newRow("ГН-4.2 provides nothing with ГН-13") << Mutation([](Configuration &c) {
+            c.Composition.AddressableLoopModulePresent = true;
+            c.Composition.LoopExpanderExAddresses.clear();
+            c.Composition.RadioExpanderAddresses.set(1);
+            c.partition(1).Zones = {9};
+        }) << QStringList{"[1] Зона(ы) 9 не обеспечены физическими устройствами (ГН-13, ГН-3, ГН-11 или ГН-4.2)"};
         QTest::newRow("ГН-11 at 8 provides 29-32 in both cases") << Mutation([](Configuration &c) {
             c.Composition.AddressableLoopModulePresent = true;
             c.Composition.LoopExpanderExAddresses.clear();
@@ -158,13 +155,11 @@ private Q_SLOTS:
                                           << QStringList{"[1] Ни один пользователь не иммет права администратора."};
 
         // Checks 6..8.
-        QTest::newRow("arm right without password covers nothing")
-            << Mutation([](Configuration &c) {
-                   c.user(1).Rights.Arm = false;
-                   c.user(2).Rights.Arm = true;
-                   c.user(2).Partitions = {1};
-               })
-            << QStringList{"[1] Раздел(ы) 1 ни один пользователь не иммет права поставить на охрану."};
+        QTest::newRow("arm right without password covers nothing") << Mutation([](Configuration &c) {
+            c.user(1).Rights.Arm = false;
+            c.user(2).Rights.Arm = true;
+            c.user(2).Partitions = {1};
+        }) << QStringList{"[1] Раздел(ы) 1 ни один пользователь не иммет права поставить на охрану."};
         QTest::newRow("partitions missing each right in ascending order")
             << Mutation([](Configuration &c) {
                    User &u = c.user(3);
@@ -183,26 +178,22 @@ private Q_SLOTS:
         }) << QStringList{"Нет ошибок."};
 
         // Check 9.
-        QTest::newRow("partition in use without keypad")
-            << Mutation([](Configuration &c) {
-                   c.user(1).Partitions = {1, 2, 3};
-                   c.KeypadPartitions[0].clear();
-                   c.KeypadPartitions[4] = {2};
-               })
-            << QStringList{"[1] К разделу(ам) 1, 3 нет доступа ни с одной клавиатуры."};
+        QTest::newRow("partition in use without keypad") << Mutation([](Configuration &c) {
+            c.user(1).Partitions = {1, 2, 3};
+            c.KeypadPartitions[0].clear();
+            c.KeypadPartitions[4] = {2};
+        }) << QStringList{"[1] К разделу(ам) 1, 3 нет доступа ни с одной клавиатуры."};
         QTest::newRow("keypad on a partition nobody uses is no error")
             << Mutation([](Configuration &c) { c.KeypadPartitions[3] = {20}; }) << QStringList{"Нет ошибок."};
 
         // Check 10.
-        QTest::newRow("excludable 24-hour kinds")
-            << Mutation([](Configuration &c) {
-                   c.zone(2).Type = ZoneType::TwentyFourHour;
-                   c.zone(2).ExcludableAtPartialArming = true;
-                   c.zone(80).Type = ZoneType::Fire;
-                   c.zone(80).ExcludableAtPartialArming = true;
-                   c.zone(5).ExcludableAtPartialArming = true; // immediate: allowed
-               })
-            << QStringList{"[1] Зона(ы) 2, 80 не могут быть исключены так, как они круглосуточные."};
+        QTest::newRow("excludable 24-hour kinds") << Mutation([](Configuration &c) {
+            c.zone(2).Type = ZoneType::TwentyFourHour;
+            c.zone(2).ExcludableAtPartialArming = true;
+            c.zone(80).Type = ZoneType::Fire;
+            c.zone(80).ExcludableAtPartialArming = true;
+            c.zone(5).ExcludableAtPartialArming = true; // immediate: allowed
+        }) << QStringList{"[1] Зона(ы) 2, 80 не могут быть исключены так, как они круглосуточные."};
 
         QTest::newRow("several checks numbered without gaps")
             << Mutation([](Configuration &c) {

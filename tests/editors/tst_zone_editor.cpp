@@ -48,11 +48,10 @@ private Q_SLOTS:
             << 70 << ZoneType::Off << DelayTimer::None << ZoneType::Fire << LoopType::EndOfLineResistor
             << DelayTimer::None << true;
         QTest::newRow("zone 10 off to fire: addressable loop")
-            << 10 << ZoneType::Off << DelayTimer::None << ZoneType::Fire << LoopType::Addressable
-            << DelayTimer::None << true;
-        QTest::newRow("zone 64 off to entry/exit: Т1")
-            << 64 << ZoneType::Off << DelayTimer::None << ZoneType::EntryExit << LoopType::Addressable
-            << DelayTimer::T1 << true;
+            << 10 << ZoneType::Off << DelayTimer::None << ZoneType::Fire << LoopType::Addressable << DelayTimer::None
+            << true;
+        QTest::newRow("zone 64 off to entry/exit: Т1") << 64 << ZoneType::Off << DelayTimer::None << ZoneType::EntryExit
+                                                       << LoopType::Addressable << DelayTimer::T1 << true;
         QTest::newRow("zone 65 off to pass-through: Т3")
             << 65 << ZoneType::Off << DelayTimer::None << ZoneType::PassThrough << LoopType::EndOfLineResistor
             << DelayTimer::T3 << true;
@@ -60,11 +59,10 @@ private Q_SLOTS:
             << 5 << ZoneType::EntryExit << DelayTimer::T2 << ZoneType::PassThrough << LoopType::Supervised
             << DelayTimer::T3 << false;
         QTest::newRow("entry/exit Т2 to fire clears the delay")
-            << 5 << ZoneType::EntryExit << DelayTimer::T2 << ZoneType::Fire << LoopType::Supervised
-            << DelayTimer::None << false;
-        QTest::newRow("to off clears everything")
-            << 5 << ZoneType::EntryExit << DelayTimer::T2 << ZoneType::Off << LoopType::None << DelayTimer::None
-            << true;
+            << 5 << ZoneType::EntryExit << DelayTimer::T2 << ZoneType::Fire << LoopType::Supervised << DelayTimer::None
+            << false;
+        QTest::newRow("to off clears everything") << 5 << ZoneType::EntryExit << DelayTimer::T2 << ZoneType::Off
+                                                  << LoopType::None << DelayTimer::None << true;
     }
 
     void typeChange()
@@ -185,13 +183,12 @@ private Q_SLOTS:
         QTest::addColumn<bool>("loops");
         QTest::newRow("immediate") << ZoneType::Immediate << Delays{} << DelayTimer::None
                                    << Options{true, true, true, true, true, true} << true;
-        QTest::newRow("entry/exit") << ZoneType::EntryExit << Delays{true, true, false, false}
-                                    << DelayTimer::T1 << Options{true, true, true, true, true, true} << true;
-        QTest::newRow("pass-through") << ZoneType::PassThrough << Delays{false, false, true, true}
-                                      << DelayTimer::T3 << Options{true, true, true, true, true, true} << true;
-        QTest::newRow("24-hour silent") << ZoneType::TwentyFourHourSilent << Delays{}
-                                        << DelayTimer::None << Options{true, true, false, false, true, true}
-                                        << true;
+        QTest::newRow("entry/exit") << ZoneType::EntryExit << Delays{true, true, false, false} << DelayTimer::T1
+                                    << Options{true, true, true, true, true, true} << true;
+        QTest::newRow("pass-through") << ZoneType::PassThrough << Delays{false, false, true, true} << DelayTimer::T3
+                                      << Options{true, true, true, true, true, true} << true;
+        QTest::newRow("24-hour silent") << ZoneType::TwentyFourHourSilent << Delays{} << DelayTimer::None
+                                        << Options{true, true, false, false, true, true} << true;
         QTest::newRow("off") << ZoneType::Off << Delays{} << DelayTimer::None << Options{} << false;
         QTest::newRow("dependent: all six disabled, unlike the page")
             << ZoneType::Dependent << Delays{} << DelayTimer::None << Options{} << true;

@@ -43,21 +43,21 @@ private Q_SLOTS:
         QTest::addColumn<QStringList>("choices");
         QTest::addColumn<int>("current");
         const QStringList loops{"Адресный", "С окон. резистором", "Контролируемый", "Пов. информативности"};
-        QTest::newRow("off: type drop-down") << ZoneType::Off << ZoneColumn::Type << CellKind::Choice
-                                             << zoneTypeCaptions() << 13;
-        QTest::newRow("off: loop shown only") << ZoneType::Off << ZoneColumn::Loop << CellKind::ReadOnly
-                                              << QStringList() << -1;
-        QTest::newRow("off: option shown only") << ZoneType::Off << ZoneColumn::AutoRestore << CellKind::ReadOnly
-                                                << QStringList() << -1;
+        QTest::newRow("off: type drop-down")
+            << ZoneType::Off << ZoneColumn::Type << CellKind::Choice << zoneTypeCaptions() << 13;
+        QTest::newRow("off: loop shown only")
+            << ZoneType::Off << ZoneColumn::Loop << CellKind::ReadOnly << QStringList() << -1;
+        QTest::newRow("off: option shown only")
+            << ZoneType::Off << ZoneColumn::AutoRestore << CellKind::ReadOnly << QStringList() << -1;
         QTest::newRow("fire: loop drop-down") << ZoneType::Fire << ZoneColumn::Loop << CellKind::Choice << loops << 0;
         QTest::newRow("fire: no delay") << ZoneType::Fire << ZoneColumn::Delay << CellKind::ReadOnly << QStringList()
                                         << -1;
-        QTest::newRow("entry/exit: Т1 Т2") << ZoneType::EntryExit << ZoneColumn::Delay << CellKind::Choice
-                                           << QStringList{"Т1", "Т2"} << 0;
-        QTest::newRow("pass-through: Т3 Т4") << ZoneType::PassThrough << ZoneColumn::Delay << CellKind::Choice
-                                             << QStringList{"Т3", "Т4"} << 0;
-        QTest::newRow("dependent: option still toggles") << ZoneType::Dependent << ZoneColumn::CrossZone
-                                                         << CellKind::Toggle << QStringList() << -1;
+        QTest::newRow("entry/exit: Т1 Т2")
+            << ZoneType::EntryExit << ZoneColumn::Delay << CellKind::Choice << QStringList{"Т1", "Т2"} << 0;
+        QTest::newRow("pass-through: Т3 Т4")
+            << ZoneType::PassThrough << ZoneColumn::Delay << CellKind::Choice << QStringList{"Т3", "Т4"} << 0;
+        QTest::newRow("dependent: option still toggles")
+            << ZoneType::Dependent << ZoneColumn::CrossZone << CellKind::Toggle << QStringList() << -1;
     }
     void cellTraits()
     {
@@ -126,8 +126,8 @@ private Q_SLOTS:
         QTest::addColumn<ZoneType>("type");
         QTest::addColumn<ZoneColumn>("column");
         QTest::addColumn<int>("choice");
-        QTest::newRow("the same type again keeps Т2") << ZoneType::EntryExit << ZoneColumn::Type
-                                                      << int(ZoneType::EntryExit);
+        QTest::newRow("the same type again keeps Т2")
+            << ZoneType::EntryExit << ZoneColumn::Type << int(ZoneType::EntryExit);
         QTest::newRow("loop of an off zone") << ZoneType::Off << ZoneColumn::Loop << 1;
         QTest::newRow("delay of a fire zone") << ZoneType::Fire << ZoneColumn::Delay << 0;
         QTest::newRow("entry past the list") << ZoneType::EntryExit << ZoneColumn::Delay << 2;

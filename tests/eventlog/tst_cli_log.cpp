@@ -42,14 +42,14 @@ private Q_SLOTS:
         QVERIFY2(QFileInfo(velnar_).isExecutable(), qPrintable("velnar not built at " + velnar_));
         QVERIFY(dir_.isValid());
         buffer_ = bufferWith({
-            recordBytes({3, 12, 1, 30, 14, 7, 3, 9}),   // alarm, 7.3.2009
-            recordBytes({2, 3, 97, 0, 8, 1, 1, 10}),    // device, 1.1.2010
-            recordBytes({3, 1, 32, 0, 9, 5, 5, 10}),    // arming of partition 3, 5.5.2010
-            recordBytes({1, 12, 20, 0, 0, 5, 5, 10}),   // radio install, zone 12
-            recordBytes({3, 12, 64, 0, 0, 6, 5, 10}),   // programming, p and z set
-            recordBytes({3, 12, 2, 0, 0, 31, 2, 10}),   // sabotage dated 31.2
-            recordBytes({3, 1, 32, 0, 9, 1, 1, 3}),     // arming of partition 3, 1.1.2003
-            recordBytes({3, 12, 1, 0, 9, 1, 1, 99}),    // alarm, 1.1.2099
+            recordBytes({3, 12, 1, 30, 14, 7, 3, 9}), // alarm, 7.3.2009
+            recordBytes({2, 3, 97, 0, 8, 1, 1, 10}),  // device, 1.1.2010
+            recordBytes({3, 1, 32, 0, 9, 5, 5, 10}),  // arming of partition 3, 5.5.2010
+            recordBytes({1, 12, 20, 0, 0, 5, 5, 10}), // radio install, zone 12
+            recordBytes({3, 12, 64, 0, 0, 6, 5, 10}), // programming, p and z set
+            recordBytes({3, 12, 2, 0, 0, 31, 2, 10}), // sabotage dated 31.2
+            recordBytes({3, 1, 32, 0, 9, 1, 1, 3}),   // arming of partition 3, 1.1.2003
+            recordBytes({3, 12, 1, 0, 9, 1, 1, 99}),  // alarm, 1.1.2099
         });
         mag_ = dir_.filePath(QStringLiteral("журнал.mag"));
         QVERIFY(saveEventLogFile(mag_, buffer_).ok);
@@ -59,10 +59,12 @@ private Q_SLOTS:
     {
         QTest::addColumn<QStringList>("args");
         QTest::addColumn<QStringList>("events");
-        const QString alarm = QStringLiteral("Тревога"), device = QStringLiteral("Саботаж устройства: Блока реле с адресом 3"),
+        const QString alarm = QStringLiteral("Тревога"),
+                      device = QStringLiteral("Саботаж устройства: Блока реле с адресом 3"),
                       arming = QStringLiteral("Постановка на охрану Раздела"),
                       install = QStringLiteral("Инсталляция РК извещателя"),
-                      programming = QStringLiteral("Вход в режим програмирования"), sabotage = QStringLiteral("Саботаж");
+                      programming = QStringLiteral("Вход в режим програмирования"),
+                      sabotage = QStringLiteral("Саботаж");
 
         QTest::newRow("no option: everything")
             << QStringList{} << QStringList{alarm, device, arming, install, programming, sabotage, arming, alarm};
@@ -73,17 +75,18 @@ private Q_SLOTS:
         // Without a date option no record is left out for its date, however old or new.
         QTest::newRow("partition 3: codes below 64, any date")
             << QStringList{"--partition", "3"} << QStringList{alarm, arming, arming, alarm};
-        QTest::newRow("zone 12: codes below 32, any date") << QStringList{"--zone", "12"}
-                                                           << QStringList{alarm, install, alarm};
-        QTest::newRow("zone 12 from 2010: to defaults to today") << QStringList{"--zone", "12", "--from", "2010-01-01"}
-                                                                 << QStringList{install};
-        QTest::newRow("partition 3 from 2003") << QStringList{"--partition", "3", "--from", "2003-01-01", "--to", "2099-12-31"}
-                                               << QStringList{alarm, arming, arming, alarm};
+        QTest::newRow("zone 12: codes below 32, any date")
+            << QStringList{"--zone", "12"} << QStringList{alarm, install, alarm};
+        QTest::newRow("zone 12 from 2010: to defaults to today")
+            << QStringList{"--zone", "12", "--from", "2010-01-01"} << QStringList{install};
+        QTest::newRow("partition 3 from 2003")
+            << QStringList{"--partition", "3", "--from", "2003-01-01", "--to", "2099-12-31"}
+            << QStringList{alarm, arming, arming, alarm};
         QTest::newRow("event kinds, repeatable")
             << QStringList{"--event", "Тревога в зоне", "--event", "Вход в реж. програм-ния"}
             << QStringList{alarm, programming, alarm};
-        QTest::newRow("event kind with no text shows nothing") << QStringList{"--event", "Нарушена зона"}
-                                                                << QStringList{};
+        QTest::newRow("event kind with no text shows nothing")
+            << QStringList{"--event", "Нарушена зона"} << QStringList{};
     }
     void selects()
     {
@@ -106,9 +109,8 @@ private Q_SLOTS:
         QTest::newRow("wrong date format") << QStringList{"M", "--to", "30.01.2010"} << "30.01.2010";
         QTest::newRow("from later than to") << QStringList{"M", "--from", "2010-02-01", "--to", "2010-01-31"}
                                             << "дата --from 2010-02-01 позже даты --to 2010-01-31";
-        QTest::newRow("same day is no error") << QStringList{"M", "--from", "2010-02-01", "--to", "2010-02-01", "--zone",
-                                                             "81"}
-                                              << "81";
+        QTest::newRow("same day is no error")
+            << QStringList{"M", "--from", "2010-02-01", "--to", "2010-02-01", "--zone", "81"} << "81";
         QTest::newRow("two selections") << QStringList{"M", "--zone", "1", "--partition", "1"} << "--zone";
         QTest::newRow("missing value") << QStringList{"M", "--zone"} << "velnar: у параметра --zone нет значения";
         QTest::newRow("unknown option") << QStringList{"M", "--sort"} << "velnar: неизвестный параметр --sort\n";
@@ -164,7 +166,8 @@ private Q_SLOTS:
         QVERIFY2(refused.err.contains(QStringLiteral("--force")), qPrintable(refused.err));
         QCOMPARE(readFileBytes(out), QByteArray("earlier"));
         QCOMPARE(run({mag_, "-o", out, "--force"}).code, 0);
-        QVERIFY(readFileBytes(out).startsWith(logExportBytes(decodeEventLog(buffer_, LogSelection::initial()).textLines).left(40)));
+        QVERIFY(readFileBytes(out).startsWith(
+            logExportBytes(decodeEventLog(buffer_, LogSelection::initial()).textLines).left(40)));
     }
 
     // An export the disk cuts short fails and leaves no file behind.

@@ -59,7 +59,8 @@ private Q_SLOTS:
             << QList<QByteArray>{recordBytes({1, 5, 1, 30, 14, 7, 3, 9}), recordBytes({0, 0, 64, 5, 9, 1, 2, 9})}
             << QStringList{eventHeader + "\tРаздел\tЗона \tВремя \t  Дата  ", QString(),
                            "Тревога" + blanks(63) + "\t  1" + blanks(7) + "\t5   \t14:30 \t7.3.2009",
-                           "Вход в режим програмирования" + blanks(42) + "\t  -" + blanks(7) + "\t-   \t09:05 \t1.2.2009"}
+                           "Вход в режим програмирования" + blanks(42) + "\t  -" + blanks(7)
+                               + "\t-   \t09:05 \t1.2.2009"}
             << LogColumnWidths{8 * 28, 60, 40};
 
         QTest::newRow("partition event shows partition only")
@@ -129,7 +130,8 @@ private Q_SLOTS:
     {
         EventLogBuffer buffer;
         for (int k = 0; k < EventLogBuffer::RecordCount; ++k)
-            buffer.setRecord(k, toRecord(recordBytes({k % 32 + 1, k % 80 + 1, 1, k % 60, k % 24, k % 28 + 1, k % 12 + 1, 10})));
+            buffer.setRecord(
+                k, toRecord(recordBytes({k % 32 + 1, k % 80 + 1, 1, k % 60, k % 24, k % 28 + 1, k % 12 + 1, 10})));
         const DecodedLog log = decodeEventLog(buffer, LogSelection::initial());
         QCOMPARE(log.rows.size(), EventLogBuffer::RecordCount);
         QCOMPARE(log.textLines.size(), EventLogBuffer::RecordCount + 2);

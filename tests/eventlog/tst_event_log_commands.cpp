@@ -115,21 +115,22 @@ private Q_SLOTS:
 
         QTest::newRow("save cancelled") << false << "" << true << false << QStringList{saveDialog};
         QTest::newRow("save new file") << false << "new.mag" << true << true << QStringList{saveDialog};
-        QTest::newRow("save over existing, no") << false << "old" << false << false
-                                                << QStringList{saveDialog, overwrite};
-        QTest::newRow("save over existing, yes") << false << "old" << true << true
-                                                 << QStringList{saveDialog, overwrite};
+        QTest::newRow("save over existing, no")
+            << false << "old" << false << false << QStringList{saveDialog, overwrite};
+        QTest::newRow("save over existing, yes")
+            << false << "old" << true << true << QStringList{saveDialog, overwrite};
         QTest::newRow("save fails") << false << "нет/new.mag" << true << false
-                                    << QStringList{saveDialog, "Ошибка записи...: Файл журнала событий не сохранен !!! ("};
+                                    << QStringList{saveDialog,
+                                                   "Ошибка записи...: Файл журнала событий не сохранен !!! ("};
 
         QTest::newRow("print cancelled") << true << "" << true << false << QStringList{printing, textDialog};
         QTest::newRow("print new file") << true << "new.txt" << true << true << QStringList{printing, textDialog};
-        QTest::newRow("print over existing, no") << true << "old" << false << false
-                                                 << QStringList{printing, textDialog, overwrite};
-        QTest::newRow("print over existing, yes") << true << "old" << true << true
-                                                  << QStringList{printing, textDialog, overwrite};
-        QTest::newRow("print to an uncreatable file says nothing") << true << "нет/new.txt" << true << false
-                                                                   << QStringList{printing, textDialog};
+        QTest::newRow("print over existing, no")
+            << true << "old" << false << false << QStringList{printing, textDialog, overwrite};
+        QTest::newRow("print over existing, yes")
+            << true << "old" << true << true << QStringList{printing, textDialog, overwrite};
+        QTest::newRow("print to an uncreatable file says nothing")
+            << true << "нет/new.txt" << true << false << QStringList{printing, textDialog};
     }
     void saveAndPrint()
     {

@@ -172,8 +172,8 @@ private Q_SLOTS:
     // as the lines hold them, CR LF after every line.
     void exportBytesOfASmallLog()
     {
-        const EventLogBuffer buffer =
-            bufferWith({recordBytes({2, 3, 97, 0, 8, 1, 1, 10}), recordBytes({0, 0, 103, 7, 12, 9, 11, 24})});
+        const EventLogBuffer buffer
+            = bufferWith({recordBytes({2, 3, 97, 0, 8, 1, 1, 10}), recordBytes({0, 0, 103, 7, 12, 9, 11, 24})});
         const DecodedLog log = decodeEventLog(buffer, LogSelection::initial());
         QTemporaryDir dir;
         const QString path = dir.filePath(QStringLiteral("log.txt"));
@@ -218,12 +218,13 @@ private Q_SLOTS:
     {
         QCOMPARE(openEventLogDialog(QStringLiteral("F")),
                  (FileDialogRequest{"Открыть журнал событий",
-                                 {"Файл конфигурации (*.cnf)", "Файл журнала событий (*.mag)", "Все (*)"},
-                                 1,
-                                 QString(),
-                                 "F"}));
-        QCOMPARE(saveEventLogDialog(),
-                 (FileDialogRequest{"Сохранить журнал событий", {"Файл журнала событий (*.mag)"}, 0, "mag", QString()}));
+                                    {"Файл конфигурации (*.cnf)", "Файл журнала событий (*.mag)", "Все (*)"},
+                                    1,
+                                    QString(),
+                                    "F"}));
+        QCOMPARE(
+            saveEventLogDialog(),
+            (FileDialogRequest{"Сохранить журнал событий", {"Файл журнала событий (*.mag)"}, 0, "mag", QString()}));
         QCOMPARE(exportTextDialog(),
                  (FileDialogRequest{"Сохранить в текстовый файл ", {"Текстовый файл (*.txt)"}, 0, "txt", QString()}));
 

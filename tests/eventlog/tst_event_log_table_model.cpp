@@ -32,8 +32,8 @@ private Q_SLOTS:
     {
         EventLogTableModel model;
         QSignalSpy reset(&model, &QAbstractItemModel::modelReset);
-        const EventLogBuffer first = bufferWith({recordBytes({1, 5, 1, 30, 14, 7, 3, 9}),
-                                                 recordBytes({1, 6, 2, 30, 14, 7, 3, 9})});
+        const EventLogBuffer first
+            = bufferWith({recordBytes({1, 5, 1, 30, 14, 7, 3, 9}), recordBytes({1, 6, 2, 30, 14, 7, 3, 9})});
         model.decode(first, LogSelection::initial());
         QCOMPARE(reset.size(), 1);
         QCOMPARE(model.data(model.index(1, EventLogTableModel::EventColumn)).toString(), QStringLiteral("Саботаж"));
@@ -62,15 +62,14 @@ private Q_SLOTS:
         EventLogTableModel model;
         QAbstractItemModelTester tester(&model, QAbstractItemModelTester::FailureReportingMode::QtTest);
         QSignalSpy reset(&model, &QAbstractItemModel::modelReset);
-        const EventLogBuffer buffer = bufferWith({recordBytes({1, 5, 1, 30, 14, 7, 3, 9}),
-                                                  recordBytes({2, 6, 2, 31, 15, 8, 3, 9}),
-                                                  recordBytes({0, 0, 102, 1, 2, 3, 4, 5}),
-                                                  recordBytes({1, 7, 32, 0, 8, 9, 3, 9})});
+        const EventLogBuffer buffer
+            = bufferWith({recordBytes({1, 5, 1, 30, 14, 7, 3, 9}), recordBytes({2, 6, 2, 31, 15, 8, 3, 9}),
+                          recordBytes({0, 0, 102, 1, 2, 3, 4, 5}), recordBytes({1, 7, 32, 0, 8, 9, 3, 9})});
         LogSelection byEvent = LogSelection::initial(LogViewMode::ByEventKind);
         byEvent.setChecked(EventCode(1));
-        const QList<LogSelection> selections = {LogSelection::initial(), LogSelection::initial(LogViewMode::ByDate),
-                                                LogSelection::initial(LogViewMode::ByPartition),
-                                                LogSelection::initial(LogViewMode::ByZone), byEvent};
+        const QList<LogSelection> selections
+            = {LogSelection::initial(), LogSelection::initial(LogViewMode::ByDate),
+               LogSelection::initial(LogViewMode::ByPartition), LogSelection::initial(LogViewMode::ByZone), byEvent};
         for (const LogSelection &selection : selections)
             model.decode(buffer, selection);
         model.decode(bufferWith({}), LogSelection::initial()); // erased memory: no rows

@@ -38,9 +38,8 @@ private Q_SLOTS:
         QTest::addColumn<QByteArray>("record");
         QTest::addColumn<bool>("selected");
 
-        const int all = int(LogViewMode::All), date = int(LogViewMode::ByDate),
-                  part = int(LogViewMode::ByPartition), zone = int(LogViewMode::ByZone),
-                  kind = int(LogViewMode::ByEventKind);
+        const int all = int(LogViewMode::All), date = int(LogViewMode::ByDate), part = int(LogViewMode::ByPartition),
+                  zone = int(LogViewMode::ByZone), kind = int(LogViewMode::ByEventKind);
 
         QTest::newRow("all: impossible date") << all << recordBytes({3, 12, 1, 0, 0, 31, 2, 10}) << true;
         QTest::newRow("all: outside range") << all << recordBytes({3, 12, 1, 0, 0, 1, 1, 30}) << true;
@@ -56,11 +55,11 @@ private Q_SLOTS:
         QTest::newRow("partition: zone event of 3") << part << recordBytes({3, 1, 1, 0, 0, 5, 5, 10}) << true;
         QTest::newRow("partition: arming of 3") << part << recordBytes({3, 1, 32, 0, 0, 5, 5, 10}) << true;
         QTest::newRow("partition: other partition") << part << recordBytes({4, 1, 32, 0, 0, 5, 5, 10}) << false;
-        QTest::newRow("partition: programming event with p 3") << part << recordBytes({3, 1, 64, 0, 0, 5, 5, 10})
-                                                               << false;
+        QTest::newRow("partition: programming event with p 3")
+            << part << recordBytes({3, 1, 64, 0, 0, 5, 5, 10}) << false;
         QTest::newRow("partition: user event with p 3") << part << recordBytes({3, 1, 66, 0, 0, 5, 5, 10}) << false;
-        QTest::newRow("partition: device event with type 3") << part << recordBytes({3, 1, 97, 0, 0, 5, 5, 10})
-                                                             << false;
+        QTest::newRow("partition: device event with type 3")
+            << part << recordBytes({3, 1, 97, 0, 0, 5, 5, 10}) << false;
         QTest::newRow("partition: out of range") << part << recordBytes({3, 1, 1, 0, 0, 5, 5, 11}) << false;
 
         QTest::newRow("zone: alarm in 12") << zone << recordBytes({1, 12, 1, 0, 0, 5, 5, 10}) << true;
@@ -107,13 +106,13 @@ private Q_SLOTS:
         QTest::addColumn<QDateTime>("to");
         QTest::addColumn<bool>("selected");
         QTest::newRow("both midnight on the day") << midnight(2010, 5, 5) << midnight(2010, 5, 5) << true;
-        QTest::newRow("to later that day") << midnight(2010, 5, 5) << QDateTime(QDate(2010, 5, 5), QTime(15, 0))
-                                           << true;
-        QTest::newRow("from later that day") << QDateTime(QDate(2010, 5, 5), QTime(16, 1)) << midnight(2010, 6, 1)
-                                             << true;
+        QTest::newRow("to later that day")
+            << midnight(2010, 5, 5) << QDateTime(QDate(2010, 5, 5), QTime(15, 0)) << true;
+        QTest::newRow("from later that day")
+            << QDateTime(QDate(2010, 5, 5), QTime(16, 1)) << midnight(2010, 6, 1) << true;
         QTest::newRow("from the next day") << midnight(2010, 5, 6) << midnight(2010, 6, 1) << false;
-        QTest::newRow("to the day before, late") << midnight(2010, 1, 1)
-                                                 << QDateTime(QDate(2010, 5, 4), QTime(23, 59)) << false;
+        QTest::newRow("to the day before, late")
+            << midnight(2010, 1, 1) << QDateTime(QDate(2010, 5, 4), QTime(23, 59)) << false;
         QTest::newRow("from after to") << midnight(2010, 6, 1) << midnight(2010, 1, 1) << false;
         QTest::newRow("open ends") << QDateTime() << QDateTime() << true;
     }

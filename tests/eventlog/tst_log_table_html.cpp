@@ -44,9 +44,9 @@ private Q_SLOTS:
                                       << QStringList{"Сортировать по разделу", period, "По разделу: 3"};
         QTest::newRow("by zone") << LogViewMode::ByZone << QList<int>{}
                                  << QStringList{"Сортировать по зоне", period, "По зоне: 12"};
-        QTest::newRow("by event, none checked") << LogViewMode::ByEventKind << QList<int>{}
-                                                << QStringList{"Сортировать по извещениям", period,
-                                                               "По извещению: ничего не выбрано"};
+        QTest::newRow("by event, none checked")
+            << LogViewMode::ByEventKind << QList<int>{}
+            << QStringList{"Сортировать по извещениям", period, "По извещению: ничего не выбрано"};
         QTest::newRow("by event, two checked")
             << LogViewMode::ByEventKind << QList<int>{0, 2}
             << QStringList{"Сортировать по извещениям", period,

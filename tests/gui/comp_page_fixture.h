@@ -7,9 +7,9 @@
 
 #include "app/scripted_prompter.h"
 #include "app/workspace.h"
-#include "page_controls.h"
 #include "grid/grid_delegate.h"
 #include "grid/grid_table_view.h"
+#include "page_controls.h"
 #include "pages/page_factory.h"
 
 #include <QApplication>
@@ -29,7 +29,7 @@ struct CompPageFixture {
     PageContext context{workspace, prompter, [this](Page p) { shownPages << p; }};
     std::vector<std::unique_ptr<PageWidget>> pages;
 
-    template <typename P = PageWidget>
+    template<typename P = PageWidget>
     P *open(Page page)
     {
         pages.emplace_back(createPage(page, context, nullptr));

@@ -6,8 +6,8 @@
 // and closes whatever modal is open, so a test can't hang in exec().
 
 #include <QApplication>
-#include <QDialog>
 #include <QDebug>
+#include <QDialog>
 #include <QElapsedTimer>
 #include <QLineEdit>
 #include <QList>
@@ -32,14 +32,13 @@ public:
     }
 
     // Waits for a modal widget of type W (and objectName, when given).
-    template <typename W>
+    template<typename W>
     DialogDriver &on(const char *objectName, std::function<void(W *)> act)
     {
         const QString name = QLatin1String(objectName ? objectName : "");
-        steps_.append({[name](QWidget *w) {
-                           return qobject_cast<W *>(w) && (name.isEmpty() || w->objectName() == name);
-                       },
-                       [act](QWidget *w) { act(qobject_cast<W *>(w)); }});
+        steps_.append(
+            {[name](QWidget *w) { return qobject_cast<W *>(w) && (name.isEmpty() || w->objectName() == name); },
+             [act](QWidget *w) { act(qobject_cast<W *>(w)); }});
         return *this;
     }
 

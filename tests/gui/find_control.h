@@ -20,7 +20,7 @@
 #include <stdexcept>
 
 // What a lookup found: the control, or why there is none.
-template <typename T>
+template<typename T>
 struct ControlLookup {
     T *control = nullptr;
     QString error;
@@ -38,7 +38,7 @@ inline QString describe(const QObject *parent)
 } // namespace find_control_detail
 
 // The lookup without failing the test, for checks that expect no control.
-template <typename T>
+template<typename T>
 ControlLookup<T> lookupControl(const QObject *parent, const QString &objectName)
 {
     const QString type = QString::fromLatin1(T::staticMetaObject.className());
@@ -55,10 +55,10 @@ ControlLookup<T> lookupControl(const QObject *parent, const QString &objectName)
     QStringList others;
     for (const QObject *other : parent->findChildren<QObject *>(objectName))
         others << QString::fromLatin1(other->metaObject()->className());
-    return {nullptr, QStringLiteral("no %1 \"%2\" below %3%4")
-                         .arg(type, objectName, find_control_detail::describe(parent),
-                              others.isEmpty() ? QString()
-                                               : QStringLiteral(" (the name is on: %1)").arg(others.join(u", ")))};
+    return {nullptr,
+            QStringLiteral("no %1 \"%2\" below %3%4")
+                .arg(type, objectName, find_control_detail::describe(parent),
+                     others.isEmpty() ? QString() : QStringLiteral(" (the name is on: %1)").arg(others.join(u", ")))};
 }
 
 // Thrown after the failure is recorded, to leave the test function.
@@ -66,7 +66,7 @@ struct ControlNotFound : std::runtime_error {
     using std::runtime_error::runtime_error;
 };
 
-template <typename T>
+template<typename T>
 T *findControl(const QObject *parent, const QString &objectName,
                std::source_location where = std::source_location::current())
 {
@@ -78,7 +78,7 @@ T *findControl(const QObject *parent, const QString &objectName,
     throw ControlNotFound(message.toStdString());
 }
 
-template <typename T>
+template<typename T>
 T *findControl(const QObject *parent, const char *objectName,
                std::source_location where = std::source_location::current())
 {

@@ -48,7 +48,7 @@ public:
 
     // A window the main window opens on demand ("helpWindow",
     // "comparisonDialog"), or null while it has opened none.
-    template <typename W>
+    template<typename W>
     W *openedWindow(const char *objectName) const
     {
         return lookupControl<W>(window.get(), QString::fromLatin1(objectName)).control;

@@ -33,7 +33,7 @@ struct PageFixture {
         return widget;
     }
 
-    template <typename P>
+    template<typename P>
     P *open(Page page)
     {
         return qobject_cast<P *>(open(page));

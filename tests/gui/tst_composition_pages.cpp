@@ -202,7 +202,7 @@ private Q_SLOTS:
         PageWidget *widget = f.open(Page(page));
         auto *b = findControl<QPushButton>(widget, button);
         QCOMPARE(b->text(), button == u"nextPage" ? QStringLiteral("Следующая страница --->")
-                                                 : QStringLiteral("<--- Предыдущая страница"));
+                                                  : QStringLiteral("<--- Предыдущая страница"));
         b->click();
         QCOMPARE(f.shownPages, QList<Page>{Page(target)});
     }

@@ -8,13 +8,13 @@
 #include "app/scripted_prompter.h"
 #include "app/workspace.h"
 #include "dialog_driver.h"
-#include "find_control.h"
 #include "dialogs/about_dialog.h"
 #include "dialogs/choose_object_dialog.h"
 #include "dialogs/comparison_dialog.h"
 #include "dialogs/decode_progress_dialog.h"
 #include "dialogs/installer_password_dialog.h"
 #include "dialogs/object_description_dialog.h"
+#include "find_control.h"
 #include "link/access_sequence.h"
 #include "model/configuration_image.h"
 #include "widget_prompter.h"
@@ -150,7 +150,8 @@ private Q_SLOTS:
     void descriptionDialogContents()
     {
         ObjectDescriptionDialog d;
-        d.setContent(QStringLiteral("ППКОП \"Велнар-А\""), {QStringLiteral("Склад"), QString(), QStringLiteral("ул. Лесная, 7")});
+        d.setContent(QStringLiteral("ППКОП \"Велнар-А\""),
+                     {QStringLiteral("Склад"), QString(), QStringLiteral("ул. Лесная, 7")});
         QCOMPARE(d.windowTitle(), QStringLiteral("ППКОП \"Велнар-А\""));
         auto *group = findControl<QGroupBox>(&d, "descriptionGroup");
         QVERIFY(group);
@@ -160,9 +161,12 @@ private Q_SLOTS:
         QCOMPARE(table->columnCount(), 2);
         QCOMPARE(table->horizontalHeaderItem(0)->text(), QStringLiteral("Объект"));
         QCOMPARE(table->horizontalHeaderItem(1)->text(), QStringLiteral("Описание"));
-        const QStringList keys{QStringLiteral("Наименование объекта"), QStringLiteral("Описание объекта"),
-                               QStringLiteral("Адрес объекта"),        QStringLiteral("ФИО Хозоргана"),
-                               QStringLiteral("Телефон Хозоргана"),    QStringLiteral("Примечание"),
+        const QStringList keys{QStringLiteral("Наименование объекта"),
+                               QStringLiteral("Описание объекта"),
+                               QStringLiteral("Адрес объекта"),
+                               QStringLiteral("ФИО Хозоргана"),
+                               QStringLiteral("Телефон Хозоргана"),
+                               QStringLiteral("Примечание"),
                                QStringLiteral("Доп. информация об объекте")};
         QCOMPARE(table->rowCount(), 7);
         for (int row = 0; row < 7; ++row) {
@@ -170,8 +174,8 @@ private Q_SLOTS:
             QVERIFY(!(table->item(row, 0)->flags() & Qt::ItemIsEditable));
             QCOMPARE(descriptionValue(&d, row)->accessibleName(), keys.at(row));
         }
-        QCOMPARE(d.values(), (QStringList{QStringLiteral("Склад"), QString(), QStringLiteral("ул. Лесная, 7"), QString(),
-                                          QString(), QString(), QString()}));
+        QCOMPARE(d.values(), (QStringList{QStringLiteral("Склад"), QString(), QStringLiteral("ул. Лесная, 7"),
+                                          QString(), QString(), QString(), QString()}));
         QCOMPARE(sorted(buttonTexts(&d)), (QStringList{QStringLiteral("ОК"), QStringLiteral("Отмена")}));
 
         // Showing it again replaces every value, the ones not given included.
@@ -190,15 +194,26 @@ private Q_SLOTS:
         QTest::addColumn<QString>("expected");
         const QString name42(42, u'ж');
         const QString name43(43, u'ж');
-        QTest::newRow("name stops at 43") << 0 << name42 << "type" << "ЯЯЯ" << name42 + u'Я';
-        QTest::newRow("row 6 stops at 37") << 6 << QString(35, u'1') << "type" << "2345" << QString(35, u'1') + "23";
-        QTest::newRow("full name refuses a key mid-text") << 0 << name43 << "home-type" << "Я" << name43;
-        QTest::newRow("backspace on a full name") << 0 << name43 << "backspace" << "" << QString(42, u'ж');
-        QTest::newRow("backspace on an over-long value from an image")
-            << 0 << QString(50, u'ж') << "backspace" << "" << QString(49, u'ж');
-        QTest::newRow("over-long paste is refused whole") << 1 << "Дом" << "paste" << QString(60, u'x') << "Дом";
-        QTest::newRow("paste that fits") << 1 << "Дом" << "paste" << " на углу" << "Дом на углу";
-        QTest::newRow("character the code page lacks") << 2 << "" << "type" << "ул.中 Лесная" << "ул. Лесная";
+        QTest::newRow("name stops at 43") << 0 << name42 << "type"
+                                          << "ЯЯЯ" << name42 + u'Я';
+        QTest::newRow("row 6 stops at 37") << 6 << QString(35, u'1') << "type"
+                                           << "2345" << QString(35, u'1') + "23";
+        QTest::newRow("full name refuses a key mid-text") << 0 << name43 << "home-type"
+                                                          << "Я" << name43;
+        QTest::newRow("backspace on a full name") << 0 << name43 << "backspace"
+                                                  << "" << QString(42, u'ж');
+        QTest::newRow("backspace on an over-long value from an image") << 0 << QString(50, u'ж') << "backspace"
+                                                                       << "" << QString(49, u'ж');
+        QTest::newRow("over-long paste is refused whole") << 1 << "Дом"
+                                                          << "paste" << QString(60, u'x') << "Дом";
+        QTest::newRow("paste that fits") << 1 << "Дом"
+                                         << "paste"
+                                         << " на углу"
+                                         << "Дом на углу";
+        QTest::newRow("character the code page lacks") << 2 << ""
+                                                       << "type"
+                                                       << "ул.中 Лесная"
+                                                       << "ул. Лесная";
     }
     void descriptionLengthRule()
     {
@@ -280,7 +295,8 @@ private Q_SLOTS:
     void descriptionModeStaysOpen()
     {
         Workspace ws;
-        ws.writeObjectDescription({QStringLiteral("Склад"), QString(), QString(), QString(), QString(), QString(), QString()});
+        ws.writeObjectDescription(
+            {QStringLiteral("Склад"), QString(), QString(), QString(), QString(), QString(), QString()});
         WidgetPrompter prompter(&window_);
         QStringList seen;
         DialogDriver driver;
@@ -364,8 +380,8 @@ private Q_SLOTS:
                 clickButton(d, QStringLiteral("Выбрать"));
         });
         driver.start();
-        const std::optional<int> result =
-            prompter.chooseObject({QStringLiteral("Склад"), QStringLiteral("Гараж"), QStringLiteral("Дача")});
+        const std::optional<int> result
+            = prompter.chooseObject({QStringLiteral("Склад"), QStringLiteral("Гараж"), QStringLiteral("Дача")});
         QVERIFY(driver.finished());
         QVERIFY(!driver.timedOut());
         QCOMPARE(result.value_or(-2), 2);
@@ -492,16 +508,17 @@ private Q_SLOTS:
         QTest::addColumn<QString>("message");
         QTest::addColumn<QByteArray>("after");
         const QByteArray b123456("\x0c\x22\x38", 3);
-        QTest::newRow("stored") << b123456 << QStringList{"123456", "000799", "000799"}
-                                << "Новый пароль сохранен." << QByteArray("\x00\x07\x63", 3);
+        QTest::newRow("stored") << b123456 << QStringList{"123456", "000799", "000799"} << "Новый пароль сохранен."
+                                << QByteArray("\x00\x07\x63", 3);
         QTest::newRow("five digits") << b123456 << QStringList{"12345", "111111", "111111"}
                                      << "Необходимо вводить данные во всех полях..." << b123456;
         QTest::newRow("wrong old") << b123456 << QStringList{"654321", "111111", "111111"}
                                    << "Не верный пароль установщика..." << b123456;
         QTest::newRow("confirmation differs") << b123456 << QStringList{"123456", "111111", "111112"}
                                               << "Не совподает \"Новый пароль\" с \"Подтверждением\"..." << b123456;
-        QTest::newRow("erased image takes any old") << QByteArray(3, '\xff') << QStringList{"999999", "050505", "050505"}
-                                                    << "Новый пароль сохранен." << QByteArray(3, '\x05');
+        QTest::newRow("erased image takes any old")
+            << QByteArray(3, '\xff') << QStringList{"999999", "050505", "050505"} << "Новый пароль сохранен."
+            << QByteArray(3, '\x05');
     }
     void installerPasswordRemember()
     {

@@ -7,18 +7,18 @@
 #include "app/workspace.h"
 #include "dialog_driver.h"
 #include "dialogs/decode_progress_dialog.h"
-#include "find_control.h"
 #include "eventlog/event_log_file.h"
+#include "find_control.h"
 #include "widget_prompter.h"
 
 #include <QFileDialog>
-#include <QPrintPreviewDialog>
-#include <QToolBar>
-#include <QToolButton>
 #include <QInputDialog>
 #include <QLabel>
+#include <QPrintPreviewDialog>
 #include <QProgressBar>
 #include <QTemporaryDir>
+#include <QToolBar>
+#include <QToolButton>
 #include <QtTest>
 
 namespace {
@@ -78,10 +78,10 @@ private Q_SLOTS:
         const QString changes = QStringLiteral("Сохранить изменения?");
         QTest::newRow("error with trailing dots and !!!") << Ask::Inform << "Ошибка чтения..."
                                                           << "Файл конфигурации не найден !!!" << ok << "ОК" << 0;
-        QTest::newRow("result of the password dialog") << Ask::Inform << "Результат" << "Новый пароль сохранен." << ok
-                                                       << "ОК" << 0;
-        QTest::newRow("escape closes an information box") << Ask::Inform << "Информация" << "Файл конфигурации сохранен."
-                                                           << ok << "Esc" << 0;
+        QTest::newRow("result of the password dialog") << Ask::Inform << "Результат"
+                                                       << "Новый пароль сохранен." << ok << "ОК" << 0;
+        QTest::newRow("escape closes an information box") << Ask::Inform << "Информация"
+                                                          << "Файл конфигурации сохранен." << ok << "Esc" << 0;
         QTest::newRow("yes") << Ask::Confirm << "Предупреждение..." << overwrite << yesNo << "Да" << 1;
         QTest::newRow("no") << Ask::Confirm << "Предупреждение..." << overwrite << yesNo << "Нет" << 0;
         QTest::newRow("escape is no") << Ask::Confirm << "Предупреждение" << overwrite << yesNo << "Esc" << 0;
@@ -156,15 +156,22 @@ private Q_SLOTS:
                                     0,
                                     QString(),
                                     dataFolder()};
-        QTest::newRow("open configuration") << openConfigurationDialog() << false << "склад.cnf" << "склад.cnf";
+        QTest::newRow("open configuration") << openConfigurationDialog() << false << "склад.cnf"
+                                            << "склад.cnf";
         QTest::newRow("open event log preselects its filter")
-            << openEventLogDialog(eventLogFolder()) << false << "журнал.mag" << "журнал.mag";
-        QTest::newRow("save configuration adds cnf") << saveConfigurationDialog() << true << "новый" << "новый.cnf";
+            << openEventLogDialog(eventLogFolder()) << false << "журнал.mag"
+            << "журнал.mag";
+        QTest::newRow("save configuration adds cnf") << saveConfigurationDialog() << true << "новый"
+                                                     << "новый.cnf";
         QTest::newRow("save over an existing file asks nothing here")
-            << saveConfigurationDialog() << true << "склад.cnf" << "склад.cnf";
-        QTest::newRow("save event log adds mag") << saveEventLogDialog(eventLogFolder()) << true << "за май" << "за май.mag";
-        QTest::newRow("intel hex") << hex << false << "prog.hex" << "prog.hex";
-        QTest::newRow("cancel") << saveConfigurationDialog() << true << "" << "";
+            << saveConfigurationDialog() << true << "склад.cnf"
+            << "склад.cnf";
+        QTest::newRow("save event log adds mag") << saveEventLogDialog(eventLogFolder()) << true << "за май"
+                                                 << "за май.mag";
+        QTest::newRow("intel hex") << hex << false << "prog.hex"
+                                   << "prog.hex";
+        QTest::newRow("cancel") << saveConfigurationDialog() << true << ""
+                                << "";
     }
     void fileDialogs()
     {
@@ -173,9 +180,9 @@ private Q_SLOTS:
         QFETCH(QString, typed);
         QFETCH(QString, answer);
         // Files an open dialog may pick.
-        for (const QString &path : {configurationFolder() + QStringLiteral("/склад.cnf"),
-                                    eventLogFolder() + QStringLiteral("/журнал.mag"),
-                                    dataFolder() + QStringLiteral("/prog.hex")}) {
+        for (const QString &path :
+             {configurationFolder() + QStringLiteral("/склад.cnf"), eventLogFolder() + QStringLiteral("/журнал.mag"),
+              dataFolder() + QStringLiteral("/prog.hex")}) {
             QFile f(path);
             QVERIFY(f.open(QIODevice::WriteOnly));
         }
@@ -235,9 +242,12 @@ private Q_SLOTS:
         QTest::addColumn<bool>("masked");
         QTest::addColumn<QString>("typed");
         QTest::addColumn<QString>("click");
-        QTest::newRow("masked password") << true << "secret1" << "ОК";
-        QTest::newRow("plain text") << false << "abc" << "ОК";
-        QTest::newRow("cancel") << true << "secret1" << "Отмена";
+        QTest::newRow("masked password") << true << "secret1"
+                                         << "ОК";
+        QTest::newRow("plain text") << false << "abc"
+                                    << "ОК";
+        QTest::newRow("cancel") << true << "secret1"
+                                << "Отмена";
     }
     void textInput()
     {
@@ -260,8 +270,8 @@ private Q_SLOTS:
             clickButton(d, click);
         });
         driver.start();
-        const std::optional<QString> answer =
-            prompter.inputText(QStringLiteral("Пароль ГН-12"), QStringLiteral("Введите пароль:"), masked);
+        const std::optional<QString> answer
+            = prompter.inputText(QStringLiteral("Пароль ГН-12"), QStringLiteral("Введите пароль:"), masked);
         QVERIFY(driver.finished());
         QVERIFY(!driver.timedOut());
         QCOMPARE(title, QStringLiteral("Пароль ГН-12"));

@@ -188,15 +188,24 @@ void TestEventLogPage::selectionAgainstCore_data()
     QTest::addColumn<QDate>("from");
     QTest::addColumn<int>("expectedRows");
     const QDate start = LogSelection::initialFromDate();
-    QTest::newRow("by date, from 26.10.2004") << 1 << "1" << "1" << QList<int>{} << start << 7;
-    QTest::newRow("by date, from 2008") << 1 << "1" << "1" << QList<int>{} << QDate(2008, 1, 1) << 2;
-    QTest::newRow("partition 3") << 2 << "3" << "1" << QList<int>{} << start << 2;
-    QTest::newRow("partition 32") << 2 << "32" << "1" << QList<int>{} << start << 1;
-    QTest::newRow("zone 12") << 3 << "1" << "12" << QList<int>{} << start << 2;
-    QTest::newRow("zone 80") << 3 << "1" << "80" << QList<int>{} << start << 1;
-    QTest::newRow("alarm only") << 4 << "1" << "1" << QList<int>{0} << start << 2;
-    QTest::newRow("Нарушена зона selects nothing") << 4 << "1" << "1" << QList<int>{12} << start << 0;
-    QTest::newRow("alarm and panel on") << 4 << "1" << "1" << QList<int>{0, 35} << start << 3;
+    QTest::newRow("by date, from 26.10.2004") << 1 << "1"
+                                              << "1" << QList<int>{} << start << 7;
+    QTest::newRow("by date, from 2008") << 1 << "1"
+                                        << "1" << QList<int>{} << QDate(2008, 1, 1) << 2;
+    QTest::newRow("partition 3") << 2 << "3"
+                                 << "1" << QList<int>{} << start << 2;
+    QTest::newRow("partition 32") << 2 << "32"
+                                  << "1" << QList<int>{} << start << 1;
+    QTest::newRow("zone 12") << 3 << "1"
+                             << "12" << QList<int>{} << start << 2;
+    QTest::newRow("zone 80") << 3 << "1"
+                             << "80" << QList<int>{} << start << 1;
+    QTest::newRow("alarm only") << 4 << "1"
+                                << "1" << QList<int>{0} << start << 2;
+    QTest::newRow("Нарушена зона selects nothing") << 4 << "1"
+                                                   << "1" << QList<int>{12} << start << 0;
+    QTest::newRow("alarm and panel on") << 4 << "1"
+                                        << "1" << QList<int>{0, 35} << start << 3;
 }
 
 void TestEventLogPage::selectionAgainstCore()
@@ -252,12 +261,24 @@ void TestEventLogPage::numberEdits_data()
     QTest::addColumn<QString>("before");
     QTest::addColumn<QString>("typed");
     QTest::addColumn<QString>("after");
-    QTest::newRow("partition 3 then 4 refused") << false << "3" << "4" << "3";
-    QTest::newRow("partition 3 then 2 taken") << false << "3" << "2" << "32";
-    QTest::newRow("partition letter refused") << false << "1" << "a" << "1";
-    QTest::newRow("zone 8 then 0 taken") << true << "8" << "0" << "80";
-    QTest::newRow("zone 8 then 1 refused") << true << "8" << "1" << "8";
-    QTest::newRow("zone three digits refused") << true << "12" << "5" << "12";
+    QTest::newRow("partition 3 then 4 refused") << false << "3"
+                                                << "4"
+                                                << "3";
+    QTest::newRow("partition 3 then 2 taken") << false << "3"
+                                              << "2"
+                                              << "32";
+    QTest::newRow("partition letter refused") << false << "1"
+                                              << "a"
+                                              << "1";
+    QTest::newRow("zone 8 then 0 taken") << true << "8"
+                                         << "0"
+                                         << "80";
+    QTest::newRow("zone 8 then 1 refused") << true << "8"
+                                           << "1"
+                                           << "8";
+    QTest::newRow("zone three digits refused") << true << "12"
+                                               << "5"
+                                               << "12";
 }
 
 void TestEventLogPage::numberEdits()
@@ -325,9 +346,9 @@ void TestEventLogPage::selectedRowsExport()
     Fixture f;
     f.grid()->selectRow(2);
     f.grid()->selectionModel()->select(f.logModel()->index(0, 0),
-                                           QItemSelectionModel::Select | QItemSelectionModel::Rows);
+                                       QItemSelectionModel::Select | QItemSelectionModel::Rows);
     f.grid()->selectionModel()->select(f.logModel()->index(100, 0), // a blank row
-                                           QItemSelectionModel::Select | QItemSelectionModel::Rows);
+                                       QItemSelectionModel::Select | QItemSelectionModel::Rows);
     const QStringList all = f.page.logTextLines();
     // Header, empty line, then the chosen rows in buffer order.
     QCOMPARE(f.page.selectedTextLines(), (QStringList{all[0], all[1], all[2], all[4]}));

@@ -54,7 +54,7 @@ private Q_SLOTS:
         findControl<GridTableView>(page, "timersTable")->setFocus(); // leaving the field
         QTRY_COMPARE(spin->text(), shown);
         const Configuration &c = f.workspace.configuration();
-        const int stored = field == u"sirenDelay" ? c.Siren.DelaySeconds
+        const int stored = field == u"sirenDelay"     ? c.Siren.DelaySeconds
                            : field == u"sirenRunTime" ? c.Siren.RunMinutes
                                                       : c.Keypad.SoundTime;
         QCOMPARE(QString::number(stored), shown);
@@ -178,8 +178,7 @@ private Q_SLOTS:
         auto *routers = f.open<RadioRoutersPage>(Page::RadioRouters);
         findControl<QCheckBox>(routers, "router5Box7")->click();
         QCOMPARE(f.workspace.configuration().RadioExpanders[4].Routers.toList(), QList<int>{7});
-        QCOMPARE(findControl<QGroupBox>(routers, "routerGroup5")->title(),
-                 QStringLiteral("ГН-4.2 с адресом 5"));
+        QCOMPARE(findControl<QGroupBox>(routers, "routerGroup5")->title(), QStringLiteral("ГН-4.2 с адресом 5"));
     }
 };
 

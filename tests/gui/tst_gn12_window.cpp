@@ -37,7 +37,8 @@ struct UnitWindow {
         if (!unit.listen() || !f.openFullSample())
             return false;
         f.window->showPage(Page::NetworkUnit);
-        QTest::mouseClick(findControl<QPushButton>(f.window->page(Page::NetworkUnit), "nextPageButton"), Qt::LeftButton);
+        QTest::mouseClick(findControl<QPushButton>(f.window->page(Page::NetworkUnit), "nextPageButton"),
+                          Qt::LeftButton);
         page = qobject_cast<NetworkUnitTcpPage *>(f.window->page(Page::NetworkUnitTcp));
         if (!page || f.window->currentPage() != Page::NetworkUnitTcp)
             return false;
@@ -72,8 +73,8 @@ struct UnitWindow {
     bool pageIdle() const
     {
         return ui.stateLabel()->text() == T::stateClosed() && ui.loadButton()->text() == T::loadCaption()
-            && !ui.cancelButton()->isEnabled() && !ui.waitingLabel()->isVisible()
-            && !ui.routingGroup()->isEnabled() && !ui.changePasswordButton()->isEnabled();
+               && !ui.cancelButton()->isEnabled() && !ui.waitingLabel()->isVisible() && !ui.routingGroup()->isEnabled()
+               && !ui.changePasswordButton()->isEnabled();
     }
 };
 
@@ -97,18 +98,20 @@ private Q_SLOTS:
         QTest::addColumn<QString>("title");
         QTest::addColumn<bool>("stationsCleared"); // the page's station cells emptied
 
-        QTest::newRow("reply 5 one byte short")
-            << "load" << Fault::Truncated << 5 << "Ответ ГН-12 не распознан (код 5" << "Настройки ГН-12 не загружены."
-            << "Ошибка ..." << true;
+        QTest::newRow("reply 5 one byte short") << "load" << Fault::Truncated << 5 << "Ответ ГН-12 не распознан (код 5"
+                                                << "Настройки ГН-12 не загружены."
+                                                << "Ошибка ..." << true;
         QTest::newRow("the unit drops the line while loading")
-            << "load" << Fault::Disconnect << 6 << "ГН-12 закрыл соединение." << "Настройки ГН-12 не загружены."
+            << "load" << Fault::Disconnect << 6 << "ГН-12 закрыл соединение."
+            << "Настройки ГН-12 не загружены."
             << "Ошибка ..." << true;
         QTest::newRow("the unit drops the line between the store requests")
             << "store" << Fault::Disconnect << 8 << "ГН-12 закрыл соединение."
-            << "Загрузите конфигурацию и сохраните её снова." << "Ошибка ..." << false;
-        QTest::newRow("a wrong password")
-            << "store" << Fault::None << 0 << "Конфигурация не сохранена. Нет доступа" << "(неверный пароль)."
-            << "Ошибка доступа" << false;
+            << "Загрузите конфигурацию и сохраните её снова."
+            << "Ошибка ..." << false;
+        QTest::newRow("a wrong password") << "store" << Fault::None << 0 << "Конфигурация не сохранена. Нет доступа"
+                                          << "(неверный пароль)."
+                                          << "Ошибка доступа" << false;
     }
 
     void faults()
@@ -203,8 +206,7 @@ private Q_SLOTS:
         const QByteArray before = w.unit.passwordField();
         w.f.script.textInputs = {QStringLiteral("1234"), QStringLiteral("5678"), repeat};
         QTest::mouseClick(w.ui.changePasswordButton(), Qt::LeftButton);
-        QCOMPARE(w.f.script.textInputTitles,
-                 QStringList(3, T::passwordChangePromptTitle()));
+        QCOMPARE(w.f.script.textInputTitles, QStringList(3, T::passwordChangePromptTitle()));
         QTRY_COMPARE_WITH_TIMEOUT(w.f.script.messages.size(), 1, WaitMs);
         if (changed) {
             QCOMPARE(w.f.script.messages.first().text, T::passwordChanged());

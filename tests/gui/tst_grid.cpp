@@ -14,8 +14,8 @@
 #include <QComboBox>
 #include <QHeaderView>
 #include <QLabel>
-#include <QPainter>
 #include <QLineEdit>
+#include <QPainter>
 #include <QScrollBar>
 #include <QSignalSpy>
 #include <QToolButton>
@@ -27,10 +27,19 @@
 namespace {
 
 // Columns of the sample grid.
-enum Column { MarkColumn, TypeColumn, TimerColumn, TextColumn, PasswordColumn, ListColumn, AlgorithmColumn, ColumnCount };
+enum Column {
+    MarkColumn,
+    TypeColumn,
+    TimerColumn,
+    TextColumn,
+    PasswordColumn,
+    ListColumn,
+    AlgorithmColumn,
+    ColumnCount
+};
 
-const QStringList Types = {QStringLiteral("Немедленной тревоги"), QStringLiteral("Пожарная"),
-                           QStringLiteral("Выключена")};
+const QStringList Types
+    = {QStringLiteral("Немедленной тревоги"), QStringLiteral("Пожарная"), QStringLiteral("Выключена")};
 
 // A page's data in miniature: rows of a mark, a type, a timer, a text, a
 // password, a list cell and an algorithm number. Row `lockedRow` is
@@ -63,9 +72,13 @@ struct Sample {
     {
         GridView v;
         v.corner = corner;
-        v.columnHeaders = {QStringLiteral("\r1"), QStringLiteral("\rТип зоны"), QStringLiteral("Задержка\rна вход-\rвыход"),
-                           QStringLiteral("Текстовое описание"), QStringLiteral("\rПароль"),
-                           QStringLiteral("Сп. событий\rвкл. реле"), QStringLiteral("\rАлгоритм")};
+        v.columnHeaders = {QStringLiteral("\r1"),
+                           QStringLiteral("\rТип зоны"),
+                           QStringLiteral("Задержка\rна вход-\rвыход"),
+                           QStringLiteral("Текстовое описание"),
+                           QStringLiteral("\rПароль"),
+                           QStringLiteral("Сп. событий\rвкл. реле"),
+                           QStringLiteral("\rАлгоритм")};
         v.headerRowHeight = 48;
         for (int row = 0; row < rows; ++row) {
             v.rowHeaders.append(QStringLiteral("Зона ") + QString::number(row + 1));
@@ -221,7 +234,8 @@ private Q_SLOTS:
     void headersAndReadableTexts()
     {
         GridTableModel *model = view().gridModel();
-        QCOMPARE(model->headerData(TimerColumn, Qt::Horizontal).toString(), QStringLiteral("Задержка\rна вход-\rвыход"));
+        QCOMPARE(model->headerData(TimerColumn, Qt::Horizontal).toString(),
+                 QStringLiteral("Задержка\rна вход-\rвыход"));
         QCOMPARE(model->headerData(2, Qt::Vertical).toString(), QStringLiteral("Зона 3"));
         QCOMPARE(model->headerData(0, Qt::Horizontal, GridTableModel::CornerRole).toString(), sample_.corner);
         // A screen reader hears each header as one line, hyphenated words whole.
@@ -293,26 +307,20 @@ private Q_SLOTS:
         using Change = std::function<void(Sample &)>;
         QTest::newRow("nothing") << Change([](Sample &) {}) << Cells{};
         QTest::newRow("one cell") << Change([](Sample &s) { s.marks[1] = true; }) << Cells{{1, MarkColumn}};
-        QTest::newRow("two cells apart in one row")
-            << Change([](Sample &s) {
-                   s.marks[2] = true;
-                   s.texts[2] = QStringLiteral("ЛЕС");
-               })
-            << Cells{{2, MarkColumn}, {2, TextColumn}};
-        QTest::newRow("cells in different rows")
-            << Change([](Sample &s) {
-                   s.timers[0] = QStringLiteral("9");
-                   s.timers[2] = QStringLiteral("9");
-               })
-            << Cells{{0, TimerColumn}, {2, TimerColumn}};
-        QTest::newRow("traits only: a row becomes read-only")
-            << Change([](Sample &s) { s.lockedRow = 1; })
-            << [] {
-                   Cells cells;
-                   for (int column = 0; column < ColumnCount; ++column)
-                       cells.insert({{1, column}, {3, column}});
-                   return cells;
-               }();
+        QTest::newRow("two cells apart in one row") << Change([](Sample &s) {
+            s.marks[2] = true;
+            s.texts[2] = QStringLiteral("ЛЕС");
+        }) << Cells{{2, MarkColumn}, {2, TextColumn}};
+        QTest::newRow("cells in different rows") << Change([](Sample &s) {
+            s.timers[0] = QStringLiteral("9");
+            s.timers[2] = QStringLiteral("9");
+        }) << Cells{{0, TimerColumn}, {2, TimerColumn}};
+        QTest::newRow("traits only: a row becomes read-only") << Change([](Sample &s) { s.lockedRow = 1; }) << [] {
+            Cells cells;
+            for (int column = 0; column < ColumnCount; ++column)
+                cells.insert({{1, column}, {3, column}});
+            return cells;
+        }();
         QTest::newRow("choice traits and text together")
             << Change([](Sample &s) { s.types[0] = 1; }) << Cells{{0, TypeColumn}};
     }
@@ -449,13 +457,24 @@ private Q_SLOTS:
         QTest::addColumn<int>("cursor");
         QTest::addColumn<QString>("typed");
         QTest::addColumn<QString>("shown");
-        QTest::newRow("third digit over 255 refused") << "" << 0 << "300" << "30";
-        QTest::newRow("digit before the text over 255 refused") << "55" << 0 << "3" << "55";
-        QTest::newRow("digit before the text") << "55" << 0 << "2" << "255";
-        QTest::newRow("letter refused") << "1" << 1 << "F" << "1";
-        QTest::newRow("zero becomes one at once") << "" << 0 << "0" << "1";
-        QTest::newRow("paste of a bad text refused") << "12" << 2 << "\x01" "4a" << "12";
-        QTest::newRow("paste of a good text") << "1" << 1 << "\x01" "25" << "125";
+        QTest::newRow("third digit over 255 refused") << "" << 0 << "300"
+                                                      << "30";
+        QTest::newRow("digit before the text over 255 refused") << "55" << 0 << "3"
+                                                                << "55";
+        QTest::newRow("digit before the text") << "55" << 0 << "2"
+                                               << "255";
+        QTest::newRow("letter refused") << "1" << 1 << "F"
+                                        << "1";
+        QTest::newRow("zero becomes one at once") << "" << 0 << "0"
+                                                  << "1";
+        QTest::newRow("paste of a bad text refused") << "12" << 2
+                                                     << "\x01"
+                                                        "4a"
+                                                     << "12";
+        QTest::newRow("paste of a good text") << "1" << 1
+                                              << "\x01"
+                                                 "25"
+                                              << "125";
     }
     void numberFieldFilters()
     {
@@ -725,8 +744,8 @@ private Q_SLOTS:
         const int none = Qt::NoModifier, shift = Qt::ShiftModifier, ctrl = Qt::ControlModifier;
         QTest::newRow("tab to the next cell") << 0 << 0 << none << "grid" << 0 << 1;
         QTest::newRow("tab to the next row") << 1 << int(AlgorithmColumn) << none << "grid" << 2 << 0;
-        QTest::newRow("tab past the last cell") << 3 << int(AlgorithmColumn) << none << "after" << 3
-                                                << int(AlgorithmColumn);
+        QTest::newRow("tab past the last cell")
+            << 3 << int(AlgorithmColumn) << none << "after" << 3 << int(AlgorithmColumn);
         QTest::newRow("shift+tab to the row before") << 1 << 0 << shift << "grid" << 0 << int(AlgorithmColumn);
         QTest::newRow("shift+tab before the first cell") << 0 << 0 << shift << "before" << 0 << 0;
         QTest::newRow("ctrl+tab from the middle") << 1 << 2 << ctrl << "after" << 1 << 2;
@@ -753,8 +772,9 @@ private Q_SLOTS:
         grid->setCurrentIndex(grid->model()->index(row, column));
         QTRY_VERIFY(grid->hasFocus());
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab, Qt::KeyboardModifiers(modifiers));
-        QWidget *expected = focus == u"before" ? static_cast<QWidget *>(before)
-                                                : focus == u"after" ? static_cast<QWidget *>(after) : grid;
+        QWidget *expected = focus == u"before"  ? static_cast<QWidget *>(before)
+                            : focus == u"after" ? static_cast<QWidget *>(after)
+                                                : grid;
         QTRY_COMPARE(QApplication::focusWidget(), expected);
         QTEST(grid->currentIndex().row(), "nextRow");
         QTEST(grid->currentIndex().column(), "nextColumn");
@@ -786,7 +806,8 @@ private Q_SLOTS:
         QTest::keyClick(field, Qt::Key_Tab);
         QTRY_COMPARE(QApplication::focusWidget(), after);
         QCOMPARE(sample_.commits.size(), 1);
-        QCOMPARE(sample_.commits.first(), std::make_tuple(sample_.rows - 1, int(AlgorithmColumn), QVariant(QStringLiteral("7"))));
+        QCOMPARE(sample_.commits.first(),
+                 std::make_tuple(sample_.rows - 1, int(AlgorithmColumn), QVariant(QStringLiteral("7"))));
         QVERIFY(!grid->gridDelegate()->openEditor());
         QCOMPARE(grid->currentIndex(), last);
     }

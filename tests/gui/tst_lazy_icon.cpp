@@ -7,8 +7,8 @@
 
 #include <QApplication>
 #include <QImage>
-#include <QStyle>
 #include <QPainter>
+#include <QStyle>
 #include <QTemporaryDir>
 #include <QtTest>
 

@@ -2,11 +2,11 @@
 // the caption, tree selection to page, page 17 after an edit, and a
 // cancelled decode.
 
-#include "main_window_fixture.h"
-#include "pages/errors_page.h"
 #include "dialogs/operation_dialog.h"
 #include "link/operation_thread.h"
+#include "main_window_fixture.h"
 #include "module_commands.h"
+#include "pages/errors_page.h"
 
 #include "eventlog/event_log_file.h"
 
@@ -116,7 +116,7 @@ private Q_SLOTS:
         QVERIFY(selector);
         auto *bar = findControl<QToolBar>(&w, "toolBar");
         QCOMPARE(bar->widgetForAction(bar->actions().constLast()), selector); // at the end of the tool bar
-        QTRY_VERIFY(selector->isVisible()); // at the tool bar's next layout
+        QTRY_VERIFY(selector->isVisible());                                   // at the tool bar's next layout
         w.runCommand(Command::ConfigurationView);
         QTRY_VERIFY(!selector->isVisible());
 
@@ -134,10 +134,10 @@ private Q_SLOTS:
         for (QAction *a : bar->actions())
             if (a->isVisible())
                 items.append(a->isSeparator() ? QStringLiteral("|") : a->text());
-        QCOMPARE(items, (QStringList{"Новая конфигурация", "Выбрать объект...", "|", "Открыть файл...",
-                                     "Сохранить в файл...", "|", "Печать...", "|", "Считать конфигурацию",
-                                     "Запись конфигурации", "|", "Считать журнал событий", "|", "Журнал событий",
-                                     "Конфигурация прибора"}));
+        QCOMPARE(items,
+                 (QStringList{"Новая конфигурация", "Выбрать объект...", "|", "Открыть файл...", "Сохранить в файл...",
+                              "|", "Печать...", "|", "Считать конфигурацию", "Запись конфигурации", "|",
+                              "Считать журнал событий", "|", "Журнал событий", "Конфигурация прибора"}));
         for (QAction *a : bar->actions()) {
             if (a->isSeparator() || !a->isVisible()) // the log view's mode selector is a field
                 continue;
@@ -235,7 +235,8 @@ private Q_SLOTS:
         QTest::newRow("errors") << QStringList{"Ошибки программирования"} << Page::Errors;
         QTest::newRow("keypads") << QStringList{"Состав прибора", "ГН-2"} << Page::KeypadsPartitions;
         QTest::newRow("keypad") << QStringList{"Состав прибора", "ГН-2", "Адрес 16"} << Page::KeypadPartitions;
-        QTest::newRow("arming device") << QStringList{"Состав прибора", "ГН-8", "Адрес 1"} << Page::ArmingDevicePartitions;
+        QTest::newRow("arming device") << QStringList{"Состав прибора", "ГН-8", "Адрес 1"}
+                                       << Page::ArmingDevicePartitions;
     }
     void treeSelectionShowsPage()
     {
@@ -343,8 +344,7 @@ private Q_SLOTS:
         QVERIFY(f.openFullSample());
         QVERIFY(!f.workspace().validate().startsWith("Нет ошибок."));
         f.window->action(Command::WriteConfiguration)->trigger();
-        QCOMPARE(f.script.messages.last(),
-                 infoMessage("Проверка конфигурации прошла с ошибками!", "Ошибка ..."));
+        QCOMPARE(f.script.messages.last(), infoMessage("Проверка конфигурации прошла с ошибками!", "Ошибка ..."));
         QCOMPARE(f.window->currentPage(), Page::Errors);
         QVERIFY(!f.window->findChild<TForm4 *>()); // no operation started
     }

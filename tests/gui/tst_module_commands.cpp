@@ -413,10 +413,13 @@ void TestModuleCommands::cancelEndsTheOperation()
     // take minutes over all port numbers.
     ModuleWindow w(Line::SilentRealTime);
     TForm4 *dialog = w.window().moduleCommands()->dialog();
-    connect(&w.controller, &ModuleOperationController::portTextChanged, dialog, [dialog]() {
-        if (dialog->cancelButton()->isEnabled())
-            QTest::mouseClick(dialog->cancelButton(), Qt::LeftButton);
-    }, Qt::QueuedConnection);
+    connect(
+        &w.controller, &ModuleOperationController::portTextChanged, dialog,
+        [dialog]() {
+            if (dialog->cancelButton()->isEnabled())
+                QTest::mouseClick(dialog->cancelButton(), Qt::LeftButton);
+        },
+        Qt::QueuedConnection);
     QVERIFY(w.logView());
     QVERIFY(w.shortcut(Qt::Key_M));
     QVERIFY(!dialog->isVisible());

@@ -8,10 +8,10 @@
 #include "app/default_image_data.h"
 #include "app/program_settings.h"
 #include "dialogs/operation_dialog.h"
+#include "in_process_module.h"
 #include "link/fake_module_channel.h"
 #include "link/operation_texts.h"
 #include "link/operation_thread.h"
-#include "in_process_module.h"
 #include "main_window_fixture.h"
 #include "model/image_encoder.h"
 #include "module_commands.h"
@@ -212,8 +212,8 @@ private Q_SLOTS:
             code[i] = char((i * 91 + 7) & 0xFF);
         QTest::newRow("erased, kept") << QByteArray(8192, char(0xFF)) << false << erased;
         QTest::newRow("erased, taken") << QByteArray(8192, char(0xFF)) << true << erased;
-        QTest::newRow("never written, kept") << QByteArray(8192, '\0') << false
-                                             << QStringLiteral("МППЗУ не записано (все байты 0x00)");
+        QTest::newRow("never written, kept")
+            << QByteArray(8192, '\0') << false << QStringLiteral("МППЗУ не записано (все байты 0x00)");
         QTest::newRow("program code, kept") << code << false << program;
         QTest::newRow("a configuration: no question") << writableImage(QStringLiteral("МОДУЛЬ")) << true << QString();
     }

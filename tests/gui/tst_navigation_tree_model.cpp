@@ -4,8 +4,8 @@
 
 #include "navigation_tree_model.h"
 
-#include "editors/zone_editor.h"
 #include "editors/image_decoder.h"
+#include "editors/zone_editor.h"
 #include "support/full_sample.h"
 
 #include <QAbstractItemModelTester>
@@ -20,8 +20,7 @@ struct Spies {
         , aboutToReset(m, &QAbstractItemModel::modelAboutToBeReset)
         , inserted(m, &QAbstractItemModel::rowsInserted)
         , removed(m, &QAbstractItemModel::rowsRemoved)
-    {
-    }
+    { }
     QSignalSpy resets, aboutToReset, inserted, removed;
 };
 

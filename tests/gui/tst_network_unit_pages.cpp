@@ -10,8 +10,8 @@
 #include "ipunit/network_unit_texts.h"
 #include "network_unit_controls.h"
 #include "network_unit_simulator.h"
-#include "pages/network_unit_tcp_page.h"
 #include "pages/network_unit_settings_page.h"
+#include "pages/network_unit_tcp_page.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -95,10 +95,18 @@ void TestNetworkUnitPages::addressEntry_data()
     QTest::addColumn<QString>("keys");
     QTest::addColumn<QString>("after");
     QTest::addColumn<int>("stored");
-    QTest::newRow("9 then 9") << "9" << "9" << "99" << 99;
-    QTest::newRow("99 then 1 refused") << "99" << "1" << "99" << 99;
-    QTest::newRow("letter refused") << "5" << "x" << "5" << 5;
-    QTest::newRow("emptied becomes 1") << "5" << "\b" << "1" << 1;
+    QTest::newRow("9 then 9") << "9"
+                              << "9"
+                              << "99" << 99;
+    QTest::newRow("99 then 1 refused") << "99"
+                                       << "1"
+                                       << "99" << 99;
+    QTest::newRow("letter refused") << "5"
+                                    << "x"
+                                    << "5" << 5;
+    QTest::newRow("emptied becomes 1") << "5"
+                                       << "\b"
+                                       << "1" << 1;
 }
 
 void TestNetworkUnitPages::addressEntry()
@@ -219,7 +227,7 @@ void TestNetworkUnitPages::storeWritesTheUnit()
     QVERIFY(f.load());
     // A station cell typed in the table and a route chosen from its list.
     QVERIFY(f.ui.stationGrid()->gridModel()->setData(f.ui.stationGrid()->gridModel()->index(1, 2),
-                                                       QStringLiteral("192.168.1.9:40001")));
+                                                     QStringLiteral("192.168.1.9:40001")));
     QVERIFY(f.ui.routingGrid()->gridModel()->setData(f.ui.routingGrid()->gridModel()->index(30, 0), 3));
     QVERIFY(f.ui.routingGrid()->gridModel()->setData(f.ui.routingGrid()->gridModel()->index(30, 1), 1));
     f.prompter.textInputs = {QStringLiteral("secret")};
@@ -244,7 +252,7 @@ void TestNetworkUnitPages::wrongPassword()
     QVERIFY(f.load());
     const Gn12::StationTable before = f.unit.stations();
     QVERIFY(f.ui.stationGrid()->gridModel()->setData(f.ui.stationGrid()->gridModel()->index(0, 0),
-                                                       QStringLiteral("1.2.3.4:5")));
+                                                     QStringLiteral("1.2.3.4:5")));
     f.prompter.textInputs = {QStringLiteral("guess")};
     QTest::mouseClick(f.ui.loadButton(), Qt::LeftButton);
     QTRY_COMPARE_WITH_TIMEOUT(f.prompter.messages.size(), 1, WaitMs);

@@ -36,10 +36,10 @@ private Q_SLOTS:
         QTest::addColumn<QList<int>>("types");
         QTest::addColumn<int>("source"); // chosen after the first type, EventSource
         const auto t = [](AlgorithmType type) { return int(type); };
-        QTest::newRow("T5, user, latched") << QList<int>{t(AlgorithmType::ByEventsT5), t(AlgorithmType::ByEventsLatched)}
-                                           << int(EventSource::User);
-        QTest::newRow("T6, zone list, siren") << QList<int>{t(AlgorithmType::ByEventsT6), t(AlgorithmType::Siren)}
-                                              << int(EventSource::ZoneList);
+        QTest::newRow("T5, user, latched")
+            << QList<int>{t(AlgorithmType::ByEventsT5), t(AlgorithmType::ByEventsLatched)} << int(EventSource::User);
+        QTest::newRow("T6, zone list, siren")
+            << QList<int>{t(AlgorithmType::ByEventsT6), t(AlgorithmType::Siren)} << int(EventSource::ZoneList);
         QTest::newRow("latched, general light")
             << QList<int>{t(AlgorithmType::ByEventsLatched), t(AlgorithmType::GeneralLight)} << int(EventSource::User);
         QTest::newRow("siren, partition light, T5")
@@ -55,8 +55,10 @@ private Q_SLOTS:
         auto *table = findControl<GridTableView>(byTable.open<AlgorithmsPage>(Page::Algorithms), "algorithmsTable");
         CompPageFixture byPage;
         auto *single = byPage.open<AlgorithmPage>(Page::Algorithm);
-        byPage.workspace.edit([](Configuration &c, NavigationTree &t) { setAlgorithmType(c, t, 3, AlgorithmType::Siren); });
-        byTable.workspace.edit([](Configuration &c, NavigationTree &t) { setAlgorithmType(c, t, 3, AlgorithmType::Siren); });
+        byPage.workspace.edit(
+            [](Configuration &c, NavigationTree &t) { setAlgorithmType(c, t, 3, AlgorithmType::Siren); });
+        byTable.workspace.edit(
+            [](Configuration &c, NavigationTree &t) { setAlgorithmType(c, t, 3, AlgorithmType::Siren); });
         single->showNode(algorithmNode(byPage.workspace, 3));
         QCOMPARE(findControl<QGroupBox>(single, "algorithmGroup")->title(), QStringLiteral("Алгоритм 3"));
 
@@ -142,7 +144,8 @@ private Q_SLOTS:
         CompPageFixture f;
         auto *single = f.open<AlgorithmPage>(Page::Algorithm);
         auto *onList = findControl<QListWidget>(single, "onList");
-        f.workspace.edit([](Configuration &c, NavigationTree &t) { setAlgorithmType(c, t, 1, AlgorithmType::ByEventsT6); });
+        f.workspace.edit(
+            [](Configuration &c, NavigationTree &t) { setAlgorithmType(c, t, 1, AlgorithmType::ByEventsT6); });
         QCOMPARE(onList->item(0)->text(), QStringLiteral("Список пуст"));
         QString title;
         whenModal([&](QWidget *modal) {

@@ -46,11 +46,10 @@ private Q_SLOTS:
         QTest::addColumn<bool>("rowKept");
         QTest::addColumn<QString>("message");
         QTest::addColumn<int>("currentRow");
-        QTest::newRow("fourth digit commits and moves down") << "4321" << false << "4321" << true << true << ""
-                                                             << 5;
+        QTest::newRow("fourth digit commits and moves down") << "4321" << false << "4321" << true << true << "" << 5;
         QTest::newRow("letters and signs refused") << "4a3-2F1" << false << "4321" << true << true << "" << 5;
-        QTest::newRow("duplicate refused") << "1234" << false << "5555" << true << true
-                                           << "Такой пароль уже есть у пользователя 4." << 5;
+        QTest::newRow("duplicate refused")
+            << "1234" << false << "5555" << true << true << "Такой пароль уже есть у пользователя 4." << 5;
         QTest::newRow("short password left behind is cleared") << "12" << true << "" << false << true << "" << 10;
         QTest::newRow("emptied deletes the user") << "\b\b\b\b" << false << "" << false << false << "" << 5;
     }

@@ -104,8 +104,9 @@ private Q_SLOTS:
     {
         MainWindowFixture f;
         QVERIFY(f.openFullSample());
-        for (const QStringList &node : {QStringList{}, QStringList{QStringLiteral("Состав прибора")},
-                                        QStringList{QStringLiteral("Пользователи"), QStringLiteral("Пользователь 1")}}) {
+        for (const QStringList &node :
+             {QStringList{}, QStringList{QStringLiteral("Состав прибора")},
+              QStringList{QStringLiteral("Пользователи"), QStringLiteral("Пользователь 1")}}) {
             QVERIFY(f.clickNode(f.node(node)));
             QVERIFY(f.window->openPath(f.writeFullSample(QStringLiteral("again.cnf"))));
             QVERIFY(!f.workspace().isEdited());

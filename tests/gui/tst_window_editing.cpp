@@ -34,7 +34,7 @@ const QStringList Partition3{"Разделы", "Раздел 3"};
 const QStringList Partition3Zone5{"Разделы", "Раздел 3", "Зона 5"};
 const QStringList Algorithm3{"Алгоритмы работы реле", "Алгоритм 3"};
 
-template <typename P>
+template<typename P>
 P *pageOf(MainWindowFixture &f, Page page)
 {
     return qobject_cast<P *>(f.window->page(page));

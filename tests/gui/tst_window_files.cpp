@@ -55,8 +55,8 @@ private Q_SLOTS:
         QTest::addColumn<int>("command");
         QTest::addColumn<SaveChangesAnswer>("answer");
         QTest::addColumn<bool>("replaced");
-        const QList<std::pair<const char *, Command>> commands = {
-            {"new", Command::NewConfiguration}, {"choose", Command::ChooseObject}, {"open", Command::OpenFile}};
+        const QList<std::pair<const char *, Command>> commands
+            = {{"new", Command::NewConfiguration}, {"choose", Command::ChooseObject}, {"open", Command::OpenFile}};
         for (const auto &[name, command] : commands) {
             QTest::addRow("%s, cancel", name) << int(command) << SaveChangesAnswer::Cancel << false;
             QTest::addRow("%s, discard", name) << int(command) << SaveChangesAnswer::Discard << true;

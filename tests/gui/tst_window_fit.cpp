@@ -7,12 +7,12 @@
 
 #include "app/program_settings.h"
 #include "app/window_layout.h"
-#include "dialogs/choose_object_dialog.h"
+#include "dialog_driver.h"
 #include "dialogs/about_dialog.h"
+#include "dialogs/choose_object_dialog.h"
 #include "dialogs/decode_progress_dialog.h"
 #include "dialogs/event_list_dialog.h"
 #include "dialogs/object_description_dialog.h"
-#include "dialog_driver.h"
 #include "grid/grid_table_view.h"
 #include "pages/composition_page.h"
 #include "pages/zone_group_dialog.h"
@@ -91,9 +91,11 @@ QStringList cellProblems(const QString &where, const QString &text, const QSize 
     if (n >= 2 && n <= 3) {
         const int step = cell.height() / 3;
         if (step < metrics.height())
-            problems << QStringLiteral("%1: the lines of \"%2\" overlap").arg(where, QString(text).replace(u'\r', u'|'));
+            problems
+                << QStringLiteral("%1: the lines of \"%2\" overlap").arg(where, QString(text).replace(u'\r', u'|'));
         if (2 + (n - 1) * step + metrics.height() > cell.height())
-            problems << QStringLiteral("%1: the last line of \"%2\" leaves the row").arg(where, QString(text).replace(u'\r', u'|'));
+            problems << QStringLiteral("%1: the last line of \"%2\" leaves the row")
+                            .arg(where, QString(text).replace(u'\r', u'|'));
     } else if (n == 1 && metrics.height() > cell.height()) {
         problems << QStringLiteral("%1: \"%2\" is higher than its row").arg(where, text);
     }
@@ -115,13 +117,13 @@ QStringList gridProblems(const GridTableView *grid)
                                  model->headerData(c, Qt::Horizontal).toString(), {width, headerHeight}, grid->font());
         for (int r = 0; r < model->rowCount(); ++r)
             problems << cellProblems(name + QStringLiteral(" cell %1,%2").arg(r).arg(c),
-                                     model->data(model->index(r, c)).toString(), {width, grid->verticalHeader()->sectionSize(r)},
-                                     grid->font());
+                                     model->data(model->index(r, c)).toString(),
+                                     {width, grid->verticalHeader()->sectionSize(r)}, grid->font());
     }
     // A grid that never scrolls sideways must show every column whole.
     if (grid->horizontalScrollBarPolicy() == Qt::ScrollBarAlwaysOff) {
-        const int columnsRight = grid->columnViewportPosition(model->columnCount() - 1)
-                                 + grid->columnWidth(model->columnCount() - 1);
+        const int columnsRight
+            = grid->columnViewportPosition(model->columnCount() - 1) + grid->columnWidth(model->columnCount() - 1);
         if (columnsRight > grid->viewport()->width())
             problems << name + QStringLiteral(": the last column is cut at the grid's edge");
     }
@@ -142,7 +144,8 @@ QStringList textProblems(QWidget *top)
         if (!w->isVisible() || w->window()->isHidden())
             continue;
         // In-cell editors and Qt's own parts of item views are the grids' business.
-        if (w != top && qobject_cast<QAbstractItemView *>(w->parentWidget() ? w->parentWidget()->parentWidget() : nullptr))
+        if (w != top
+            && qobject_cast<QAbstractItemView *>(w->parentWidget() ? w->parentWidget()->parentWidget() : nullptr))
             continue;
         const QString name = describe(w);
         QString text;
@@ -166,8 +169,8 @@ QStringList textProblems(QWidget *top)
             QStyleOptionComboBox option;
             option.initFrom(combo);
             option.editable = combo->isEditable();
-            const QRect field = combo->style()->subControlRect(QStyle::CC_ComboBox, &option,
-                                                               QStyle::SC_ComboBoxEditField, combo);
+            const QRect field
+                = combo->style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, combo);
             cut = field.width() < combo->fontMetrics().horizontalAdvance(text);
         } else if (auto *spin = qobject_cast<QAbstractSpinBox *>(w)) {
             text = spin->text();
@@ -187,7 +190,8 @@ QStringList textProblems(QWidget *top)
             continue;
         } else if (auto *area = qobject_cast<QAbstractScrollArea *>(w)) {
             if (!qobject_cast<QAbstractItemView *>(area) && area->horizontalScrollBar()->maximum() > 0)
-                problems << name + QStringLiteral(": scrolls sideways by %1 px").arg(area->horizontalScrollBar()->maximum());
+                problems
+                    << name + QStringLiteral(": scrolls sideways by %1 px").arg(area->horizontalScrollBar()->maximum());
             continue;
         } else {
             continue;
@@ -272,23 +276,21 @@ private Q_SLOTS:
         QTest::addColumn<Route>("route");
         QTest::addColumn<int>("page");
         const QString composition = QStringLiteral("Состав прибора");
-        const auto row = [](const char *name, Route route, Page page) {
-            QTest::newRow(name) << route << int(page);
-        };
+        const auto row = [](const char *name, Route route, Page page) { QTest::newRow(name) << route << int(page); };
         row("Общие параметры", {}, Page::General);
         row("Состав прибора", {{composition}, {}}, Page::Composition);
         row("Состав прибора 2", {{composition}, {"nextPage"}}, Page::CompositionArming);
         row("ГН-9", {{composition}, {"nextPage", "nextPage"}}, Page::CompositionDialler);
         row("гн-12 исп.2", {{composition}, {"nextPage", "nextPage", "nextPage"}}, Page::NetworkUnit);
-        row("гн-12 ip-дозвон", {{composition}, {"nextPage", "nextPage", "nextPage", "nextPage"}},
-            Page::NetworkUnitTcp);
+        row("гн-12 ip-дозвон", {{composition}, {"nextPage", "nextPage", "nextPage", "nextPage"}}, Page::NetworkUnitTcp);
         row("Радиоканальные извещатели", {{composition}, {"nextPage", "openPage25"}}, Page::RadioDetectors);
         row("Настройка радиоканальных извещателей",
             {{composition, QStringLiteral("Список радиоканальных извещателей"), QStringLiteral("Адрес 1")}, {}},
             Page::RadioDetectorSettings);
         row("Радиоканальные роутеры", {{composition}, {"nextPage", "openPage27"}}, Page::RadioRouters);
         row("ГН-2", {{composition, QStringLiteral("ГН-2")}, {}}, Page::KeypadsPartitions);
-        row("ГН-2 Адрес 1", {{composition, QStringLiteral("ГН-2"), QStringLiteral("Адрес 1")}, {}}, Page::KeypadPartitions);
+        row("ГН-2 Адрес 1", {{composition, QStringLiteral("ГН-2"), QStringLiteral("Адрес 1")}, {}},
+            Page::KeypadPartitions);
         row("ГН-8", {{composition, QStringLiteral("ГН-8")}, {}}, Page::ArmingDevicesPartitions);
         row("ГН-8 Адрес 1", {{composition, QStringLiteral("ГН-8"), QStringLiteral("Адрес 1")}, {}},
             Page::ArmingDevicePartitions);
@@ -318,11 +320,13 @@ private Q_SLOTS:
         QCOMPARE(window().size(), defaultWindowLayout(window().screen()->availableGeometry()).geometry.size());
         QStringList problems = textProblems(window().page(Page(page)));
         if (pageArea()->horizontalScrollBar()->maximum() > 0)
-            problems << QStringLiteral("the page scrolls sideways by %1 px").arg(pageArea()->horizontalScrollBar()->maximum());
+            problems << QStringLiteral("the page scrolls sideways by %1 px")
+                            .arg(pageArea()->horizontalScrollBar()->maximum());
         // At the default size every page shows whole; the big grids scroll
         // inside themselves.
         if (pageArea()->verticalScrollBar()->maximum() > 0)
-            problems << QStringLiteral("the page scrolls up and down by %1 px").arg(pageArea()->verticalScrollBar()->maximum());
+            problems << QStringLiteral("the page scrolls up and down by %1 px")
+                            .arg(pageArea()->verticalScrollBar()->maximum());
         QVERIFY2(problems.isEmpty(), qPrintable(problems.join(u'\n')));
     }
 
@@ -395,8 +399,8 @@ private Q_SLOTS:
         } else if (which == 4) {
             dialog.reset(new AboutDialog(&window()));
         } else {
-            std::optional<EventListView> list =
-                openEventListDialog(fixture_->workspace().configuration(), EventListTarget::DiallerExclusion);
+            std::optional<EventListView> list
+                = openEventListDialog(fixture_->workspace().configuration(), EventListTarget::DiallerExclusion);
             QVERIFY(list);
             dialog.reset(new EventListDialog(*list, fixture_->script, &window()));
         }

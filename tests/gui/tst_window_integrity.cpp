@@ -54,25 +54,26 @@ ConfigurationImage asThePagesLeaveIt(const ConfigurationImage &input,
 // the chain and link buttons reach.
 QByteArray siteBytes()
 {
-    return asThePagesLeaveIt(fullSampleImage(SiteName), [](Configuration &c, NavigationTree &t) {
-               setModulePresent(c, t, ModuleKind::Dialler, 1, true);
-               setModulePresent(c, t, ModuleKind::AddressableLoopModule, 1, true);
-               setModulePresent(c, t, ModuleKind::AddressableDetector, 3, true);
-               c.Dialler.Account = QStringLiteral("2718");
-               c.Dialler.AttemptsPerNumber = 7;
-               c.Dialler.SeriesCount = 3;
-               c.Dialler.Phones[0] = QStringLiteral("84951234567");
-               c.Reader.Type = ReaderType::Universal;
-               c.RadioExpanders[0].NetworkNumber = 77;
-               c.RadioExpanders[0].Routers.set(2);
-               c.NetworkUnit.Enabled = true;
-               c.NetworkUnit.Account = QStringLiteral("5150");
-               c.NetworkUnit.Phones[0] = QStringLiteral("89001112233");
-               c.Siren.DelaySeconds = 30;
-               c.Siren.RunMinutes = 7;
-               c.Keypad.SoundTime = 12;
-               c.Timers[0] = 17;
-           })
+    return asThePagesLeaveIt(fullSampleImage(SiteName),
+                             [](Configuration &c, NavigationTree &t) {
+                                 setModulePresent(c, t, ModuleKind::Dialler, 1, true);
+                                 setModulePresent(c, t, ModuleKind::AddressableLoopModule, 1, true);
+                                 setModulePresent(c, t, ModuleKind::AddressableDetector, 3, true);
+                                 c.Dialler.Account = QStringLiteral("2718");
+                                 c.Dialler.AttemptsPerNumber = 7;
+                                 c.Dialler.SeriesCount = 3;
+                                 c.Dialler.Phones[0] = QStringLiteral("84951234567");
+                                 c.Reader.Type = ReaderType::Universal;
+                                 c.RadioExpanders[0].NetworkNumber = 77;
+                                 c.RadioExpanders[0].Routers.set(2);
+                                 c.NetworkUnit.Enabled = true;
+                                 c.NetworkUnit.Account = QStringLiteral("5150");
+                                 c.NetworkUnit.Phones[0] = QStringLiteral("89001112233");
+                                 c.Siren.DelaySeconds = 30;
+                                 c.Siren.RunMinutes = 7;
+                                 c.Keypad.SoundTime = 12;
+                                 c.Timers[0] = 17;
+                             })
         .toByteArray();
 }
 
@@ -98,17 +99,17 @@ QByteArray factoryBytes()
 // window writes it to the module.
 QByteArray checkedBytes()
 {
-    ConfigurationImage image = asThePagesLeaveIt(ConfigurationImage::fromByteArray(factoryBytes()),
-                                                 [](Configuration &c, NavigationTree &t) {
-                                                     commitUserPassword(c, t, 1, QStringLiteral("1234"));
-                                                     c.user(1).Rights.Administrator = true;
-                                                     c.user(1).Rights.ClearFaults = true;
-                                                     changeZoneType(c, 1, ZoneType::Immediate);
-                                                     setModulePresent(c, t, ModuleKind::Dialler, 1, true);
-                                                     setModulePresent(c, t, ModuleKind::RadioExpander, 1, true);
-                                                     setModulePresent(c, t, ModuleKind::Keypad, 1, true);
-                                                     c.NetworkUnit.Enabled = true;
-                                                 });
+    ConfigurationImage image
+        = asThePagesLeaveIt(ConfigurationImage::fromByteArray(factoryBytes()), [](Configuration &c, NavigationTree &t) {
+              commitUserPassword(c, t, 1, QStringLiteral("1234"));
+              c.user(1).Rights.Administrator = true;
+              c.user(1).Rights.ClearFaults = true;
+              changeZoneType(c, 1, ZoneType::Immediate);
+              setModulePresent(c, t, ModuleKind::Dialler, 1, true);
+              setModulePresent(c, t, ModuleKind::RadioExpander, 1, true);
+              setModulePresent(c, t, ModuleKind::Keypad, 1, true);
+              c.NetworkUnit.Enabled = true;
+          });
     QStringList values(ConfigurationImage::DescriptionLineCount);
     values[0] = SiteName;
     image.writeDescription(values);
@@ -314,10 +315,7 @@ struct ModuleWindow {
     CancellingPrompter prompter;
     MainWindowFixture f{&prompter};
 
-    ModuleWindow()
-    {
-        connectInProcessModule(controller, module, *f.window);
-    }
+    ModuleWindow() { connectInProcessModule(controller, module, *f.window); }
 
     QByteArray moduleConfiguration() const { return module->memory().left(ConfigurationImage::Size); }
 
@@ -566,7 +564,8 @@ private Q_SLOTS:
 
         if (toModule) {
             QVERIFY(w.writeByToolButton());
-            QVERIFY(holdsTyped(decodeConfiguration(ConfigurationImage::fromByteArray(w.moduleConfiguration()))->config));
+            QVERIFY(
+                holdsTyped(decodeConfiguration(ConfigurationImage::fromByteArray(w.moduleConfiguration()))->config));
         } else {
             QVERIFY(pressCtrlS(f));
             QCOMPARE(shownMessages(w.prompter).value(0), QStringLiteral("Информация: Файл конфигурации сохранен."));
@@ -592,7 +591,8 @@ private Q_SLOTS:
         f.window->action(Command::Exit)->trigger();
         QVERIFY(f.script.unanswered.isEmpty());
         QVERIFY(!f.window->isVisible());
-        QCOMPARE(decodeConfiguration(ConfigurationImage::fromByteArray(readFileBytes(path)))->config.Siren.RunMinutes, 9);
+        QCOMPARE(decodeConfiguration(ConfigurationImage::fromByteArray(readFileBytes(path)))->config.Siren.RunMinutes,
+                 9);
     }
 
     // Random steps of an installer on a random configuration: tree nodes,
@@ -634,8 +634,9 @@ private Q_SLOTS:
             case 4: {
                 QList<QWidget *> fields;
                 for (QWidget *w : f.window->page(f.window->currentPage())->findChildren<QWidget *>())
-                    if (w->isVisible() && w->isEnabled() && (qobject_cast<QLineEdit *>(w) || qobject_cast<QSpinBox *>(w))
-                        && !w->objectName().isEmpty() && !qobject_cast<QAbstractSpinBox *>(w->parentWidget())
+                    if (w->isVisible() && w->isEnabled()
+                        && (qobject_cast<QLineEdit *>(w) || qobject_cast<QSpinBox *>(w)) && !w->objectName().isEmpty()
+                        && !qobject_cast<QAbstractSpinBox *>(w->parentWidget())
                         && !qobject_cast<QAbstractItemView *>(w->parentWidget()->parentWidget()))
                         fields << w;
                 if (!fields.isEmpty())
@@ -647,8 +648,10 @@ private Q_SLOTS:
             case 5:
             case 6: {
                 QWidget *focus = QApplication::focusWidget();
-                QWidget *field = focus && qobject_cast<QSpinBox *>(focus->parentWidget()) ? focus->parentWidget() : focus;
-                if (!field || !field->isVisible() || !(qobject_cast<QLineEdit *>(field) || qobject_cast<QSpinBox *>(field))
+                QWidget *field
+                    = focus && qobject_cast<QSpinBox *>(focus->parentWidget()) ? focus->parentWidget() : focus;
+                if (!field || !field->isVisible()
+                    || !(qobject_cast<QLineEdit *>(field) || qobject_cast<QSpinBox *>(field))
                     || field->objectName().isEmpty() || field->objectName().startsWith(QLatin1String("grid")))
                     break;
                 typedInto.insert(field->objectName());
@@ -678,7 +681,8 @@ private Q_SLOTS:
                 copy();
         };
         for (int n = 1; n <= 3; ++n)
-            took(QStringLiteral("diallerPhone%1").arg(n), [&] { expected.Dialler.Phones[size_t(n - 1)] = now.Dialler.Phones[size_t(n - 1)]; });
+            took(QStringLiteral("diallerPhone%1").arg(n),
+                 [&] { expected.Dialler.Phones[size_t(n - 1)] = now.Dialler.Phones[size_t(n - 1)]; });
         took("diallerAccount", [&] { expected.Dialler.Account = now.Dialler.Account; });
         took("diallerAttempts", [&] { expected.Dialler.AttemptsPerNumber = now.Dialler.AttemptsPerNumber; });
         took("diallerSeries", [&] { expected.Dialler.SeriesCount = now.Dialler.SeriesCount; });
@@ -688,9 +692,12 @@ private Q_SLOTS:
         took("addressEdit", [&] { expected.NetworkUnit.CentralUnitAddress = now.NetworkUnit.CentralUnitAddress; });
         took("accountEdit", [&] { expected.NetworkUnit.Account = now.NetworkUnit.Account; });
         for (int n = 1; n <= 4; ++n)
-            took(QStringLiteral("phoneEdit%1").arg(n), [&] { expected.NetworkUnit.Phones[size_t(n - 1)] = now.NetworkUnit.Phones[size_t(n - 1)]; });
+            took(QStringLiteral("phoneEdit%1").arg(n),
+                 [&] { expected.NetworkUnit.Phones[size_t(n - 1)] = now.NetworkUnit.Phones[size_t(n - 1)]; });
         for (int e = 1; e <= RadioExpanderCount; ++e)
-            took(QStringLiteral("gn42Network%1").arg(e), [&] { expected.RadioExpanders[size_t(e - 1)].NetworkNumber = now.RadioExpanders[size_t(e - 1)].NetworkNumber; });
+            took(QStringLiteral("gn42Network%1").arg(e), [&] {
+                expected.RadioExpanders[size_t(e - 1)].NetworkNumber = now.RadioExpanders[size_t(e - 1)].NetworkNumber;
+            });
         QCOMPARE(json(now), json(expected));
         QVERIFY(!typedInto.isEmpty());
     }
@@ -755,7 +762,7 @@ private Q_SLOTS:
     {
         QTest::addColumn<View>("view");
         QTest::addColumn<QString>("name");
-        QTest::addColumn<int>("size");       // -1: no such file
+        QTest::addColumn<int>("size"); // -1: no such file
         QTest::addColumn<View>("opensIn");
         QTest::addColumn<QStringList>("shown"); // {path}: the file's path
         const auto sizeWarning = [](int size, int expected, const char *rest) {
@@ -768,24 +775,23 @@ private Q_SLOTS:
         const char *emptyRecords = "Записи за концом файла показаны пустыми.";
         for (View view : {View::Configuration, View::EventLog}) {
             const char *in = view == View::Configuration ? "configuration view" : "log view";
-            QTest::addRow("%s: empty .cnf", in) << view << "пусто.cnf" << 0 << View::Configuration
-                                                << QStringList{sizeWarning(0, 8192, fromFactory)};
+            QTest::addRow("%s: empty .cnf", in)
+                << view << "пусто.cnf" << 0 << View::Configuration << QStringList{sizeWarning(0, 8192, fromFactory)};
             QTest::addRow("%s: short .cnf", in) << view << "короткий.cnf" << 4096 << View::Configuration
                                                 << QStringList{sizeWarning(4096, 8192, fromFactory)};
             QTest::addRow("%s: 1 MB .cnf", in)
                 << view << "большой.cnf" << 1048576 << View::Configuration
                 << QStringList{sizeWarning(1048576, 8192, "Прочитаны только первые 8192 байт.")};
-            QTest::addRow("%s: whole .cnf", in) << view << "объект.cnf" << 8192 << View::Configuration
-                                                << QStringList();
+            QTest::addRow("%s: whole .cnf", in) << view << "объект.cnf" << 8192 << View::Configuration << QStringList();
             QTest::addRow("%s: whole .mag", in) << view << "журнал.mag" << 16384 << View::EventLog << QStringList();
-            QTest::addRow("%s: empty .mag", in) << view << "пусто.mag" << 0 << View::EventLog
-                                                << QStringList{sizeWarning(0, 16384, emptyRecords)};
-            QTest::addRow("%s: 100-byte .mag", in) << view << "обрывок.mag" << 100 << View::EventLog
-                                                   << QStringList{sizeWarning(100, 16384, emptyRecords)};
-            QTest::addRow("%s: log without extension", in) << view << "журнал" << 16384 << View::EventLog
-                                                           << QStringList();
-            QTest::addRow("%s: configuration without extension", in) << view << "объект" << 8192
-                                                                     << View::Configuration << QStringList();
+            QTest::addRow("%s: empty .mag", in)
+                << view << "пусто.mag" << 0 << View::EventLog << QStringList{sizeWarning(0, 16384, emptyRecords)};
+            QTest::addRow("%s: 100-byte .mag", in)
+                << view << "обрывок.mag" << 100 << View::EventLog << QStringList{sizeWarning(100, 16384, emptyRecords)};
+            QTest::addRow("%s: log without extension", in)
+                << view << "журнал" << 16384 << View::EventLog << QStringList();
+            QTest::addRow("%s: configuration without extension", in)
+                << view << "объект" << 8192 << View::Configuration << QStringList();
         }
         QTest::newRow("configuration view: missing .cnf")
             << View::Configuration << "нет.cnf" << -1 << View::Configuration
@@ -884,7 +890,6 @@ private Q_SLOTS:
         QVERIFY(f.window->isVisible());
         QCOMPARE(f.script.messages.last().text, QStringLiteral("Сохранить изменения?"));
     }
-
 };
 
 QTEST_MAIN(WindowIntegrityTest)

@@ -31,10 +31,10 @@ EventLogBuffer sampleLog()
     EventLogBuffer buffer;
     buffer.fill(0xFF);
     const QList<EventRecord> records = {
-        eventRecord(3, 12, 1, 5, 3, 2007),  // alarm, partition 3, zone 12
-        eventRecord(3, 12, 13, 6, 3, 2007), // no text: no row
-        eventRecord(3, 0, 32, 7, 3, 2007),  // arming partition 3
-        eventRecord(2, 12, 2, 9, 3, 2007),  // sabotage, partition 2
+        eventRecord(3, 12, 1, 5, 3, 2007),   // alarm, partition 3, zone 12
+        eventRecord(3, 12, 13, 6, 3, 2007),  // no text: no row
+        eventRecord(3, 0, 32, 7, 3, 2007),   // arming partition 3
+        eventRecord(2, 12, 2, 9, 3, 2007),   // sabotage, partition 2
         eventRecord(0, 0, 103, 11, 3, 2008), // panel on
     };
     for (int i = 0; i < records.size(); ++i)
@@ -84,10 +84,10 @@ private Q_SLOTS:
         MainWindowFixture f;
         auto *menu = findControl<QMenu>(f.window.get(), "menuFile");
         QVERIFY(menu);
-        QCOMPARE(menuItems(menu), (QStringList{"Новая конфигурация", "Выбрать объект...", "Открыть файл...",
-                                               "Сохранить в файл...", "Сохранить как ...", "Последние файлы", "|",
-                                               "Сравнить с файлом...", "|", "Печать...",
-                                               "Предварительный просмотр...", "|", "Выход"}));
+        QCOMPARE(menuItems(menu),
+                 (QStringList{"Новая конфигурация", "Выбрать объект...", "Открыть файл...", "Сохранить в файл...",
+                              "Сохранить как ...", "Последние файлы", "|", "Сравнить с файлом...", "|", "Печать...",
+                              "Предварительный просмотр...", "|", "Выход"}));
         QCOMPARE(f.window->action(Command::PrintPreview)->objectName(), QStringLiteral("printPreview"));
         QCOMPARE(f.window->action(Command::CompareWithFile)->objectName(), QStringLiteral("compareWithFile"));
     }
@@ -153,7 +153,8 @@ private Q_SLOTS:
         auto *page = qobject_cast<EventLogPage *>(f.window->page(Page::EventLog));
         QVERIFY(page);
         // The mode selector stands in the window's tool bar in the log view.
-        findControl<QComboBox>(f.window.get(), "logModeSelector")->setCurrentIndex(logItemOfMode(LogViewMode::ByPartition));
+        findControl<QComboBox>(f.window.get(), "logModeSelector")
+            ->setCurrentIndex(logItemOfMode(LogViewMode::ByPartition));
         findControl<QLineEdit>(page, "partitionEdit")->setText(QStringLiteral("3"));
         QTest::mouseClick(findControl<QPushButton>(page, "runSelectionButton"), Qt::LeftButton);
         const QString count = findControl<QLabel>(page, "logCountLabel")->text();
@@ -279,8 +280,10 @@ private Q_SLOTS:
     {
         QTest::addColumn<QString>("name");
         QTest::addColumn<QString>("message");
-        QTest::newRow("missing") << "нет.cnf" << "Файл конфигурации не найден !!!";
-        QTest::newRow("a folder") << "папка.cnf" << "";
+        QTest::newRow("missing") << "нет.cnf"
+                                 << "Файл конфигурации не найден !!!";
+        QTest::newRow("a folder") << "папка.cnf"
+                                  << "";
     }
     void unreadableFile()
     {

@@ -81,14 +81,10 @@ private Q_SLOTS:
         QTest::addColumn<bool>("widgetWins");
         const QList<std::tuple<const char *, bool, bool, bool>> kinds = {
             // kind, wins Ctrl+C, Ctrl+V, Ctrl+X
-            {"line edit", true, true, true},
-            {"read-only line edit", true, false, false},
-            {"spin box", true, true, true},
-            {"date field", true, true, true},
-            {"text box", true, true, true},
-            {"read-only text box", true, false, false},
-            {"editable drop-down", true, true, true},
-            {"table", true, false, false},
+            {"line edit", true, true, true},          {"read-only line edit", true, false, false},
+            {"spin box", true, true, true},           {"date field", true, true, true},
+            {"text box", true, true, true},           {"read-only text box", true, false, false},
+            {"editable drop-down", true, true, true}, {"table", true, false, false},
             {"check box", false, false, false},
         };
         for (const auto &[kind, copy, paste, cut] : kinds) {
@@ -96,8 +92,10 @@ private Q_SLOTS:
             QTest::addRow("%s, Ctrl+V", kind) << kind << "V" << paste;
             QTest::addRow("%s, Ctrl+X", kind) << kind << "X" << cut;
         }
-        QTest::newRow("tree, Ctrl+C") << "tree" << "C" << false;
-        QTest::newRow("tree, Ctrl+V") << "tree" << "V" << false;
+        QTest::newRow("tree, Ctrl+C") << "tree"
+                                      << "C" << false;
+        QTest::newRow("tree, Ctrl+V") << "tree"
+                                      << "V" << false;
     }
     void whoWins()
     {

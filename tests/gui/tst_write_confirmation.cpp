@@ -5,10 +5,10 @@
 
 #include "app/configuration_comparison.h"
 #include "app/default_image_data.h"
+#include "in_process_module.h"
 #include "link/fake_module_channel.h"
 #include "link/operation_texts.h"
 #include "link/operation_thread.h"
-#include "in_process_module.h"
 #include "main_window_fixture.h"
 #include "model/image_encoder.h"
 
@@ -39,7 +39,8 @@ struct ModuleWindow {
 
 void editOneSetting(Workspace &workspace)
 {
-    workspace.edit([](Configuration &c, NavigationTree &) { c.user(1).Rights.RelayControl = !c.user(1).Rights.RelayControl; });
+    workspace.edit(
+        [](Configuration &c, NavigationTree &) { c.user(1).Rights.RelayControl = !c.user(1).Rights.RelayControl; });
 }
 
 enum class History { Opened, ReadAndEdited, ReadAndWritten, WriteBrokeOff };

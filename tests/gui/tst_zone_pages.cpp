@@ -64,10 +64,12 @@ private Q_SLOTS:
             << Page::ZoneLists << "zoneListsMatrix" << 3 << 5 << QStringList{"Списки зон", "Список зон 4", "Зона 6"}
             << QStringList{"Списки зон", "Список зон 4"} << true << "Зона:6 исключена из Списка зон:4";
         QTest::newRow("keypad 7, partition 2: the keypad leaves with its last mark")
-            << Page::KeypadsPartitions << "keypadsMatrix" << 6 << 1 << QStringList{"Состав прибора", "ГН-2", "Адрес 7", "Раздел 2"}
+            << Page::KeypadsPartitions << "keypadsMatrix" << 6 << 1
+            << QStringList{"Состав прибора", "ГН-2", "Адрес 7", "Раздел 2"}
             << QStringList{"Состав прибора", "ГН-2", "Адрес 7"} << false << "";
         QTest::newRow("ГН-8 3, partition 1: the device stays")
-            << Page::ArmingDevicesPartitions << "armingDevicesMatrix" << 2 << 0 << QStringList{"Состав прибора", "ГН-8", "Адрес 3", "Раздел 1"}
+            << Page::ArmingDevicesPartitions << "armingDevicesMatrix" << 2 << 0
+            << QStringList{"Состав прибора", "ГН-8", "Адрес 3", "Раздел 1"}
             << QStringList{"Состав прибора", "ГН-8", "Адрес 3"} << true << "";
     }
     void matrixClickKeepsTreeInStep()
@@ -121,14 +123,14 @@ private Q_SLOTS:
                                              << QStringList{"Зависимая", "Адресный", ""} + allOn << dependent;
         QTest::addRow("table: to fire") << ZoneType::Immediate << ZoneType::Fire << true
                                         << QStringList{"Пожарная", "Адресный", ""} + allOn << fire;
-        QTest::addRow("page: to dependent") << ZoneType::Immediate << ZoneType::Dependent << false << dependent
-                                            << dependent;
+        QTest::addRow("page: to dependent")
+            << ZoneType::Immediate << ZoneType::Dependent << false << dependent << dependent;
         QTest::addRow("page: to fire") << ZoneType::Immediate << ZoneType::Fire << false << fire << fire;
         for (bool viaTable : {true, false}) {
             const char *where = viaTable ? "table: " : "page: ";
             QTest::addRow("%sto off", where) << ZoneType::EntryExit << ZoneType::Off << viaTable << zoneOff << zoneOff;
-            QTest::addRow("%sfrom off to entry/exit", where) << ZoneType::Off << ZoneType::EntryExit << viaTable
-                                                             << entry << entry;
+            QTest::addRow("%sfrom off to entry/exit", where)
+                << ZoneType::Off << ZoneType::EntryExit << viaTable << entry << entry;
         }
     }
     void typeChoiceOnBothPages()
@@ -189,15 +191,15 @@ private Q_SLOTS:
         QTest::addColumn<bool>("viaPage"); // the record was made on the page, so it follows the rules
         QTest::addColumn<int>("option");
         QTest::addColumn<bool>("shownChecked");
-        QTest::newRow("dependent, cross zone from a file") << ZoneType::Dependent << false
-                                                           << int(ZoneOption::CrossZone) << false;
-        QTest::newRow("fire, not excludable from a file") << ZoneType::Fire << false
-                                                          << int(ZoneOption::NotExcludable) << true;
-        QTest::newRow("sabotage, excludable from a file") << ZoneType::Sabotage << false
-                                                          << int(ZoneOption::ExcludableAtPartialArming) << false;
+        QTest::newRow("dependent, cross zone from a file")
+            << ZoneType::Dependent << false << int(ZoneOption::CrossZone) << false;
+        QTest::newRow("fire, not excludable from a file")
+            << ZoneType::Fire << false << int(ZoneOption::NotExcludable) << true;
+        QTest::newRow("sabotage, excludable from a file")
+            << ZoneType::Sabotage << false << int(ZoneOption::ExcludableAtPartialArming) << false;
         QTest::newRow("fire made on the page") << ZoneType::Fire << true << int(ZoneOption::NotExcludable) << true;
-        QTest::newRow("dependent made on the page") << ZoneType::Dependent << true << int(ZoneOption::CrossZone)
-                                                    << false;
+        QTest::newRow("dependent made on the page")
+            << ZoneType::Dependent << true << int(ZoneOption::CrossZone) << false;
     }
     void showingAZoneAppliesThePageRules()
     {
@@ -234,10 +236,14 @@ private Q_SLOTS:
         QTest::addColumn<int>("first");
         QTest::addColumn<int>("last");
         QTest::addColumn<bool>("refused");
-        QTest::newRow("10..12 fire") << "10" << "12" << ZoneType::Fire << 10 << 12 << false;
-        QTest::newRow("reversed range refused") << "10" << "5" << ZoneType::Fire << 0 << -1 << true;
-        QTest::newRow("empty fields mean zone 1") << "" << "" << ZoneType::Immediate << 1 << 1 << false;
-        QTest::newRow("89 typed gives 8") << "89" << "80" << ZoneType::Sabotage << 8 << 80 << false;
+        QTest::newRow("10..12 fire") << "10"
+                                     << "12" << ZoneType::Fire << 10 << 12 << false;
+        QTest::newRow("reversed range refused") << "10"
+                                                << "5" << ZoneType::Fire << 0 << -1 << true;
+        QTest::newRow("empty fields mean zone 1") << ""
+                                                  << "" << ZoneType::Immediate << 1 << 1 << false;
+        QTest::newRow("89 typed gives 8") << "89"
+                                          << "80" << ZoneType::Sabotage << 8 << 80 << false;
     }
     void groupDialog()
     {
@@ -333,8 +339,7 @@ private Q_SLOTS:
         numberedBox(page, "zone", 7)->click();
         QVERIFY(f.hasNode({"Разделы", "Раздел 3", "Зона 7"}));
         QCOMPARE(f.workspace.configuration().zone(7).Type, ZoneType::Immediate);
-        QCOMPARE(findControl<CheckBoxGrid>(page, "zoneBoxes")->toolTip(),
-                 QStringLiteral("Зона:7 включена в Раздел:3"));
+        QCOMPARE(findControl<CheckBoxGrid>(page, "zoneBoxes")->toolTip(), QStringLiteral("Зона:7 включена в Раздел:3"));
 
         // "Отменить" over everything empties the partition and drops its node.
         findControl<QPushButton>(page, "unselectRange")->click();

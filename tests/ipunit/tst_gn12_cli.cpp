@@ -9,7 +9,8 @@
 
 using Fault = NetworkUnitSimulator::Fault;
 
-class TestGn12Cli : public QObject {
+class TestGn12Cli : public QObject
+{
     Q_OBJECT
 private Q_SLOTS:
     void commands_data();
@@ -31,22 +32,29 @@ void TestGn12Cli::commands_data()
     QTest::addColumn<QString>("outContains");
     QTest::addColumn<QString>("errContains");
 
-    QTest::newRow("load prints the unit") << QStringList{"load", "TARGET"} << Fault::None << 0 << 0
-                                          << "31. Тестовое сообщение | IP3 | 4" << "";
-    QTest::newRow("load prints stations") << QStringList{"load", "TARGET"} << Fault::None << 0 << 0
-                                          << " IP1  1.1=10.0.0.1:5000  1.2=0.0.0.0:0" << "";
-    QTest::newRow("load from a bracketed address") << QStringList{"load", "[TARGET]"} << Fault::None << 0 << 0
-                                                   << "Маска: 255.0.0.0" << "";
-    QTest::newRow("load through split replies") << QStringList{"load", "TARGET"} << Fault::Split << 0 << 0
-                                                << "Маска: 255.0.0.0" << "";
-    QTest::newRow("silent unit times out") << QStringList{"load", "TARGET", "--timeout", "1"} << Fault::Silence << 5
-                                           << 1 << "" << "не ответил";
-    QTest::newRow("broken reply times out") << QStringList{"load", "TARGET", "--timeout", "1"} << Fault::BadChecksum
-                                            << 6 << 1 << "" << "не ответил";
+    QTest::newRow("load prints the unit")
+        << QStringList{"load", "TARGET"} << Fault::None << 0 << 0 << "31. Тестовое сообщение | IP3 | 4"
+        << "";
+    QTest::newRow("load prints stations")
+        << QStringList{"load", "TARGET"} << Fault::None << 0 << 0 << " IP1  1.1=10.0.0.1:5000  1.2=0.0.0.0:0"
+        << "";
+    QTest::newRow("load from a bracketed address")
+        << QStringList{"load", "[TARGET]"} << Fault::None << 0 << 0 << "Маска: 255.0.0.0"
+        << "";
+    QTest::newRow("load through split replies")
+        << QStringList{"load", "TARGET"} << Fault::Split << 0 << 0 << "Маска: 255.0.0.0"
+        << "";
+    QTest::newRow("silent unit times out")
+        << QStringList{"load", "TARGET", "--timeout", "1"} << Fault::Silence << 5 << 1 << ""
+        << "не ответил";
+    QTest::newRow("broken reply times out")
+        << QStringList{"load", "TARGET", "--timeout", "1"} << Fault::BadChecksum << 6 << 1 << ""
+        << "не ответил";
     QTest::newRow("unit hangs up") << QStringList{"load", "TARGET"} << Fault::Disconnect << 1 << 1 << ""
                                    << "закрыл соединение";
     QTest::newRow("store") << QStringList{"store", "TARGET", "--password", "1234"} << Fault::None << 0 << 0
-                           << "Конфигурация сохранена." << "";
+                           << "Конфигурация сохранена."
+                           << "";
     QTest::newRow("store with a wrong password")
         << QStringList{"store", "TARGET", "--password", "4321"} << Fault::None << 0 << 1 << ""
         << "velnar: Конфигурация не сохранена. Нет доступа (неверный пароль).";
@@ -55,7 +63,8 @@ void TestGn12Cli::commands_data()
                                       << "не ответил за 1 с. Соединение закрыто. Конфигурация сохранена не полностью";
     QTest::newRow("set-password with a wrong password")
         << QStringList{"set-password", "TARGET", "--password", "0000", "--new-password", "5"} << Fault::None << 0 << 1
-        << "" << "velnar: Пароль доступа не изменен. Нет доступа (неверный пароль).";
+        << ""
+        << "velnar: Пароль доступа не изменен. Нет доступа (неверный пароль).";
     QTest::newRow("reply one byte short") << QStringList{"load", "TARGET"} << Fault::Truncated << 5 << 1 << ""
                                           << "velnar: Ответ ГН-12 не распознан (код 5, длина 78 байт).";
     QTest::newRow("dropped between the two store requests")
@@ -63,7 +72,8 @@ void TestGn12Cli::commands_data()
         << "ГН-12 закрыл соединение. Конфигурация сохранена не полностью: адреса станций записаны в ГН-12";
     QTest::newRow("an empty station cell is a station not used")
         << QStringList{"store", "TARGET", "--password", "1234", "--station", "1.1="} << Fault::None << 0 << 0
-        << "Конфигурация сохранена." << "";
+        << "Конфигурация сохранена."
+        << "";
     QTest::newRow("refused connection names host and port")
         << QStringList{"load", "127.0.0.1:1"} << Fault::None << 0 << 1 << ""
         << "velnar: ГН-12 127.0.0.1:1: Соединение отклонено";
@@ -96,7 +106,7 @@ void TestGn12Cli::storeReachesTheUnit()
     QVERIFY(unit.listen());
     const QString target = QStringLiteral("127.0.0.1:%1").arg(unit.port());
     const CliRun run = runVelnar({"gn12", "store", target, "--password", "1234", "--station", "4.3=10.0.0.1:5000",
-                               "--route", "Тревога в зоне=IP4:2", "--route", "31=IP2:1"});
+                                  "--route", "Тревога в зоне=IP4:2", "--route", "31=IP2:1"});
     QCOMPARE(run.code, 0);
     QCOMPARE(run.out.trimmed(), QStringLiteral("Конфигурация сохранена."));
     QCOMPARE(encodeEndpoint(unit.stations()[11]).toHex(' '), QByteArray("0a 00 00 01 88 13"));
@@ -113,7 +123,7 @@ void TestGn12Cli::setParamsReachesTheUnit()
     QVERIFY(unit.listen());
     const QString target = QStringLiteral("127.0.0.1:%1").arg(unit.port());
     const CliRun run = runVelnar({"gn12", "set-params", target, "--password", "1234", "--ip", "10.1.1.2", "--mask",
-                               "255.255.0.0", "--gateway", "10.1.0.1", "--unit-port", "40002"});
+                                  "255.255.0.0", "--gateway", "10.1.0.1", "--unit-port", "40002"});
     QCOMPARE(run.code, 0);
     QCOMPARE(run.out.trimmed(), QStringLiteral("Параметры соединения сохранены."));
     const Gn12::UnitParameters p = unit.parameters();
@@ -155,12 +165,12 @@ void TestGn12Cli::badArgumentsContactNothing_data()
     QTest::newRow("station port above 65535")
         << QStringList{"store", "TARGET", "--password", "1", "--station", "1.3=10.0.0.1:70000"} << "70000";
     QTest::newRow("set-params mask octet above 255")
-        << QStringList{"set-params", "TARGET", "--password", "1", "--ip", "10.0.0.2", "--mask", "255.256.0.0",
-                       "--gateway", "10.0.0.1", "--unit-port", "1"}
+        << QStringList{"set-params", "TARGET",      "--password", "1",        "--ip",        "10.0.0.2",
+                       "--mask",     "255.256.0.0", "--gateway",  "10.0.0.1", "--unit-port", "1"}
         << "--mask";
     QTest::newRow("set-params unit port 0")
-        << QStringList{"set-params", "TARGET", "--password", "1", "--ip", "10.0.0.2", "--mask", "255.0.0.0",
-                       "--gateway", "10.0.0.1", "--unit-port", "0"}
+        << QStringList{"set-params", "TARGET",    "--password", "1",        "--ip",        "10.0.0.2",
+                       "--mask",     "255.0.0.0", "--gateway",  "10.0.0.1", "--unit-port", "0"}
         << "--unit-port";
     QTest::newRow("password longer than 16")
         << QStringList{"store", "TARGET", "--password", "12345678901234567"} << "--password";
@@ -169,15 +179,16 @@ void TestGn12Cli::badArgumentsContactNothing_data()
     QTest::newRow("route kind unknown") << QStringList{"store", "TARGET", "--password", "1", "--route", "32=IP1:1"}
                                         << "--route";
     QTest::newRow("set-params without a point")
-        << QStringList{"set-params", "TARGET", "--password", "1", "--ip", "unit", "--mask", "255.0.0.0", "--gateway",
-                       "10.0.0.1", "--unit-port", "1"}
+        << QStringList{"set-params", "TARGET",    "--password", "1",        "--ip",        "unit",
+                       "--mask",     "255.0.0.0", "--gateway",  "10.0.0.1", "--unit-port", "1"}
         << "unit";
     QTest::newRow("set-params bad unit port")
-        << QStringList{"set-params", "TARGET", "--password", "1", "--ip", "10.0.0.2", "--mask", "255.0.0.0",
-                       "--gateway", "10.0.0.1", "--unit-port", "65536"}
+        << QStringList{"set-params", "TARGET",    "--password", "1",        "--ip",        "10.0.0.2",
+                       "--mask",     "255.0.0.0", "--gateway",  "10.0.0.1", "--unit-port", "65536"}
         << "65536";
-    QTest::newRow("empty new password")
-        << QStringList{"set-password", "TARGET", "--password", "1", "--new-password", ""} << "--new-password";
+    QTest::newRow("empty new password") << QStringList{"set-password",   "TARGET", "--password", "1",
+                                                       "--new-password", ""}
+                                        << "--new-password";
     QTest::newRow("stray argument") << QStringList{"load", "TARGET", "extra"} << "extra";
     QTest::newRow("IPv6 without brackets") << QStringList{"load", "::1"} << "в квадратных скобках: [::1]";
     QTest::newRow("unclosed bracket") << QStringList{"load", "[::1:5000"} << "[IPv6][:PORT]";

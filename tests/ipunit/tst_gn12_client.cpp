@@ -8,8 +8,8 @@
 
 #include <QSignalSpy>
 #include <QTcpServer>
-#include <QTimer>
 #include <QTest>
+#include <QTimer>
 
 #include <memory>
 
@@ -57,7 +57,8 @@ UserMessage unitMessage(const QString &text)
 
 } // namespace
 
-class TestGn12Client : public QObject {
+class TestGn12Client : public QObject
+{
     Q_OBJECT
 private Q_SLOTS:
     void startOfThePage();
@@ -197,8 +198,9 @@ void TestGn12Client::wrongPasswordIsRefused()
     b.client.store(QStringLiteral("9999"));
     QTRY_COMPARE_WITH_TIMEOUT(b.messages.size(), 1, WaitMs);
     // Under an error title, so the window shows the error icon.
-    QCOMPARE(b.messages.first(), infoMessage(QStringLiteral("Конфигурация не сохранена. Нет доступа (неверный пароль)."),
-                                             QStringLiteral("Ошибка доступа")));
+    QCOMPARE(b.messages.first(),
+             infoMessage(QStringLiteral("Конфигурация не сохранена. Нет доступа (неверный пароль)."),
+                         QStringLiteral("Ошибка доступа")));
     QCOMPARE(b.client.state(), State::Idle);
     QCOMPARE(b.client.stateText(), QStringLiteral("----"));
     QCOMPARE(b.unit.requestCodes(), (QList<int>{1, 5, 6, 7}));
@@ -403,11 +405,16 @@ void TestGn12Client::parameterChangeRefusesBadFields_data()
     QTest::addColumn<QString>("mask");
     QTest::addColumn<QString>("port");
     QTest::addColumn<bool>("sent");
-    QTest::newRow("mask without points goes as zeros") << "" << "41000" << true;
-    QTest::newRow("mask of three numbers") << "255.255.0" << "41000" << false;
-    QTest::newRow("mask beyond 255") << "255.255.256.0" << "41000" << false;
-    QTest::newRow("port not a number") << "255.0.0.0" << "port" << false;
-    QTest::newRow("port beyond 65535") << "255.0.0.0" << "70000" << false;
+    QTest::newRow("mask without points goes as zeros") << ""
+                                                       << "41000" << true;
+    QTest::newRow("mask of three numbers") << "255.255.0"
+                                           << "41000" << false;
+    QTest::newRow("mask beyond 255") << "255.255.256.0"
+                                     << "41000" << false;
+    QTest::newRow("port not a number") << "255.0.0.0"
+                                       << "port" << false;
+    QTest::newRow("port beyond 65535") << "255.0.0.0"
+                                       << "70000" << false;
 }
 
 void TestGn12Client::parameterChangeRefusesBadFields()
@@ -509,8 +516,8 @@ void TestGn12Client::refusedConnectionIsReported()
                                .arg(port);
     QCOMPARE(failed.first().first().toString(), reason);
     QCOMPARE(messages.size(), 1);
-    QCOMPARE(messages.first(), infoMessage(reason + QStringLiteral("\nНастройки ГН-12 не загружены."),
-                                           QStringLiteral("Ошибка ...")));
+    QCOMPARE(messages.first(),
+             infoMessage(reason + QStringLiteral("\nНастройки ГН-12 не загружены."), QStringLiteral("Ошибка ...")));
     // Nothing is left to wait for: the page does not say "УСТ" any longer.
     QCOMPARE(client.state(), State::Idle);
     QCOMPARE(client.stateText(), QStringLiteral("----"));
@@ -519,8 +526,8 @@ void TestGn12Client::refusedConnectionIsReported()
 
 void TestGn12Client::unansweredRequestsEndWithAMessage_data()
 {
-    QTest::addColumn<int>("silentOn");  // request code the unit leaves unanswered; 0 = empty address
-    QTest::addColumn<bool>("storing");  // the request of a store
+    QTest::addColumn<int>("silentOn"); // request code the unit leaves unanswered; 0 = empty address
+    QTest::addColumn<bool>("storing"); // the request of a store
     QTest::addColumn<QString>("text");
     QTest::addColumn<QString>("consequence");
     const QString noAnswer = QStringLiteral("ГН-12 не ответил за 0.3 с. Соединение закрыто.");
@@ -588,25 +595,27 @@ void TestGn12Client::inputRefusedBeforeSending_data()
 
     const QString ok = QStringLiteral("1234");
     QTest::newRow("station number above 255")
-        << "store" << "999.300.0.1:70000" << ok << "40000"
+        << "store"
+        << "999.300.0.1:70000" << ok << "40000"
         << QStringLiteral("IP2, Резервный IP-адрес: \"999.300.0.1:70000\": 1-е число адреса (999) больше 255.");
     QTest::newRow("station port above 65535")
-        << "store" << "10.0.0.1:70000" << ok << "40000"
+        << "store"
+        << "10.0.0.1:70000" << ok << "40000"
         << QStringLiteral("IP2, Резервный IP-адрес: \"10.0.0.1:70000\": порт 70000 больше 65535.");
     QTest::newRow("station port 0")
-        << "store" << "10.0.0.1:0" << ok << "40000"
+        << "store"
+        << "10.0.0.1:0" << ok << "40000"
         << QStringLiteral("IP2, Резервный IP-адрес: \"10.0.0.1:0\": порт 0 недопустим (порт станции 1..65535).");
-    QTest::newRow("store password of 17")
-        << "store" << "10.0.0.1:5000" << "0123456789abcdefg" << "40000"
-        << QStringLiteral("Пароль доступа длиннее 16 символов (17).");
+    QTest::newRow("store password of 17") << "store"
+                                          << "10.0.0.1:5000"
+                                          << "0123456789abcdefg"
+                                          << "40000" << QStringLiteral("Пароль доступа длиннее 16 символов (17).");
     QTest::newRow("unit port 0") << "params" << QString() << ok << "0"
                                  << QStringLiteral("Порт: \"0\" не является номером порта (1..65535).");
-    QTest::newRow("parameter password of 20")
-        << "params" << QString() << "0123456789abcdefWXYZ" << "40000"
-        << QStringLiteral("Пароль доступа длиннее 16 символов (20).");
-    QTest::newRow("new password of 17")
-        << "password" << QString() << "0123456789abcdefg" << "40000"
-        << QStringLiteral("Новый пароль доступа длиннее 16 символов (17).");
+    QTest::newRow("parameter password of 20") << "params" << QString() << "0123456789abcdefWXYZ"
+                                              << "40000" << QStringLiteral("Пароль доступа длиннее 16 символов (20).");
+    QTest::newRow("new password of 17") << "password" << QString() << "0123456789abcdefg"
+                                        << "40000" << QStringLiteral("Новый пароль доступа длиннее 16 символов (17).");
 }
 
 void TestGn12Client::inputRefusedBeforeSending()
@@ -652,9 +661,10 @@ void TestGn12Client::faultsEndTheExchange_data()
 
     const QString closed = QStringLiteral("ГН-12 закрыл соединение.");
     const QString notLoaded = QStringLiteral("Настройки ГН-12 не загружены.");
-    const QString partial = QStringLiteral("Конфигурация сохранена не полностью: адреса станций записаны в ГН-12, запись "
-                                           "маршрутизации извещений не подтверждена. Загрузите конфигурацию и "
-                                           "сохраните её снова.");
+    const QString partial
+        = QStringLiteral("Конфигурация сохранена не полностью: адреса станций записаны в ГН-12, запись "
+                         "маршрутизации извещений не подтверждена. Загрузите конфигурацию и "
+                         "сохраните её снова.");
     QTest::newRow("reply 1 one byte short")
         << "load" << Fault::Truncated << 1 << QStringLiteral("Ответ ГН-12 не распознан (код 1, длина 26 байт).")
         << notLoaded << false;
@@ -782,7 +792,7 @@ void TestGn12Client::cancelSaysWhatWasLeft()
     b.client.store(QStringLiteral("1234"));
     QTRY_COMPARE_WITH_TIMEOUT(b.messages.size(), 1, WaitMs);
     QVERIFY(b.messages.first().text.startsWith(QStringLiteral("Обмен с ГН-12 прерван (Отмена).\nКонфигурация сохранена "
-                                                             "не полностью")));
+                                                              "не полностью")));
     QCOMPARE(b.client.state(), State::Idle);
 
     // With nothing under way "Отмена" only closes, without a word.
@@ -818,10 +828,11 @@ void TestGn12Client::malformedStationCellsAreRefused_data()
     QTest::addColumn<QString>("cell");
     QTest::addColumn<QString>("error"); // empty: stored
     const auto malformed = [](const QString &cell) {
-        return QStringLiteral("IP3, Основной IP-адрес: \"%1\" не является адресом станции вида A.B.C.D:PORT.").arg(cell);
+        return QStringLiteral("IP3, Основной IP-адрес: \"%1\" не является адресом станции вида A.B.C.D:PORT.")
+            .arg(cell);
     };
-    for (const char *cell : {"10,0,0,3:5002", "10.0.0.3", "10.0.0:5000", "10.0.0.3:", "abc", ":5000",
-                             "10.0.0.3:50 00", "1.2.3.4.5:6"})
+    for (const char *cell :
+         {"10,0,0,3:5002", "10.0.0.3", "10.0.0:5000", "10.0.0.3:", "abc", ":5000", "10.0.0.3:50 00", "1.2.3.4.5:6"})
         QTest::newRow(cell) << QString::fromLatin1(cell) << malformed(QString::fromLatin1(cell));
     QTest::newRow("empty: not used") << QString() << QString();
     QTest::newRow("blanks only: not used") << QStringLiteral("   ") << QString();

@@ -7,7 +7,8 @@
 
 using namespace NetworkUnitEntry;
 
-class TestGn12EntryRules : public QObject {
+class TestGn12EntryRules : public QObject
+{
     Q_OBJECT
 private Q_SLOTS:
     void centralUnitAddressKeys_data();
@@ -49,12 +50,18 @@ void TestGn12EntryRules::centralUnitAddressNormalised_data()
 {
     QTest::addColumn<QString>("text");
     QTest::addColumn<QString>("shown");
-    QTest::newRow("empty") << "" << "1";
-    QTest::newRow("zero") << "0" << "1";
-    QTest::newRow("leading zero") << "05" << "1";
-    QTest::newRow("one") << "1" << "1";
-    QTest::newRow("ninety-nine") << "99" << "99";
-    QTest::newRow("two") << "2" << "2";
+    QTest::newRow("empty") << ""
+                           << "1";
+    QTest::newRow("zero") << "0"
+                          << "1";
+    QTest::newRow("leading zero") << "05"
+                                  << "1";
+    QTest::newRow("one") << "1"
+                         << "1";
+    QTest::newRow("ninety-nine") << "99"
+                                 << "99";
+    QTest::newRow("two") << "2"
+                         << "2";
 }
 
 void TestGn12EntryRules::centralUnitAddressNormalised()
@@ -87,10 +94,14 @@ void TestGn12EntryRules::accountPadding_data()
 {
     QTest::addColumn<QString>("text");
     QTest::addColumn<QString>("padded");
-    QTest::newRow("empty") << "" << "1111";
-    QTest::newRow("two digits") << "40" << "4011";
-    QTest::newRow("three digits") << "404" << "4041";
-    QTest::newRow("full") << "4046" << "4046";
+    QTest::newRow("empty") << ""
+                           << "1111";
+    QTest::newRow("two digits") << "40"
+                                << "4011";
+    QTest::newRow("three digits") << "404"
+                                  << "4041";
+    QTest::newRow("full") << "4046"
+                          << "4046";
 }
 
 void TestGn12EntryRules::accountPadding()

@@ -27,7 +27,8 @@ StationTable emptyStations()
 
 } // namespace
 
-class TestGn12Frames : public QObject {
+class TestGn12Frames : public QObject
+{
     Q_OBJECT
 private Q_SLOTS:
     void checksumOfFrames_data();
@@ -93,9 +94,8 @@ void TestGn12Frames::passwordFill_data()
     QTest::newRow("sixteen unchanged") << "0123456789abcdef" << QByteArray("0123456789abcdef");
     QTest::newRow("twenty cut to sixteen") << "0123456789abcdefWXYZ" << QByteArray("0123456789abcdef");
     QTest::newRow("empty is zeros") << "" << zeros(16);
-    QTest::newRow("cyrillic in 1251") << QStringLiteral("пароль")
-                                      << (QByteArray("\xEF\xE0\xF0\xEE\xEB\xFC") + "\xEF\xE0\xF0\xEE\xEB\xFC"
-                                          + "\xE0\xF0\xEE\xEB");
+    QTest::newRow("cyrillic in 1251") << QStringLiteral(
+        "пароль") << (QByteArray("\xEF\xE0\xF0\xEE\xEB\xFC") + "\xEF\xE0\xF0\xEE\xEB\xFC" + "\xE0\xF0\xEE\xEB");
 }
 
 void TestGn12Frames::passwordFill()
@@ -118,11 +118,11 @@ void TestGn12Frames::requestFrames_data()
     QTest::newRow("6") << buildSimpleRequest(9, ReadRoutes) << (hex("7A 15 09 47") + zeros(16) + hex("06"));
 
     StationTable stations = emptyStations();
-    stations[0] = {{10, 0, 0, 1}, 5000};  // row 1, column 1
+    stations[0] = {{10, 0, 0, 1}, 5000};   // row 1, column 1
     stations[11] = {{1, 2, 3, 4}, 0x1234}; // row 4, column 3
-    QTest::newRow("7 station table")
-        << buildStationsRequest(3, pw, stations)
-        << (hex("7A 5D 03 47") + pw + hex("07") + hex("0A 00 00 01 88 13") + zeros(60) + hex("01 02 03 04 34 12"));
+    QTest::newRow("7 station table") << buildStationsRequest(3, pw, stations)
+                                     << (hex("7A 5D 03 47") + pw + hex("07") + hex("0A 00 00 01 88 13") + zeros(60)
+                                         + hex("01 02 03 04 34 12"));
 
     RouteTable routes{};
     routes[0] = {3, 2};  // 0x21
@@ -145,9 +145,8 @@ void TestGn12Frames::requestFrames_data()
     QTest::newRow("3 current and new password")
         << buildPasswordRequest(6, pw, passwordField(QStringLiteral("abc")))
         << (hex("7A 24 06 47") + pw.left(15) + hex("03") + QByteArray("abcabcbcbcbcbcbc"));
-    QTest::newRow("3 with an empty new password")
-        << buildPasswordRequest(6, pw, passwordField(QString()))
-        << (hex("7A 24 06 47") + pw.left(15) + hex("03") + zeros(16));
+    QTest::newRow("3 with an empty new password") << buildPasswordRequest(6, pw, passwordField(QString()))
+                                                  << (hex("7A 24 06 47") + pw.left(15) + hex("03") + zeros(16));
 }
 
 void TestGn12Frames::requestFrames()
@@ -217,10 +216,14 @@ void TestGn12Frames::routeBytes_data()
     QTest::addColumn<quint8>("byte");
     QTest::addColumn<QString>("channel");
     QTest::addColumn<QString>("priority");
-    QTest::newRow("00") << quint8(0x00) << "IP1" << "1";
-    QTest::newRow("21") << quint8(0x21) << "IP3" << "2";
-    QTest::newRow("33") << quint8(0x33) << "IP4" << "4";
-    QTest::newRow("beyond the list") << quint8(0xF5) << "IP16" << "6";
+    QTest::newRow("00") << quint8(0x00) << "IP1"
+                        << "1";
+    QTest::newRow("21") << quint8(0x21) << "IP3"
+                        << "2";
+    QTest::newRow("33") << quint8(0x33) << "IP4"
+                        << "4";
+    QTest::newRow("beyond the list") << quint8(0xF5) << "IP16"
+                                     << "6";
 }
 
 void TestGn12Frames::routeBytes()
@@ -294,8 +297,8 @@ void TestGn12Frames::replyAcceptance_data()
     // The sequence number advances before the status is looked at.
     QTest::newRow("status bit missing") << buildReply(7, 0x06, 1) << 7 << ReplyCheck::BadStatus << 8;
     QTest::newRow("status low bits clear") << buildReply(7, 0xF8, 1) << 7 << ReplyCheck::BadStatus << 8;
-    QTest::newRow("start byte wins over checksum") << (badStart.left(1) + badSum.mid(1)) << 7
-                                                   << ReplyCheck::BadStart << 7;
+    QTest::newRow("start byte wins over checksum")
+        << (badStart.left(1) + badSum.mid(1)) << 7 << ReplyCheck::BadStart << 7;
     QTest::newRow("checksum wins over sequence") << badSum << 99 << ReplyCheck::BadChecksum << 99;
     QTest::newRow("length beyond the bytes") << good.left(good.size() - 1) << 7 << ReplyCheck::Malformed << 7;
     QTest::newRow("length too short for a code") << badLength << 7 << ReplyCheck::Malformed << 7;
@@ -404,15 +407,14 @@ void TestGn12Frames::assembler_data()
     QTest::newRow("one and a half, then the rest")
         << QList<QByteArray>{a + b.left(30), b.mid(30)} << QList<QByteArray>{a, b} << 0;
     QTest::newRow("garbage before") << QList<QByteArray>{hex("00 FF 12") + a} << QList<QByteArray>{a} << 0;
-    QTest::newRow("start bytes in the garbage") << QList<QByteArray>{hex("57 57 02 57 03") + a}
-                                                << QList<QByteArray>{a} << 0;
+    QTest::newRow("start bytes in the garbage")
+        << QList<QByteArray>{hex("57 57 02 57 03") + a} << QList<QByteArray>{a} << 0;
     QTest::newRow("broken then good") << QList<QByteArray>{broken + a} << QList<QByteArray>{a} << 1;
     QTest::newRow("broken alone") << QList<QByteArray>{broken} << QList<QByteArray>{} << 1;
     QTest::newRow("garbage only") << QList<QByteArray>{hex("01 02 03 04")} << QList<QByteArray>{} << 0;
     // A stray start byte claiming a long frame must not swallow the real reply.
     QTest::newRow("stray long claim") << QList<QByteArray>{hex("57 F0") + a} << QList<QByteArray>{a} << 0;
-    QTest::newRow("largest frame") << QList<QByteArray>{huge.left(100), huge.mid(100)}
-                                   << QList<QByteArray>{huge} << 0;
+    QTest::newRow("largest frame") << QList<QByteArray>{huge.left(100), huge.mid(100)} << QList<QByteArray>{huge} << 0;
 }
 
 void TestGn12Frames::assembler()
@@ -492,13 +494,16 @@ void TestGn12Frames::stationCellRefusals_data()
         << "999.300.0.1:70000" << true << QStringLiteral("\"999.300.0.1:70000\": 1-е число адреса (999) больше 255.");
     QTest::newRow("fourth number 256") << "10.0.0.256:5000" << true
                                        << QStringLiteral("\"10.0.0.256:5000\": 4-е число адреса (256) больше 255.");
-    QTest::newRow("digits that wrap 32 bits") << "4294967306.0.0.1:5000" << true
-                                              << QStringLiteral("\"4294967306.0.0.1:5000\": 1-е число адреса (4294967306) больше 255.");
-    QTest::newRow("port 65536") << "10.0.0.1:65536" << true << QStringLiteral("\"10.0.0.1:65536\": порт 65536 больше 65535.");
-    QTest::newRow("port that wraps 32 bits") << "10.0.0.1:4294972296" << true
-                                             << QStringLiteral("\"10.0.0.1:4294972296\": порт 4294972296 больше 65535.");
+    QTest::newRow("digits that wrap 32 bits")
+        << "4294967306.0.0.1:5000" << true
+        << QStringLiteral("\"4294967306.0.0.1:5000\": 1-е число адреса (4294967306) больше 255.");
+    QTest::newRow("port 65536") << "10.0.0.1:65536" << true
+                                << QStringLiteral("\"10.0.0.1:65536\": порт 65536 больше 65535.");
+    QTest::newRow("port that wraps 32 bits")
+        << "10.0.0.1:4294972296" << true << QStringLiteral("\"10.0.0.1:4294972296\": порт 4294972296 больше 65535.");
     QTest::newRow("port 0 of a station") << "10.0.0.1:0" << true
-                                         << QStringLiteral("\"10.0.0.1:0\": порт 0 недопустим (порт станции 1..65535).");
+                                         << QStringLiteral(
+                                                "\"10.0.0.1:0\": порт 0 недопустим (порт станции 1..65535).");
     QTest::newRow("the empty entry 0.0.0.0:0") << "0.0.0.0:0" << true << QString();
     QTest::newRow("leading zeros do not count") << "0000255.010.0.1:0065535" << true << QString();
     QTest::newRow("not a cell: zeros, no refusal") << "10.0.0.1" << false << QString();
@@ -518,7 +523,9 @@ void TestGn12Frames::stationCellRefusals()
     const auto parsed = parseStationCell(cell, &message);
     QCOMPARE(parsed, reading.endpoint);
     if (!parsed)
-        QCOMPARE(message, wellFormed ? error : QStringLiteral("\"%1\" не является адресом станции вида A.B.C.D:PORT.").arg(cell));
+        QCOMPARE(message, wellFormed
+                              ? error
+                              : QStringLiteral("\"%1\" не является адресом станции вида A.B.C.D:PORT.").arg(cell));
 }
 
 void TestGn12Frames::unitPort_data()
@@ -556,27 +563,35 @@ void TestGn12Frames::hostAndPort_data()
     QTest::addColumn<int>("port");
     QTest::addColumn<QString>("error"); // start of the message when refused
 
-    QTest::newRow("address only") << "10.0.0.1" << "10.0.0.1" << 40000 << QString();
-    QTest::newRow("address and port") << "10.0.0.1:5000" << "10.0.0.1" << 5000 << QString();
-    QTest::newRow("name and port") << "unit.local:41000" << "unit.local" << 41000 << QString();
-    QTest::newRow("bracketed IPv6 and port") << "[::1]:5000" << "::1" << 5000 << QString();
-    QTest::newRow("bracketed IPv6") << "[fe80::2]" << "fe80::2" << 40000 << QString();
-    QTest::newRow("bare ::1 is not host ':' port 1") << "::1" << "::1" << 40000 << QString();
-    QTest::newRow("several colons, no IPv6") << "a:b:c" << QString() << 0
-                                             << QStringLiteral("\"a:b:c\": адрес IPv6 с портом пишется");
-    QTest::newRow("IPv6 then a port, no brackets") << "::1:5000x" << QString() << 0
-                                                   << QStringLiteral("\"::1:5000x\": адрес IPv6 с портом пишется");
+    QTest::newRow("address only") << "10.0.0.1"
+                                  << "10.0.0.1" << 40000 << QString();
+    QTest::newRow("address and port") << "10.0.0.1:5000"
+                                      << "10.0.0.1" << 5000 << QString();
+    QTest::newRow("name and port") << "unit.local:41000"
+                                   << "unit.local" << 41000 << QString();
+    QTest::newRow("bracketed IPv6 and port") << "[::1]:5000"
+                                             << "::1" << 5000 << QString();
+    QTest::newRow("bracketed IPv6") << "[fe80::2]"
+                                    << "fe80::2" << 40000 << QString();
+    QTest::newRow("bare ::1 is not host ':' port 1") << "::1"
+                                                     << "::1" << 40000 << QString();
+    QTest::newRow("several colons, no IPv6")
+        << "a:b:c" << QString() << 0 << QStringLiteral("\"a:b:c\": адрес IPv6 с портом пишется");
+    QTest::newRow("IPv6 then a port, no brackets")
+        << "::1:5000x" << QString() << 0 << QStringLiteral("\"::1:5000x\": адрес IPv6 с портом пишется");
     QTest::newRow("IPv4 in brackets") << "[10.0.0.1]:5000" << QString() << 0
                                       << QStringLiteral("\"[10.0.0.1]:5000\" не является адресом ГН-12");
-    QTest::newRow("no colon after the bracket") << "[::1]5000" << QString() << 0
-                                                << QStringLiteral("\"[::1]5000\" не является адресом ГН-12");
+    QTest::newRow("no colon after the bracket")
+        << "[::1]5000" << QString() << 0 << QStringLiteral("\"[::1]5000\" не является адресом ГН-12");
     QTest::newRow("unclosed bracket") << "[::1:5000" << QString() << 0
                                       << QStringLiteral("\"[::1:5000\" не является адресом ГН-12");
     QTest::newRow("empty host") << ":5000" << QString() << 0 << QStringLiteral("\":5000\" не является адресом ГН-12");
-    QTest::newRow("port 0") << "10.0.0.1:0" << QString() << 0 << QStringLiteral("Порт: \"0\" не является номером порта");
+    QTest::newRow("port 0") << "10.0.0.1:0" << QString() << 0
+                            << QStringLiteral("Порт: \"0\" не является номером порта");
     QTest::newRow("port 70000") << "[::1]:70000" << QString() << 0
                                 << QStringLiteral("Порт: \"70000\" не является номером порта");
-    QTest::newRow("empty port") << "10.0.0.1:" << QString() << 0 << QStringLiteral("Порт: \"\" не является номером порта");
+    QTest::newRow("empty port") << "10.0.0.1:" << QString() << 0
+                                << QStringLiteral("Порт: \"\" не является номером порта");
 }
 
 void TestGn12Frames::hostAndPort()
@@ -604,12 +619,13 @@ void TestGn12Frames::checkedPassword_data()
     QTest::newRow("sixteen") << "0123456789abcdef" << QString();
     QTest::newRow("sixteen cyrillic") << QStringLiteral("абвгдежзийклмноп") << QString();
     QTest::newRow("empty") << "" << QString();
-    QTest::newRow("seventeen refused, not cut") << "0123456789abcdefg"
-                                                << QStringLiteral("Пароль доступа длиннее 16 символов (17).");
-    QTest::newRow("twenty refused, not cut") << "0123456789abcdefWXYZ"
-                                             << QStringLiteral("Пароль доступа длиннее 16 символов (20).");
-    QTest::newRow("outside code page 1251") << QStringLiteral("пароль\u5BC6")
-                                            << QStringLiteral("Пароль доступа содержит символы вне кодовой страницы 1251.");
+    QTest::newRow("seventeen refused, not cut")
+        << "0123456789abcdefg" << QStringLiteral("Пароль доступа длиннее 16 символов (17).");
+    QTest::newRow("twenty refused, not cut")
+        << "0123456789abcdefWXYZ" << QStringLiteral("Пароль доступа длиннее 16 символов (20).");
+    QTest::newRow("outside code page 1251")
+        << QStringLiteral("пароль\u5BC6")
+        << QStringLiteral("Пароль доступа содержит символы вне кодовой страницы 1251.");
 }
 
 void TestGn12Frames::checkedPassword()

@@ -16,19 +16,26 @@ namespace {
 int value(const NetworkUnitSettings &s, Choice choice)
 {
     switch (choice) {
-    case Choice::Mode: return s.Mode;
-    case Choice::Attempts: return s.Attempts;
-    case Choice::SeriesCount: return s.SeriesCount;
-    case Choice::RetryDelay: return s.RetryDelay;
-    case Choice::SeriesDelay: return s.SeriesDelay;
-    case Choice::TestPeriod: return s.TestPeriod;
+    case Choice::Mode:
+        return s.Mode;
+    case Choice::Attempts:
+        return s.Attempts;
+    case Choice::SeriesCount:
+        return s.SeriesCount;
+    case Choice::RetryDelay:
+        return s.RetryDelay;
+    case Choice::SeriesDelay:
+        return s.SeriesDelay;
+    case Choice::TestPeriod:
+        return s.TestPeriod;
     }
     return -1;
 }
 
 } // namespace
 
-class TestGn12SettingsEditor : public QObject {
+class TestGn12SettingsEditor : public QObject
+{
     Q_OBJECT
 private Q_SLOTS:
     // A position writes its value and shows again at the same position; a

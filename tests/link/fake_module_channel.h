@@ -34,7 +34,9 @@ private:
 class SharedClock : public LinkClock
 {
 public:
-    explicit SharedClock(std::shared_ptr<VirtualClock> clock) : clock_(std::move(clock)) {}
+    explicit SharedClock(std::shared_ptr<VirtualClock> clock)
+        : clock_(std::move(clock))
+    { }
     qint64 nowMs() const override { return clock_->nowMs(); }
     void sleepMs(int ms) override { clock_->sleepMs(ms); }
 
@@ -47,7 +49,9 @@ class FakeModuleChannel : public SerialChannel
 public:
     using Answerer = std::function<QByteArray(const QByteArray &request)>;
 
-    explicit FakeModuleChannel(VirtualClock &clock) : clock_(&clock) {}
+    explicit FakeModuleChannel(VirtualClock &clock)
+        : clock_(&clock)
+    { }
     // Waits in real time, for use with the steady clock on a real thread.
     FakeModuleChannel() = default;
 

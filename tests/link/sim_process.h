@@ -37,7 +37,7 @@ public:
             return false;
         process_.terminate();
         return process_.waitForFinished(5000) && process_.exitStatus() == QProcess::NormalExit
-            && process_.exitCode() == 0;
+               && process_.exitCode() == 0;
     }
 
     ~SimProcess()

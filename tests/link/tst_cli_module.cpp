@@ -75,81 +75,122 @@ void TestCliModule::commands_data()
     // The output file: "absent", "old" (the earlier content), "config", "log".
     QTest::addColumn<QString>("output");
 
-    QTest::newRow("read-config writes the file")
-        << QStringList{"read-config", "{dir}/out.cnf", "--force"} << QStringList{} << 0
-        << "Состояние: Загрузка завершена." << "same" << "config";
+    QTest::newRow("read-config writes the file") << QStringList{"read-config", "{dir}/out.cnf", "--force"}
+                                                 << QStringList{} << 0 << "Состояние: Загрузка завершена."
+                                                 << "same"
+                                                 << "config";
     QTest::newRow("read-config that fails keeps the old file")
         << QStringList{"read-config", "{dir}/out.cnf", "--force"} << QStringList{"disconnect@50"} << 1
-        << "Данные не считаны!!!" << "same" << "old";
+        << "Данные не считаны!!!"
+        << "same"
+        << "old";
     QTest::newRow("read-config keeps an existing file without --force")
-        << QStringList{"read-config", "{dir}/out.cnf"} << QStringList{} << 1 << "{dir}/out.cnf: Файл с таким именем существует"
-        << "same" << "old";
+        << QStringList{"read-config", "{dir}/out.cnf"} << QStringList{} << 1
+        << "{dir}/out.cnf: Файл с таким именем существует"
+        << "same"
+        << "old";
     QTest::newRow("read-config cut short by the disk keeps the old file")
         << QStringList{"{limit}", "read-config", "{dir}/out.cnf", "--force"} << QStringList{} << 1
-        << "{dir}/out.cnf: Файл конфигурации не сохранен !!! (" << "same" << "old";
+        << "{dir}/out.cnf: Файл конфигурации не сохранен !!! ("
+        << "same"
+        << "old";
     QTest::newRow("read-log cut short by the disk leaves no file")
         << QStringList{"{limit}", "read-log", "{dir}/out.mag"} << QStringList{} << 1
-        << "{dir}/out.mag: Файл журнала событий не сохранен !!! (" << "same" << "absent";
+        << "{dir}/out.mag: Файл журнала событий не сохранен !!! ("
+        << "same"
+        << "absent";
     QTest::newRow("read-log writes the file")
-        << QStringList{"read-log", "{dir}/out.mag"} << QStringList{"start39@9"} << 0 << "Порт: " << "same" << "log";
+        << QStringList{"read-log", "{dir}/out.mag"} << QStringList{"start39@9"} << 0 << "Порт: "
+        << "same"
+        << "log";
     QTest::newRow("read-log from a silent port")
-        << QStringList{"read-log", "{dir}/out.mag"} << QStringList{"silent"} << 1 << "МППЗУ не найдено." << "same"
+        << QStringList{"read-log", "{dir}/out.mag"} << QStringList{"silent"} << 1 << "МППЗУ не найдено."
+        << "same"
         << "absent";
     QTest::newRow("write-config with validation errors is refused")
         << QStringList{"write-config", "{dir}/invalid.cnf", "--yes"} << QStringList{} << 1
-        << "Проверка конфигурации прошла с ошибками!" << "same" << "absent";
+        << "Проверка конфигурации прошла с ошибками!"
+        << "same"
+        << "absent";
     QTest::newRow("write-config without an object description is refused")
         << QStringList{"write-config", "{dir}/undescribed.cnf", "--yes"} << QStringList{} << 1 << "описания объекта"
-        << "same" << "absent";
+        << "same"
+        << "absent";
     QTest::newRow("write-config unanswered is not done")
         << QStringList{"write-config", "{dir}/sound.cnf"} << QStringList{} << 1
-        << "Данные МППЗУ будут перезаписаны. Продолжить?" << "same" << "absent";
+        << "Данные МППЗУ будут перезаписаны. Продолжить?"
+        << "same"
+        << "absent";
     QTest::newRow("write-config") << QStringList{"write-config", "{dir}/sound.cnf", "--yes"} << QStringList{} << 0
-                                  << "Состояние: Запись завершена." << "config" << "absent";
+                                  << "Состояние: Запись завершена."
+                                  << "config"
+                                  << "absent";
     QTest::newRow("write-config ending by timeouts fails")
         << QStringList{"write-config", "{dir}/sound.cnf", "--yes"} << QStringList{"drop@20-24"} << 1
-        << "Запись не завершена!!! МППЗУ содержит неполную конфигурацию" << "unmarked" << "absent";
+        << "Запись не завершена!!! МППЗУ содержит неполную конфигурацию"
+        << "unmarked"
+        << "absent";
     QTest::newRow("write-config reads the module back")
         << QStringList{"write-config", "{dir}/sound.cnf", "--yes"} << QStringList{} << 0
-        << "Состояние: Проверка записи...\nСостояние: Запись завершена." << "config" << "absent";
+        << "Состояние: Проверка записи...\nСостояние: Запись завершена."
+        << "config"
+        << "absent";
     QTest::newRow("write-config catches a block kept wrong")
         << QStringList{"write-config", "{dir}/sound.cnf", "--yes"} << QStringList{"corrupt@5"} << 1
         << "velnar: Ошибка записи... Проверка записи: блок 5 из 128 (адрес 0x0100) в МППЗУ отличается от записанного."
-        << "any" << "absent";
+        << "any"
+        << "absent";
     QTest::newRow("write-config --no-verify trusts the acknowledgements")
         << QStringList{"write-config", "{dir}/sound.cnf", "--yes", "--no-verify"} << QStringList{"corrupt@5"} << 0
-        << "Состояние: Запись данных...\nСостояние: Запись завершена." << "any" << "absent";
+        << "Состояние: Запись данных...\nСостояние: Запись завершена."
+        << "any"
+        << "absent";
     QTest::newRow("read-config of an erased module asks first")
         << QStringList{"{erased}", "read-config", "{dir}/out.cnf", "--force"} << QStringList{} << 1
         << "Предупреждение: МППЗУ стёрто (все байты 0xFF): МППЗУ не содержит конфигурации. Всё равно сохранить "
            "считанные данные в файл? [д/н] velnar: МППЗУ не содержит конфигурации; файл не записан"
-        << "same" << "old";
+        << "same"
+        << "old";
     QTest::newRow("read-config of an erased module with --yes")
         << QStringList{"{erased}", "read-config", "{dir}/out.cnf", "--force", "--yes"} << QStringList{} << 0
-        << "МППЗУ не содержит конфигурации. Всё равно сохранить считанные данные в файл? [да]" << "same" << "config";
+        << "МППЗУ не содержит конфигурации. Всё равно сохранить считанные данные в файл? [да]"
+        << "same"
+        << "config";
     QTest::newRow("read-config from another device")
         << QStringList{"read-config", "{dir}/out.cnf", "--force"} << QStringList{"probe-reply@49"} << 1
-        << "ответило другое устройство, а не МППЗУ" << "same" << "old";
+        << "ответило другое устройство, а не МППЗУ"
+        << "same"
+        << "old";
     QTest::newRow("write-id to a module of another kind")
-        << QStringList{"write-id"} << QStringList{"probe-reply@49"} << 0 << "Запись кода идентификации" << "id"
+        << QStringList{"write-id"} << QStringList{"probe-reply@49"} << 0 << "Запись кода идентификации"
+        << "id"
         << "absent";
     QTest::newRow("write-program with a damaged record is refused")
-        << QStringList{"write-program", "{dir}/damaged.hex", "--yes"} << QStringList{} << 2
-        << "Ошибка в строке 2 файла" << "same" << "absent";
-    QTest::newRow("write-program") << QStringList{"write-program", "{dir}/program.hex", "--yes"} << QStringList{}
-                                   << 0 << "Вставте диск 4" << "program" << "absent";
+        << QStringList{"write-program", "{dir}/damaged.hex", "--yes"} << QStringList{} << 2 << "Ошибка в строке 2 файла"
+        << "same"
+        << "absent";
+    QTest::newRow("write-program") << QStringList{"write-program", "{dir}/program.hex", "--yes"} << QStringList{} << 0
+                                   << "Вставте диск 4"
+                                   << "program"
+                                   << "absent";
     QTest::newRow("write-program unanswered is not done")
         << QStringList{"write-program", "{dir}/program.hex"} << QStringList{} << 1
         << "Файл: {dir}/program.hex\nПредупреждение: Код программы ГН-1 из файла \"program.hex\" будет записан в "
            "МППЗУ. Данные МППЗУ будут перезаписаны. Продолжить? [д/н] "
-        << "same" << "absent";
-    QTest::newRow("unknown subcommand") << QStringList{"erase"} << QStringList{} << 2 << "неизвестная операция \"erase\""
-                                        << "same" << "absent";
+        << "same"
+        << "absent";
+    QTest::newRow("unknown subcommand") << QStringList{"erase"} << QStringList{} << 2
+                                        << "неизвестная операция \"erase\""
+                                        << "same"
+                                        << "absent";
     QTest::newRow("missing port") << QStringList{"write-id", "--port", "{dir}/ttyNone"} << QStringList{} << 1
-                                  << "{dir}/ttyNone: порт не найден" << "same" << "absent";
-    QTest::newRow("port that is no serial port")
-        << QStringList{"write-id", "--port", "{dir}/memory.bin"} << QStringList{} << 1
-        << "{dir}/memory.bin: порт не открывается" << "same" << "absent";
+                                  << "{dir}/ttyNone: порт не найден"
+                                  << "same"
+                                  << "absent";
+    QTest::newRow("port that is no serial port") << QStringList{"write-id", "--port", "{dir}/memory.bin"}
+                                                 << QStringList{} << 1 << "{dir}/memory.bin: порт не открывается"
+                                                 << "same"
+                                                 << "absent";
 }
 
 void TestCliModule::commands()
@@ -259,14 +300,16 @@ void TestCliModule::interruptedWriteSaysSo()
     const QByteArray sound = soundImage(true);
     QVERIFY(writeFileBytes(dir.filePath("sound.cnf"), sound));
     SimProcess sim;
-    const QString device = sim.start({"--paced", "--memory", dir.filePath("memory.bin"), "--dump", dir.filePath("dump.bin")});
+    const QString device
+        = sim.start({"--paced", "--memory", dir.filePath("memory.bin"), "--dump", dir.filePath("dump.bin")});
     QVERIFY(!device.isEmpty());
 
     QProcess velnar;
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.insert("VELNAR_HOME", home_.path());
     velnar.setProcessEnvironment(env);
-    velnar.start(builtBinary("velnar"), {"module", "write-config", dir.filePath("sound.cnf"), "--yes", "--port", device});
+    velnar.start(builtBinary("velnar"),
+                 {"module", "write-config", dir.filePath("sound.cnf"), "--yes", "--port", device});
     QVERIFY(velnar.waitForStarted(5000));
     QByteArray err;
     QVERIFY(QTest::qWaitFor(
@@ -290,7 +333,7 @@ void TestCliModule::interruptedWriteSaysSo()
              qPrintable(text));
     QVERIFY(sim.stop());
     const QByteArray dump = readFileBytes(dir.filePath("dump.bin"));
-    QVERIFY(dump.left(64) == sound.left(64));           // begun
+    QVERIFY(dump.left(64) == sound.left(64));                     // begun
     QCOMPARE(dump.mid(8192 - 64, 64), memory.mid(8192 - 64, 64)); // not ended: a blend
 }
 

@@ -141,12 +141,11 @@ void TestFrames::framer_data()
 
     QByteArray badLong = longFrame(83, 2, 0x40, dataBlock(1));
     badLong[69] = char(badLong[69] ^ 1);
-    QTest::newRow("long reply with wrong crc does not complete")
-        << badLong << false << true << State::LongFrame << 0;
-    QTest::newRow("long reply cut short") << longFrame(83, 2, 0, dataBlock(2)).left(40) << false << false
-                                          << State::LongFrame << 0;
-    QTest::newRow("long reply with error start") << longFrame(39, 2, 0, dataBlock(3)) << true << true << State::Idle
-                                                 << 2;
+    QTest::newRow("long reply with wrong crc does not complete") << badLong << false << true << State::LongFrame << 0;
+    QTest::newRow("long reply cut short")
+        << longFrame(83, 2, 0, dataBlock(2)).left(40) << false << false << State::LongFrame << 0;
+    QTest::newRow("long reply with error start")
+        << longFrame(39, 2, 0, dataBlock(3)) << true << true << State::Idle << 2;
 }
 
 void TestFrames::framer()

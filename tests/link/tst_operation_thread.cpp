@@ -2,8 +2,8 @@
 // reports, the disk-change handshake and a prompt cancel.
 
 #include "fake_module_channel.h"
-#include "link/operation_thread.h"
 #include "link/operation_texts.h"
+#include "link/operation_thread.h"
 
 #include <QElapsedTimer>
 #include <QSignalSpy>

@@ -143,12 +143,10 @@ void TestOperations::search_data()
 
     QTest::newRow("module on the first port; later ports never opened")
         << "1:m,2:m" << OperationCode::ReadEventLog << OperationOutcome::Completed << 1 << QList<int>{1} << 1;
-    QTest::newRow("closed, silent, then the module")
-        << "2:s,3:m" << OperationCode::WriteIdentificationCode << OperationOutcome::Completed << 3
-        << QList<int>{3, 1} << 3;
+    QTest::newRow("closed, silent, then the module") << "2:s,3:m" << OperationCode::WriteIdentificationCode
+                                                     << OperationOutcome::Completed << 3 << QList<int>{3, 1} << 3;
     QTest::newRow("other reply ends the search for a read")
-        << "1:o,2:m" << OperationCode::ReadConfiguration << OperationOutcome::ModuleNotFound << 0 << QList<int>{1}
-        << 1;
+        << "1:o,2:m" << OperationCode::ReadConfiguration << OperationOutcome::ModuleNotFound << 0 << QList<int>{1} << 1;
     QTest::newRow("other reply ends the search for a configuration write")
         << "1:1,2:m" << OperationCode::WriteConfiguration << OperationOutcome::ModuleNotFound << 0 << QList<int>{1}
         << 1;
@@ -160,8 +158,7 @@ void TestOperations::search_data()
     QTest::newRow("faulty probe answers count as nothing")
         << "1:e,2:m" << OperationCode::ReadEventLog << OperationOutcome::Completed << 2 << QList<int>{3, 1} << 2;
     QTest::newRow("two silent ports, then nothing opens")
-        << "1:s,5:s" << OperationCode::ReadEventLog << OperationOutcome::ModuleNotFound << 0 << QList<int>{3, 3}
-        << 255;
+        << "1:s,5:s" << OperationCode::ReadEventLog << OperationOutcome::ModuleNotFound << 0 << QList<int>{3, 3} << 255;
     QTest::newRow("no port opens") << "" << OperationCode::WriteIdentificationCode << OperationOutcome::ModuleNotFound
                                    << 0 << QList<int>{} << 255;
 }
@@ -214,8 +211,7 @@ void TestOperations::search()
     if (outcome == OperationOutcome::ModuleNotFound) {
         QCOMPARE(result.stateText, OperationText::NotFound);
         QVERIFY(!result.transferRan);
-        QCOMPARE(rig.channel.sentOfType(Frame::TypeRead).size() + rig.channel.sentOfType(Frame::TypeWrite).size(),
-                 0);
+        QCOMPARE(rig.channel.sentOfType(Frame::TypeRead).size() + rig.channel.sentOfType(Frame::TypeWrite).size(), 0);
     }
 }
 
@@ -247,8 +243,8 @@ void TestOperations::readConfiguration()
     QCOMPARE(reads.size(), 128);
     for (int i = 0; i < reads.size(); ++i)
         QCOMPARE(reads[i], readBlockRequest(quint16(64 * i)));
-    QCOMPARE(rig.recorder.states, (QStringList{OperationText::Searching, OperationText::Loading,
-                                               OperationText::LoadDone}));
+    QCOMPARE(rig.recorder.states,
+             (QStringList{OperationText::Searching, OperationText::Loading, OperationText::LoadDone}));
     QCOMPARE(rig.recorder.ports, QStringList{"Порт: COM1"});
     QCOMPARE(rig.recorder.progress.size(), 129);
     QCOMPARE(rig.recorder.progress[0], qMakePair(0, QString("0%")));
@@ -442,10 +438,10 @@ void TestOperations::writeProgramCode()
     QCOMPARE(module.memory(), request.programCode.mid(65536));
 
     const auto &p = recorder.progress;
-    QCOMPARE(p[8], qMakePair(0, QString("0%")));     // 8 / 16 = 0.5 -> 0
-    QCOMPARE(p[24], qMakePair(2, QString("1%")));    // 24 / 16 = 1.5 -> 2
+    QCOMPARE(p[8], qMakePair(0, QString("0%")));         // 8 / 16 = 0.5 -> 0
+    QCOMPARE(p[24], qMakePair(2, QString("1%")));        // 24 / 16 = 1.5 -> 2
     QCOMPARE(p.last(), qMakePair(128, QString("100%"))); // block 2047
-    QCOMPARE(p.size(), 1 + 4 * 511);                 // never at a part's last block
+    QCOMPARE(p.size(), 1 + 4 * 511);                     // never at a part's last block
 }
 
 void TestOperations::programDiskDeclined()
@@ -495,10 +491,10 @@ int transferRequests(const FakeModuleChannel &channel)
 void TestOperations::faultyRepliesEndTheTransfer_data()
 {
     QTest::addColumn<OperationCode>("code");
-    QTest::addColumn<QByteArray>("reply");  // answered to every request after the probe
-    QTest::addColumn<int>("goodFirst");     // requests answered well before the faulty run
-    QTest::addColumn<QList<int>>("drops");  // requests (by index, probe = 0) left unanswered
-    QTest::addColumn<int>("requests");      // read or write requests sent in all
+    QTest::addColumn<QByteArray>("reply"); // answered to every request after the probe
+    QTest::addColumn<int>("goodFirst");    // requests answered well before the faulty run
+    QTest::addColumn<QList<int>>("drops"); // requests (by index, probe = 0) left unanswered
+    QTest::addColumn<int>("requests");     // read or write requests sent in all
 
     const int run = ModuleOperation::FaultyReplyBudget;
     const QByteArray errorFrame = shortFrame(Frame::ErrorStart, Frame::TypeWrite, 0);
@@ -507,8 +503,8 @@ void TestOperations::faultyRepliesEndTheTransfer_data()
         << OperationCode::ReadConfiguration << errorFrame << 0 << QList<int>{} << run;
     QTest::newRow("read configuration, wrong type")
         << OperationCode::ReadConfiguration << wrongType << 0 << QList<int>{} << run;
-    QTest::newRow("read event log, error frames") << OperationCode::ReadEventLog << errorFrame << 0 << QList<int>{}
-                                                  << run;
+    QTest::newRow("read event log, error frames")
+        << OperationCode::ReadEventLog << errorFrame << 0 << QList<int>{} << run;
     // In the log read a complete reply resets the timeout count, so faulty
     // replies between timeouts would otherwise go on for ever; timeouts do
     // not break the faulty run, only a good reply does.

@@ -49,7 +49,8 @@ void TestProgramCode::refused_data()
     badSum[badSum.size() - 2] = badSum[badSum.size() - 2] == '0' ? '1' : '0';
     QTest::newRow("record checksum") << good + badSum + eof << 2 << QString("неверная контрольная сумма записи");
     QTest::newRow("not a hex digit") << good + ":0400000001G20304F5\n" << 2 << QString("недопустимый символ в записи");
-    QTest::newRow("blank inside a record") << QByteArray(":04000000 01020304F2\n") << 1 << QString("недопустимый символ в записи");
+    QTest::newRow("blank inside a record")
+        << QByteArray(":04000000 01020304F2\n") << 1 << QString("недопустимый символ в записи");
     QTest::newRow("too short") << good + ":00\n" << 2 << QString("неверная длина записи");
     QTest::newRow("odd digit count") << QByteArray(":0400000001020304F2F\n") << 1 << QString("неверная длина записи");
     QTest::newRow("count says more than the record holds")
@@ -60,8 +61,8 @@ void TestProgramCode::refused_data()
         << good + record(2, 0, "\x01\x02\x03") << 2 << QString("неверная длина записи расширенного адреса");
     QTest::newRow("end record carrying data")
         << good + record(1, 0, "\x01") << 2 << QString("неверная длина записи конца файла");
-    QTest::newRow("unknown record type")
-        << good + record(0x0A, 0, "\x01") + eof << 2 << QString("неизвестный тип записи 0A");
+    QTest::newRow("unknown record type") << good + record(0x0A, 0, "\x01") + eof << 2
+                                         << QString("неизвестный тип записи 0A");
     // Data above the 128 KiB program area is refused at its first line,
     // never dropped: the module would get a program missing those bytes.
     const QString beyond = QStringLiteral("данные по адресу 0x%1 за пределами области кода программы (128 КБ)");
@@ -82,8 +83,8 @@ void TestProgramCode::refused_data()
         << QByteArray("notes\n") + good << 2 << QString("нет записи конца файла (тип 01), файл оборван");
     QTest::newRow("a data record after the end record")
         << good + eof + record(0, 9, "\x78") << 3 << QString("запись после записи конца файла (строка 2)");
-    QTest::newRow("a second end record")
-        << good + eof + QByteArray("\n") + eof << 4 << QString("запись после записи конца файла (строка 2)");
+    QTest::newRow("a second end record") << good + eof + QByteArray("\n") + eof << 4
+                                         << QString("запись после записи конца файла (строка 2)");
     QTest::newRow("a damaged record after the end record")
         << good + eof + QByteArray(":zz\n") << 3 << QString("запись после записи конца файла (строка 2)");
 }
@@ -121,8 +122,7 @@ void TestProgramCode::loads_data()
                + record(0, 8, "\x77\x78") + eof + "\n; trailing text\n"
         << 8 << QByteArray("\x77\x78\xFF", 3);
     QTest::newRow("a segment address moves the data that follows")
-        << record(2, 0, QByteArray("\x10\x00", 2)) + record(0, 8, "\x77") + eof << 0x10008
-        << QByteArray("\x77\xFF", 2);
+        << record(2, 0, QByteArray("\x10\x00", 2)) + record(0, 8, "\x77") + eof << 0x10008 << QByteArray("\x77\xFF", 2);
     QTest::newRow("a segment address between pages")
         << record(2, 0, QByteArray("\x08\x00", 2)) + record(0, 0x8010, "\x42") + eof << 0x10010
         << QByteArray("\x42", 1);
@@ -132,8 +132,8 @@ void TestProgramCode::loads_data()
     QTest::newRow("an extended address of 2 without data is harmless")
         << record(0, 0, "\x01") + upper(2) + eof << 0 << QByteArray("\x01\xFF", 2);
     QTest::newRow("a segment address after page 2 brings the data back")
-        << upper(2) + record(2, 0, QByteArray("\x00\x10", 2)) + record(0, 0, "\x03") + eof
-        << 0x100 << QByteArray("\x03\xFF", 2);
+        << upper(2) + record(2, 0, QByteArray("\x00\x10", 2)) + record(0, 0, "\x03") + eof << 0x100
+        << QByteArray("\x03\xFF", 2);
     QTest::newRow("a record ending exactly at the buffer end")
         << upper(1) + record(0, 0xFFB0, QByteArray(16, 'z')) + eof << 0x1FFB0 << QByteArray(16, 'z');
     QTest::newRow("later records overwrite earlier ones")

@@ -105,8 +105,8 @@ void TestPtyLink::operations()
     case OperationCode::ReadEventLog:
         QCOMPARE(dump, memory); // reads change nothing in the module
         if (outcome == OperationOutcome::Completed)
-            QCOMPARE(result.data, code == OperationCode::ReadConfiguration ? memory.left(8192)
-                                                                           : memory.mid(0x4000, 16384));
+            QCOMPARE(result.data,
+                     code == OperationCode::ReadConfiguration ? memory.left(8192) : memory.mid(0x4000, 16384));
         else
             QVERIFY(result.data.isEmpty());
         break;

@@ -80,15 +80,14 @@ void TestWriteFaults::configurationWrite_data()
     QTest::addColumn<QString>("cancelPass"); // "write", "verify" or empty
     QTest::addColumn<int>("cancelAt");       // progress position of the cancel
     QTest::addColumn<OperationOutcome>("outcome");
-    QTest::addColumn<QString>("state");      // the last state text
+    QTest::addColumn<QString>("state");       // the last state text
     QTest::addColumn<QStringList>("message"); // parts of the message box; none when empty
     QTest::addColumn<int>("moduleBlocks");    // leading blocks of the module that are the image
 
     const QString incomplete = QStringLiteral("МППЗУ содержит неполную конфигурацию: запишите конфигурацию ещё раз, "
                                               "прежде чем устанавливать МППЗУ в прибор.");
-    QTest::newRow("verified write")
-        << QStringList{} << true << QString() << -1 << OperationOutcome::Completed << OperationText::WriteDone
-        << QStringList{} << 128;
+    QTest::newRow("verified write") << QStringList{} << true << QString() << -1 << OperationOutcome::Completed
+                                    << OperationText::WriteDone << QStringList{} << 128;
     QTest::newRow("write without the read-back")
         << QStringList{} << false << QString() << -1 << OperationOutcome::Completed << OperationText::WriteDone
         << QStringList{} << 128;
@@ -109,10 +108,11 @@ void TestWriteFaults::configurationWrite_data()
         << OperationText::WriteFailed
         << QStringList{"МППЗУ не отвечает. Сбой на блоке 65 из 129. Запись не завершена!!!", incomplete}
         << 65; // the module stored the block it never acknowledged
-    QTest::newRow("cancelled half-way")
-        << QStringList{} << true << QStringLiteral("write") << 64 << OperationOutcome::Cancelled
-        << OperationText::Cancelled
-        << QStringList{"Запись конфигурации отменена. Запись не завершена!!!", incomplete} << 64;
+    QTest::newRow("cancelled half-way") << QStringList{} << true << QStringLiteral("write") << 64
+                                        << OperationOutcome::Cancelled << OperationText::Cancelled
+                                        << QStringList{"Запись конфигурации отменена. Запись не завершена!!!",
+                                                       incomplete}
+                                        << 64;
     QTest::newRow("cancelled after the first block")
         << QStringList{} << false << QStringLiteral("write") << 1 << OperationOutcome::Cancelled
         << OperationText::Cancelled << QStringList{"Запись не завершена!!!", incomplete} << 1;

@@ -29,20 +29,18 @@ private Q_SLOTS:
         QTest::addColumn<QString>("name");
         QTest::addColumn<bool>("described");
         QTest::newRow("zero line has no name") << QByteArray() << QStringLiteral("Без имени") << false;
-        QTest::newRow("key and value")
-            << toCp1251(QStringLiteral("Наименование объекта=Склад №2")) << QStringLiteral("Склад №2") << true;
+        QTest::newRow("key and value") << toCp1251(QStringLiteral("Наименование объекта=Склад №2"))
+                                       << QStringLiteral("Склад №2") << true;
         QTest::newRow("value ends at the first zero byte")
-            << (toCp1251(QStringLiteral("Наименование объекта=Дом")) + QByteArray("\0junk", 5))
-            << QStringLiteral("Дом") << true;
+            << (toCp1251(QStringLiteral("Наименование объекта=Дом")) + QByteArray("\0junk", 5)) << QStringLiteral("Дом")
+            << true;
         QTest::newRow("only the first = splits")
             << toCp1251(QStringLiteral("Наименование объекта=А=Б")) << QStringLiteral("А=Б") << true;
         QTest::newRow("no = in the 64 bytes")
             << toCp1251(QStringLiteral("Наименование объекта")) << QStringLiteral("Без имени") << true;
         QTest::newRow("line of exactly 64 bytes has no terminator")
-            << (toCp1251(QStringLiteral("Наименование объекта=")) + QByteArray(43, 'X')) << QString(43, u'X')
-            << true;
-        QTest::newRow("= as the last byte gives an empty name")
-            << (QByteArray(63, 'a') + '=') << QString() << false;
+            << (toCp1251(QStringLiteral("Наименование объекта=")) + QByteArray(43, 'X')) << QString(43, u'X') << true;
+        QTest::newRow("= as the last byte gives an empty name") << (QByteArray(63, 'a') + '=') << QString() << false;
         QTest::newRow("described means byte 3648 is 0xCD, nothing else")
             << QByteArray("\xCD") << QStringLiteral("Без имени") << true;
     }

@@ -51,8 +51,7 @@ private Q_SLOTS:
     void fixedChildrenAreFoundByText()
     {
         NavigationTree tree;
-        QCOMPARE(tree.findPath({QStringLiteral("Ошибки программирования")}),
-                 tree.topLevel(NavigationTree::ErrorsNode));
+        QCOMPARE(tree.findPath({QStringLiteral("Ошибки программирования")}), tree.topLevel(NavigationTree::ErrorsNode));
         QCOMPARE(tree.findPath({QStringLiteral("Состав прибора")}), tree.topLevel(NavigationTree::CompositionNode));
     }
 };

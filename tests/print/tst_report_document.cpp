@@ -15,10 +15,10 @@
 #include <QTemporaryDir>
 #include <QTextBlock>
 #include <QTextBoundaryFinder>
-#include <QTextLayout>
 #include <QTextCursor>
 #include <QTextDocument>
 #include <QTextFrame>
+#include <QTextLayout>
 #include <QTextTable>
 #include <QtTest>
 
@@ -198,7 +198,8 @@ private Q_SLOTS:
             for (const Row &row : rows) {
                 const bool crosses = row.top < content.bottom && row.bottom > content.bottom;
                 if (crosses && row.bottom - row.top < pageHeight / 2)
-                    QFAIL(qPrintable(QStringLiteral("row %1..%2 cut at %3").arg(row.top).arg(row.bottom).arg(content.bottom)));
+                    QFAIL(qPrintable(
+                        QStringLiteral("row %1..%2 cut at %3").arg(row.top).arg(row.bottom).arg(content.bottom)));
             }
             for (const QRectF &heading : headingRects(*document))
                 QVERIFY2(!(heading.top() >= content.top && heading.bottom() <= content.bottom

@@ -19,12 +19,12 @@
 #include <unistd.h>
 
 // A test that needs the limit starts with this; it skips where there is none.
-#define VELNAR_SKIP_WITHOUT_FILE_SIZE_LIMIT() \
-    do {                                      \
+#define VELNAR_SKIP_WITHOUT_FILE_SIZE_LIMIT()                                                                          \
+    do {                                                                                                               \
     } while (false)
 
 // nullopt when the child could not be run or died.
-template <typename Code>
+template<typename Code>
 std::optional<QByteArray> runWithFileSizeLimit(rlim_t limit, Code code)
 {
     int fds[2];
@@ -77,7 +77,7 @@ std::optional<QByteArray> runWithFileSizeLimit(rlim_t limit, Code code)
 using rlim_t = quint64;
 #define VELNAR_SKIP_WITHOUT_FILE_SIZE_LIMIT() QSKIP("a full disk is played with a POSIX file-size limit")
 
-template <typename Code>
+template<typename Code>
 std::optional<QByteArray> runWithFileSizeLimit(rlim_t, Code)
 {
     return std::nullopt;

@@ -42,15 +42,16 @@ int main(int argc, char *argv[])
     parser.addHelpOption();
     parser.addOption({QStringLiteral("port"), QStringLiteral("TCP port on 127.0.0.1 (0: any free)."),
                       QStringLiteral("N"), QStringLiteral("40000")});
-    parser.addOption({QStringLiteral("password"), QStringLiteral("The unit's access password."),
-                      QStringLiteral("PW"), QStringLiteral("1234")});
-    parser.addOption({QStringLiteral("fault"),
-                      QStringLiteral("Misbehave once: KIND[:CODE][xTIMES], KIND one of bad-checksum, "
-                                     "foreign-sequence, bad-status, bad-checksum-then-good, "
-                                     "foreign-sequence-then-good, garbage-before, split, silence, disconnect, truncated."),
-                      QStringLiteral("FAULT")});
-    parser.addOption({QStringLiteral("lifetime"), QStringLiteral("Stop after this many seconds."),
-                      QStringLiteral("S"), QStringLiteral("300")});
+    parser.addOption({QStringLiteral("password"), QStringLiteral("The unit's access password."), QStringLiteral("PW"),
+                      QStringLiteral("1234")});
+    parser.addOption(
+        {QStringLiteral("fault"),
+         QStringLiteral("Misbehave once: KIND[:CODE][xTIMES], KIND one of bad-checksum, "
+                        "foreign-sequence, bad-status, bad-checksum-then-good, "
+                        "foreign-sequence-then-good, garbage-before, split, silence, disconnect, truncated."),
+         QStringLiteral("FAULT")});
+    parser.addOption({QStringLiteral("lifetime"), QStringLiteral("Stop after this many seconds."), QStringLiteral("S"),
+                      QStringLiteral("300")});
     parser.addOption({QStringLiteral("connections"),
                       QStringLiteral("Stop after this many connections have closed (0: no limit)."),
                       QStringLiteral("N"), QStringLiteral("0")});

@@ -15,7 +15,8 @@
 
 class QTcpSocket;
 
-class NetworkUnitSimulator : public QObject {
+class NetworkUnitSimulator : public QObject
+{
     Q_OBJECT
 public:
     enum class Fault {

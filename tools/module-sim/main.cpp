@@ -41,9 +41,8 @@ constexpr auto ByteTime = std::chrono::nanoseconds(1'000'000'000LL * 10 / 57600)
 
 int usage()
 {
-    std::fprintf(stderr,
-                 "usage: velnar-module-sim [--memory FILE] [--dump FILE] [--paced] [--link PATH] "
-                 "[--fault KIND[@N[-M]]]...\n");
+    std::fprintf(stderr, "usage: velnar-module-sim [--memory FILE] [--dump FILE] [--paced] [--link PATH] "
+                         "[--fault KIND[@N[-M]]]...\n");
     return 2;
 }
 

@@ -53,9 +53,9 @@ bool ModuleFaults::add(const QString &fault)
 }
 
 ModuleResponder::ModuleResponder(ModuleFaults faults)
-    : faults_(std::move(faults)), memory_(MemorySize, char(0xFF))
-{
-}
+    : faults_(std::move(faults))
+    , memory_(MemorySize, char(0xFF))
+{ }
 
 QByteArray ModuleResponder::receive(const QByteArray &bytes)
 {

@@ -10,14 +10,14 @@
 #include <QString>
 
 struct ModuleFaults {
-    bool silent = false;          // never answers
-    int probeReplyType = 33;      // 33 = module found; any other short type is some other device
-    QSet<int> dropReplies;        // requests left unanswered
-    QSet<int> badCheck;           // replies whose check byte / CRC is wrong
-    QSet<int> errorStart;         // replies that begin with start byte 39
-    bool noise = false;           // junk bytes (start bytes included) before every reply
-    int disconnectAfter = -1;     // the line goes dead after this many requests
-    QSet<int> corruptWrites;      // write requests acknowledged, but stored with their first byte inverted
+    bool silent = false;      // never answers
+    int probeReplyType = 33;  // 33 = module found; any other short type is some other device
+    QSet<int> dropReplies;    // requests left unanswered
+    QSet<int> badCheck;       // replies whose check byte / CRC is wrong
+    QSet<int> errorStart;     // replies that begin with start byte 39
+    bool noise = false;       // junk bytes (start bytes included) before every reply
+    int disconnectAfter = -1; // the line goes dead after this many requests
+    QSet<int> corruptWrites;  // write requests acknowledged, but stored with their first byte inverted
 
     // Parses "drop@3", "badcrc@5-7", "start39@2", "noise", "silent",
     // "probe-reply@49", "disconnect@40", "corrupt@9"; false on an unknown fault.

@@ -18,18 +18,18 @@
 #include "dialogs/flag_list_dialog.h"
 #include "dialogs/help_window.h"
 #include "dialogs/installer_password_dialog.h"
+#include "dialogs/object_description_dialog.h"
+#include "dialogs/operation_dialog.h"
 #include "dialogs/print_preview.h"
 #include "editors/composition_pages.h"
 #include "editors/relay_editor.h"
-#include "dialogs/object_description_dialog.h"
-#include "dialogs/operation_dialog.h"
 #include "eventlog/log_view_rules.h"
 #include "link/fake_module_channel.h"
 #include "link/operation_thread.h"
 #include "main_window.h"
 #include "pages/event_log_page.h"
-#include "pages/zone_group_dialog.h"
 #include "pages/page_factory.h"
+#include "pages/zone_group_dialog.h"
 #include "russian_language.h"
 #include "support/full_sample.h"
 
@@ -107,8 +107,9 @@ const QList<DialogShot> &dialogShots()
          }},
         {"dialog_sabotage",
          [](MainWindow &w) -> QWidget * {
-             return new FlagListDialog(sabotageDialogTitle(), QString(),
-                                       sabotageControlBoxes(w.workspace().configuration()), [](int, bool) {}, &w);
+             return new FlagListDialog(
+                 sabotageDialogTitle(), QString(), sabotageControlBoxes(w.workspace().configuration()),
+                 [](int, bool) {}, &w);
          }},
         {"dialog_comparison",
          [](MainWindow &w) -> QWidget * {
@@ -127,8 +128,9 @@ const QList<DialogShot> &dialogShots()
          }},
         {"dialog_system_keypads",
          [](MainWindow &w) -> QWidget * {
-             return new FlagListDialog(systemKeypadsDialogTitle(), systemKeypadsHint(),
-                                       systemKeypadBoxes(w.workspace().configuration()), [](int, bool) {}, &w);
+             return new FlagListDialog(
+                 systemKeypadsDialogTitle(), systemKeypadsHint(), systemKeypadBoxes(w.workspace().configuration()),
+                 [](int, bool) {}, &w);
          }},
     };
     return shots;
@@ -163,10 +165,10 @@ EventLogBuffer sampleEventLog()
         int code, p, z;
     };
     static const Kind kinds[] = {
-        {32, 1, 0},  {34, 1, 0},  {32, 3, 0},  {1, 3, 12}, {34, 3, 0},  {12, 3, 12}, {2, 2, 7},
-        {33, 2, 0},  {34, 2, 0},  {4, 4, 31},  {3, 3, 14}, {64, 0, 0},  {66, 0, 5},  {65, 0, 0},
-        {97, 1, 2},  {101, 1, 2}, {103, 0, 0}, {7, 1, 3},  {12, 1, 3},  {70, 0, 9},  {102, 0, 0},
-        {1, 1, 12},  {32, 2, 0},  {18, 3, 12}, {34, 4, 0}, {69, 0, 1},  {6, 4, 33},  {104, 0, 0},
+        {32, 1, 0}, {34, 1, 0},  {32, 3, 0},  {1, 3, 12}, {34, 3, 0}, {12, 3, 12}, {2, 2, 7},
+        {33, 2, 0}, {34, 2, 0},  {4, 4, 31},  {3, 3, 14}, {64, 0, 0}, {66, 0, 5},  {65, 0, 0},
+        {97, 1, 2}, {101, 1, 2}, {103, 0, 0}, {7, 1, 3},  {12, 1, 3}, {70, 0, 9},  {102, 0, 0},
+        {1, 1, 12}, {32, 2, 0},  {18, 3, 12}, {34, 4, 0}, {69, 0, 1}, {6, 4, 33},  {104, 0, 0},
     };
     constexpr int kindCount = int(sizeof kinds / sizeof kinds[0]);
     EventLogBuffer buffer;
@@ -212,8 +214,8 @@ bool saveEventLogShots(MainWindow &window, const QString &out)
             page->runButton()->click();
         ok &= save(&window, out + QStringLiteral("/log_mode_%1.png").arg(int(mode)));
         if (mode == LogViewMode::ByPartition) {
-            QPrintPreviewDialog *preview =
-                createPrintPreview(eventLogPreviewTitle(), page->shownLogHtml(), shotPrompter(), &window);
+            QPrintPreviewDialog *preview
+                = createPrintPreview(eventLogPreviewTitle(), page->shownLogHtml(), shotPrompter(), &window);
             preview->show();
             ok &= save(preview, out + QStringLiteral("/dialog_log_print_preview.png"));
             delete preview;

@@ -128,29 +128,49 @@ QString anyText(Input &in)
     return text;
 }
 
-void step(Configuration &config, NavigationTree &tree, PasswordDrafts &drafts,
-          std::optional<EventListView> &dialog, Input &in)
+void step(Configuration &config, NavigationTree &tree, PasswordDrafts &drafts, std::optional<EventListView> &dialog,
+          Input &in)
 {
     switch (in.byte() % 24) {
-    case 0: toggleKeypadCell(config, tree, in.number(16), in.number(32)); break;
-    case 1: toggleArmingDeviceCell(config, tree, in.number(16), in.number(32)); break;
+    case 0:
+        toggleKeypadCell(config, tree, in.number(16), in.number(32));
+        break;
+    case 1:
+        toggleArmingDeviceCell(config, tree, in.number(16), in.number(32));
+        break;
     case 2: {
         const int a = in.number(16);
         if (config.Composition.KeypadAddresses.contains(a))
             setKeypadPartition(config, tree, a, in.number(32), in.byte() & 1);
         break;
     }
-    case 3: setReaderPartition(config, tree, in.number(32), in.byte() & 1); break;
-    case 4: setModulePresent(config, tree, ModuleKind(in.byte() % ModuleKindCount), in.number(80), in.byte() & 1);
+    case 3:
+        setReaderPartition(config, tree, in.number(32), in.byte() & 1);
         break;
-    case 5: editPasswordCell(config, tree, drafts, in.number(UserCount), digits(in, 5)); break;
-    case 6: clearShortPasswords(config, tree, drafts); break;
-    case 7: toggleUserCell(config, in.number(UserCount), in.byte() % UserColumnCount); break;
-    case 8: commitUserCard(config, in.number(UserCount), anyText(in)); break;
-    case 9: setAlgorithmType(config, tree, in.number(AlgorithmCount), AlgorithmType(in.byte() % AlgorithmTypeCount));
+    case 4:
+        setModulePresent(config, tree, ModuleKind(in.byte() % ModuleKindCount), in.number(80), in.byte() & 1);
         break;
-    case 10: setAlgorithmSource(config, in.number(AlgorithmCount), EventSource(in.byte() % 4)); break;
-    case 11: dialog = openEventListDialog(config, EventListTarget(in.byte() % 3), in.number(AlgorithmCount)); break;
+    case 5:
+        editPasswordCell(config, tree, drafts, in.number(UserCount), digits(in, 5));
+        break;
+    case 6:
+        clearShortPasswords(config, tree, drafts);
+        break;
+    case 7:
+        toggleUserCell(config, in.number(UserCount), in.byte() % UserColumnCount);
+        break;
+    case 8:
+        commitUserCard(config, in.number(UserCount), anyText(in));
+        break;
+    case 9:
+        setAlgorithmType(config, tree, in.number(AlgorithmCount), AlgorithmType(in.byte() % AlgorithmTypeCount));
+        break;
+    case 10:
+        setAlgorithmSource(config, in.number(AlgorithmCount), EventSource(in.byte() % 4));
+        break;
+    case 11:
+        dialog = openEventListDialog(config, EventListTarget(in.byte() % 3), in.number(AlgorithmCount));
+        break;
     case 12:
         if (dialog)
             dialog->toggle(in.byte() % EventCatalogueSize);
@@ -165,17 +185,33 @@ void step(Configuration &config, NavigationTree &tree, PasswordDrafts &drafts,
         chooseRelayOutput(config, in.number(RelayBindingCount), i < outputs.size() ? outputs.at(i) : RelayOutput{});
         break;
     }
-    case 15: commitRelayAlgorithm(config, in.number(RelayBindingCount), digits(in, 3)); break;
-    case 16: openRelayObjectField(config, in.number(RelayBindingCount)); break;
-    case 17: commitRelayObject(config, in.number(RelayBindingCount), digits(in, 2)); break;
-    case 18: toggleZoneListMember(config, tree, in.number(ZoneListCount), in.number(ZoneCount)); break;
-    case 19: setZoneListRange(config, tree, in.number(ZoneListCount), in.byte() - 40, in.byte() + 40, in.byte() & 1);
+    case 15:
+        commitRelayAlgorithm(config, in.number(RelayBindingCount), digits(in, 3));
         break;
-    case 20: typeDescriptionKey(config, TextTarget(in.byte() & 1), in.number(80), QChar(char16_t(in.byte() << 3)));
+    case 16:
+        openRelayObjectField(config, in.number(RelayBindingCount));
         break;
-    case 21: typeTimerCell(config, in.number(TimerCount), digits(in, 4)); break;
-    case 22: setGeneralField(config, GeneralField(in.byte() % 9), digits(in, 6)); break;
-    case 23: setRadioDetectorRange(config, tree, digits(in, 2), digits(in, 2), in.byte() & 1); break;
+    case 17:
+        commitRelayObject(config, in.number(RelayBindingCount), digits(in, 2));
+        break;
+    case 18:
+        toggleZoneListMember(config, tree, in.number(ZoneListCount), in.number(ZoneCount));
+        break;
+    case 19:
+        setZoneListRange(config, tree, in.number(ZoneListCount), in.byte() - 40, in.byte() + 40, in.byte() & 1);
+        break;
+    case 20:
+        typeDescriptionKey(config, TextTarget(in.byte() & 1), in.number(80), QChar(char16_t(in.byte() << 3)));
+        break;
+    case 21:
+        typeTimerCell(config, in.number(TimerCount), digits(in, 4));
+        break;
+    case 22:
+        setGeneralField(config, GeneralField(in.byte() % 9), digits(in, 6));
+        break;
+    case 23:
+        setRadioDetectorRange(config, tree, digits(in, 2), digits(in, 2), in.byte() & 1);
+        break;
     }
 }
 } // namespace

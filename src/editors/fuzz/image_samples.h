@@ -97,7 +97,8 @@ inline ConfigurationImage randomPlausibleImage(QRandomGenerator &rng)
         commitUserPassword(c, tree, u, QStringLiteral("%1").arg(pick(10000), 4, 10, QLatin1Char('0')));
         c.user(u).Partitions.set(1 + pick(32));
         if (pick(2))
-            c.user(u).Card = QStringLiteral("%1").arg(quint64(rng.generate64() >> 8), 14, 16, QLatin1Char('0')).toUpper();
+            c.user(u).Card
+                = QStringLiteral("%1").arg(quint64(rng.generate64() >> 8), 14, 16, QLatin1Char('0')).toUpper();
     }
     for (int n = 1; n <= AlgorithmCount; ++n) {
         setAlgorithmType(c, tree, n, AlgorithmType(pick(AlgorithmTypeCount)));

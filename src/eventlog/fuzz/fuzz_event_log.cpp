@@ -40,7 +40,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
         __builtin_trap();
 
     // The edits' key filter with whatever text the input spells.
-    const QString text = QString::fromLatin1(reinterpret_cast<const char *>(data + 12), qsizetype(std::min<std::size_t>(size - 12, 24)));
+    const QString text = QString::fromLatin1(reinterpret_cast<const char *>(data + 12),
+                                             qsizetype(std::min<std::size_t>(size - 12, 24)));
     acceptsZoneKey(text, QChar(data[11]));
     return 0;
 }

@@ -10,7 +10,9 @@
 #include <QVBoxLayout>
 
 EventListDialog::EventListDialog(EventListView data, Prompter &prompter, QWidget *parent)
-    : QDialog(parent), data_(std::move(data)), prompter_(prompter)
+    : QDialog(parent)
+    , data_(std::move(data))
+    , prompter_(prompter)
 {
     setObjectName(QStringLiteral("eventListDialog"));
     setWindowTitle(data_.title);

@@ -44,8 +44,8 @@ HelpWindow::HelpWindow(const QUrl &manual, QWidget *parent)
     connect(back_, &QPushButton::clicked, browser_, &QTextBrowser::backward);
     connect(browser_, &QTextBrowser::backwardAvailable, back_, &QPushButton::setEnabled);
 
-    auto *contents = named(new QPushButton(QStringLiteral("Содержание")), "contentsButton",
-                                  QStringLiteral("Содержание"));
+    auto *contents
+        = named(new QPushButton(QStringLiteral("Содержание")), "contentsButton", QStringLiteral("Содержание"));
     connect(contents, &QPushButton::clicked, browser_, &QTextBrowser::home);
 
     auto *close = named(new QPushButton(QStringLiteral("Закрыть")), "closeButton", QStringLiteral("Закрыть"));

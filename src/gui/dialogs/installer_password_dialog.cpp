@@ -1,8 +1,8 @@
 #include "dialogs/installer_password_dialog.h"
 
 #include "app/installer_password.h"
-#include "common/prompter.h"
 #include "app/workspace.h"
+#include "common/prompter.h"
 #include "named_widget.h"
 
 #include <QFormLayout>
@@ -10,8 +10,8 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QValidator>
 #include <QVBoxLayout>
+#include <QValidator>
 
 namespace {
 
@@ -29,7 +29,9 @@ public:
 } // namespace
 
 InstallerPasswordDialog::InstallerPasswordDialog(Workspace &workspace, Prompter &prompter, QWidget *parent)
-    : QDialog(parent), workspace_(workspace), prompter_(prompter)
+    : QDialog(parent)
+    , workspace_(workspace)
+    , prompter_(prompter)
 {
     setObjectName(QStringLiteral("installerPasswordDialog"));
     setModal(true);
@@ -53,8 +55,7 @@ InstallerPasswordDialog::InstallerPasswordDialog(Workspace &workspace, Prompter 
         form->addRow(label, edit);
     }
 
-    auto *remember = named(new QPushButton(QStringLiteral("Запомнить")), "rememberButton",
-                                  QStringLiteral("Запомнить"));
+    auto *remember = named(new QPushButton(QStringLiteral("Запомнить")), "rememberButton", QStringLiteral("Запомнить"));
     auto *cancel = named(new QPushButton(QStringLiteral("Отмена")), "cancelButton", QStringLiteral("Отмена"));
     remember->setDefault(true);
     connect(remember, &QPushButton::clicked, this, &InstallerPasswordDialog::remember);
@@ -71,8 +72,8 @@ InstallerPasswordDialog::InstallerPasswordDialog(Workspace &workspace, Prompter 
 
 void InstallerPasswordDialog::remember()
 {
-    const InstallerPasswordResult result =
-        workspace_.rememberInstallerPassword({old_->text(), new_->text(), confirmation_->text()});
+    const InstallerPasswordResult result
+        = workspace_.rememberInstallerPassword({old_->text(), new_->text(), confirmation_->text()});
     prompter_.inform(result.message);
     if (result.stored)
         accept();

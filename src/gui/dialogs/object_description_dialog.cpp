@@ -1,8 +1,8 @@
 #include "dialogs/object_description_dialog.h"
 
 #include "app/object_description.h"
-#include "named_widget.h"
 #include "model/configuration_image.h"
+#include "named_widget.h"
 
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -11,8 +11,8 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTableWidget>
-#include <QValidator>
 #include <QVBoxLayout>
+#include <QValidator>
 
 namespace {
 
@@ -22,7 +22,9 @@ class DescriptionValueValidator : public QValidator
 {
 public:
     DescriptionValueValidator(int row, QLineEdit *edit)
-        : QValidator(edit), row_(row), accepted_(edit->text())
+        : QValidator(edit)
+        , row_(row)
+        , accepted_(edit->text())
     {
         connect(edit, &QLineEdit::textChanged, this, [this](const QString &text) { accepted_ = text; });
     }
@@ -48,7 +50,7 @@ ObjectDescriptionDialog::ObjectDescriptionDialog(QWidget *parent)
 
     const QStringList &keys = ConfigurationImage::descriptionKeys();
     auto *group = named(new QGroupBox(QStringLiteral("Описание объекта")), "descriptionGroup",
-                               QStringLiteral("Описание объекта"));
+                        QStringLiteral("Описание объекта"));
     table_ = named(new QTableWidget(int(keys.size()), 2), "descriptionTable", QStringLiteral("Описание объекта"));
     table_->setHorizontalHeaderLabels({QStringLiteral("Объект"), QStringLiteral("Описание")});
     table_->verticalHeader()->hide();

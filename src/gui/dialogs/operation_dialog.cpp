@@ -1,6 +1,6 @@
 #include "dialogs/operation_dialog.h"
-#include "named_widget.h"
 #include "live_label.h"
+#include "named_widget.h"
 
 #include "link/operation_texts.h"
 #include "link/operation_thread.h"

@@ -59,8 +59,7 @@ void prepareToolBar(QToolBar *bar, const QString &html, Prompter &prompter)
     for (QAction *action : bar->actions()) {
         const QString shown = action->text().remove(u'&');
         for (const PreviewAction &known : previewActions) {
-            const QString translated =
-                QCoreApplication::translate("QPrintPreviewDialog", known.english).remove(u'&');
+            const QString translated = QCoreApplication::translate("QPrintPreviewDialog", known.english).remove(u'&');
             if (shown.compare(QLatin1String(known.english), Qt::CaseInsensitive) == 0 || shown == translated)
                 nameAction(bar, action, QLatin1String(known.objectName), QString::fromUtf8(known.russian));
         }
@@ -92,9 +91,8 @@ void prepareToolBar(QToolBar *bar, const QString &html, Prompter &prompter)
     if (auto *button = qobject_cast<QToolButton *>(bar->widgetForAction(pdf)))
         button->setToolButtonStyle(pdf->icon().isNull() ? Qt::ToolButtonTextOnly : Qt::ToolButtonTextBesideIcon);
     QObject::connect(pdf, &QAction::triggered, bar, [html, &prompter] {
-        saveReportPdf(prompter, [&html](const QString &path, QString *reason) {
-            return writeReportPdf(html, path, reason);
-        });
+        saveReportPdf(prompter,
+                      [&html](const QString &path, QString *reason) { return writeReportPdf(html, path, reason); });
     });
 }
 
@@ -125,8 +123,7 @@ QPrintPreviewDialog *createPrintPreview(const QString &title, const QString &htm
 
 PrintPreview::PrintPreview(const QString &title, const QString &html, Prompter &prompter, QWidget *parent)
     : dialog_(createPrintPreview(title, html, prompter, parent))
-{
-}
+{ }
 
 PrintPreview::~PrintPreview()
 {

@@ -77,7 +77,9 @@ int linesHeight(int lines, int lineHeight)
 
 } // namespace
 
-GridDelegate::GridDelegate(QObject *parent) : QStyledItemDelegate(parent) {}
+GridDelegate::GridDelegate(QObject *parent)
+    : QStyledItemDelegate(parent)
+{ }
 
 void GridDelegate::paintCellText(QPainter *painter, const QRect &rect, const QString &text, int rowHeight)
 {
@@ -144,8 +146,7 @@ QSize GridDelegate::sizeHint(const QStyleOptionViewItem &option, const QModelInd
     return cellTextSize(option.font, index.data(Qt::DisplayRole).toString());
 }
 
-QWidget *GridDelegate::createEditor(QWidget *parent, const QStyleOptionViewItem &option,
-                                    const QModelIndex &index) const
+QWidget *GridDelegate::createEditor(QWidget *parent, const QStyleOptionViewItem &option, const QModelIndex &index) const
 {
     Q_UNUSED(option);
     const CellTraits cell = traitsOf(index);
@@ -211,9 +212,10 @@ QWidget *GridDelegate::createEditor(QWidget *parent, const QStyleOptionViewItem 
         if (check) {
             auto *validator = new GridTextValidator(check, field);
             // Queued: the message box must not open inside the key press.
-            connect(validator, &GridTextValidator::refused, self,
-                    [self, persistent](const UserMessage &message) { Q_EMIT self->inputRefused(persistent, message); },
-                    Qt::QueuedConnection);
+            connect(
+                validator, &GridTextValidator::refused, self,
+                [self, persistent](const UserMessage &message) { Q_EMIT self->inputRefused(persistent, message); },
+                Qt::QueuedConnection);
             field->setValidator(validator);
         }
         if (!cell.editCaption.isEmpty()) {

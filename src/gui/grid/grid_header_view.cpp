@@ -4,7 +4,8 @@
 
 #include <QPainter>
 
-GridHeaderView::GridHeaderView(Qt::Orientation orientation, QWidget *parent) : QHeaderView(orientation, parent)
+GridHeaderView::GridHeaderView(Qt::Orientation orientation, QWidget *parent)
+    : QHeaderView(orientation, parent)
 {
     setSectionsClickable(false);
     setHighlightSections(false);
@@ -23,7 +24,8 @@ int GridHeaderView::rowHeightForTexts() const
     int height = 0;
     if (model())
         for (int i = 0; i < count(); ++i)
-            height = qMax(height, GridDelegate::cellTextSize(font(), model()->headerData(i, orientation()).toString()).height());
+            height = qMax(
+                height, GridDelegate::cellTextSize(font(), model()->headerData(i, orientation()).toString()).height());
     return height;
 }
 

@@ -19,7 +19,8 @@ QList<QList<CellTraits>> buildTraits(const GridSource &source, const GridView &v
 } // namespace
 
 GridTableModel::GridTableModel(GridSource source, QObject *parent)
-    : QAbstractTableModel(parent), source_(std::move(source))
+    : QAbstractTableModel(parent)
+    , source_(std::move(source))
 {
     if (source_.view)
         view_ = source_.view();
@@ -79,7 +80,7 @@ QVariant GridTableModel::data(const QModelIndex &index, int role) const
         return readableText(view_.cell(row, column));
     case Qt::AccessibleDescriptionRole:
         return readableText(view_.rowHeaders.value(row)) + QStringLiteral(", ")
-            + readableText(view_.columnHeaders.value(column));
+               + readableText(view_.columnHeaders.value(column));
     case Qt::TextAlignmentRole:
         return int(Qt::AlignHCenter | Qt::AlignTop);
     case TraitsRole:
@@ -184,19 +185,19 @@ void GridTableModel::refresh()
     const QList<QList<CellTraits>> previousTraits = std::exchange(traits_, std::move(nextTraits));
 
     // Changed headers, in runs of neighbouring sections.
-    const auto signalHeaders = [this](Qt::Orientation orientation, const QStringList &before,
-                                      const QStringList &after) {
-        int first = -1;
-        for (int i = 0; i <= after.size(); ++i) {
-            const bool changed = i < after.size() && before.value(i) != after.at(i);
-            if (changed && first < 0)
-                first = i;
-            if (!changed && first >= 0) {
-                Q_EMIT headerDataChanged(orientation, first, i - 1);
-                first = -1;
-            }
-        }
-    };
+    const auto signalHeaders
+        = [this](Qt::Orientation orientation, const QStringList &before, const QStringList &after) {
+              int first = -1;
+              for (int i = 0; i <= after.size(); ++i) {
+                  const bool changed = i < after.size() && before.value(i) != after.at(i);
+                  if (changed && first < 0)
+                      first = i;
+                  if (!changed && first >= 0) {
+                      Q_EMIT headerDataChanged(orientation, first, i - 1);
+                      first = -1;
+                  }
+              }
+          };
     signalHeaders(Qt::Horizontal, previous.columnHeaders, view_.columnHeaders);
     signalHeaders(Qt::Vertical, previous.rowHeaders, view_.rowHeaders);
     if (previous.corner != view_.corner)
@@ -211,8 +212,8 @@ void GridTableModel::refresh()
         int first = -1;
         for (int column = 0; column <= columns; ++column) {
             const bool changed = column < columns
-                && (previous.cell(row, column) != view_.cell(row, column)
-                    || previousTraits.at(row).at(column) != traits_.at(row).at(column));
+                                 && (previous.cell(row, column) != view_.cell(row, column)
+                                     || previousTraits.at(row).at(column) != traits_.at(row).at(column));
             if (changed && first < 0)
                 first = column;
             if (!changed && first >= 0) {

@@ -16,11 +16,11 @@
 #include <utility>
 
 GridTableView::GridTableView(const QString &name, GridSource source, QWidget *parent)
-    : QTableView(parent),
-      model_(new GridTableModel(std::move(source), this)),
-      delegate_(new GridDelegate(this)),
-      columnHeader_(new GridHeaderView(Qt::Horizontal, this)),
-      rowHeader_(new GridHeaderView(Qt::Vertical, this))
+    : QTableView(parent)
+    , model_(new GridTableModel(std::move(source), this))
+    , delegate_(new GridDelegate(this))
+    , columnHeader_(new GridHeaderView(Qt::Horizontal, this))
+    , rowHeader_(new GridHeaderView(Qt::Vertical, this))
 {
     setObjectName(name);
     setAccessibleName(name);
@@ -170,7 +170,7 @@ void GridTableView::mouseReleaseEvent(QMouseEvent *event)
 {
     const QModelIndex index = indexAt(event->position().toPoint());
     const bool click = event->button() == Qt::LeftButton && index.isValid() && index == pressed_
-        && !(event->modifiers() & (Qt::ShiftModifier | Qt::ControlModifier));
+                       && !(event->modifiers() & (Qt::ShiftModifier | Qt::ControlModifier));
     pressed_ = QPersistentModelIndex();
     QTableView::mouseReleaseEvent(event);
     if (!click || state() == QAbstractItemView::EditingState)

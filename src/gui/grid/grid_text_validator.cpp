@@ -1,9 +1,9 @@
 #include "grid/grid_text_validator.h"
 
 GridTextValidator::GridTextValidator(Check check, QObject *parent)
-    : QValidator(parent), check_(std::move(check))
-{
-}
+    : QValidator(parent)
+    , check_(std::move(check))
+{ }
 
 QValidator::State GridTextValidator::validate(QString &input, int &pos) const
 {

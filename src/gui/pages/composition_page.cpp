@@ -37,9 +37,10 @@ CompositionPage::CompositionPage(Page page, PageContext &context, QWidget *paren
     auto *outer = new QVBoxLayout(this);
     outer->addWidget(scroll, 1);
     auto *layout = new QVBoxLayout(content);
-    auto *heading = new QLabel(QStringLiteral("<b>%1</b>").arg(page == Page::Composition
-                                                                ? QStringLiteral("Состав прибора")
-                                                                : QStringLiteral("Состав прибора 2")), content);
+    auto *heading = new QLabel(
+        QStringLiteral("<b>%1</b>")
+            .arg(page == Page::Composition ? QStringLiteral("Состав прибора") : QStringLiteral("Состав прибора 2")),
+        content);
     layout->addWidget(heading);
 
     auto *boxes = new QGridLayout;
@@ -65,8 +66,7 @@ CompositionPage::CompositionPage(Page page, PageContext &context, QWidget *paren
             auto *groupLayout = static_cast<QVBoxLayout *>(group->layout());
             auto *row = new QHBoxLayout;
             auto *label = new QLabel(PageCaptions::readerType(), group);
-            readerType_ = named(new QComboBox(group), QStringLiteral("readerType"),
-                                      PageCaptions::readerType());
+            readerType_ = named(new QComboBox(group), QStringLiteral("readerType"), PageCaptions::readerType());
             readerType_->addItems(readerTypeCaptions());
             label->setBuddy(readerType_);
             row->addWidget(label);
@@ -98,16 +98,17 @@ void CompositionPage::buildRadioExpanderSettings(QGroupBox *panel, ModuleBoxGrou
     grid->addWidget(new QLabel(PageCaptions::networkNumber(), panel), 0, 2);
     for (int e = 1; e <= RadioExpanderCount; ++e) {
         auto *letter = named(new QComboBox(panel), QStringLiteral("gn42Letter%1").arg(e),
-                                   QStringLiteral("ГН-4.2 Адрес %1 Номер  частотной литеры").arg(e));
+                             QStringLiteral("ГН-4.2 Адрес %1 Номер  частотной литеры").arg(e));
         letter->addItems(frequencyLetterChoices());
         connect(letter, &QComboBox::activated, this, [this, e](int index) {
             edit([&](Configuration &c, NavigationTree &) { setRadioExpanderLetter(c, e, index + 1); });
         });
         // Digits only, three at most; the value rule follows every change.
         auto *network = named(new CommitLineEdit(panel), QStringLiteral("gn42Network%1").arg(e),
-                                    QStringLiteral("ГН-4.2 Адрес %1 Номер сети").arg(e));
+                              QStringLiteral("ГН-4.2 Адрес %1 Номер сети").arg(e));
         network->setMaxLength(3);
-        network->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]{0,3}")), network));
+        network->setValidator(
+            new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]{0,3}")), network));
         network->setFixedWidth(network->fontMetrics().horizontalAdvance(QStringLiteral("0000")) + 16);
         connect(network, &QLineEdit::textEdited, this, [this, e](const QString &text) { setNetwork(e, text); });
         letters_[size_t(e - 1)] = letter;

@@ -11,19 +11,32 @@
 QString moduleKindKey(ModuleKind kind)
 {
     switch (kind) {
-    case ModuleKind::Keypad: return QStringLiteral("gn2");
-    case ModuleKind::LoopExpanderEx: return QStringLiteral("gn3");
-    case ModuleKind::IndicationUnit: return QStringLiteral("gn6");
-    case ModuleKind::RelayUnit: return QStringLiteral("gn5");
-    case ModuleKind::AddressableLoopModule: return QStringLiteral("gn13");
-    case ModuleKind::AddressableDetector: return QStringLiteral("addressableDetector");
-    case ModuleKind::OutputUnit: return QStringLiteral("gn11");
-    case ModuleKind::PowerUnit: return QStringLiteral("gn7");
-    case ModuleKind::ArmingDevice: return QStringLiteral("gn8");
-    case ModuleKind::RadioExpander: return QStringLiteral("gn42");
-    case ModuleKind::CentralReader: return QStringLiteral("reader");
-    case ModuleKind::Dialler: return QStringLiteral("gn9");
-    case ModuleKind::RadioDetector: return QStringLiteral("radioDetector");
+    case ModuleKind::Keypad:
+        return QStringLiteral("gn2");
+    case ModuleKind::LoopExpanderEx:
+        return QStringLiteral("gn3");
+    case ModuleKind::IndicationUnit:
+        return QStringLiteral("gn6");
+    case ModuleKind::RelayUnit:
+        return QStringLiteral("gn5");
+    case ModuleKind::AddressableLoopModule:
+        return QStringLiteral("gn13");
+    case ModuleKind::AddressableDetector:
+        return QStringLiteral("addressableDetector");
+    case ModuleKind::OutputUnit:
+        return QStringLiteral("gn11");
+    case ModuleKind::PowerUnit:
+        return QStringLiteral("gn7");
+    case ModuleKind::ArmingDevice:
+        return QStringLiteral("gn8");
+    case ModuleKind::RadioExpander:
+        return QStringLiteral("gn42");
+    case ModuleKind::CentralReader:
+        return QStringLiteral("reader");
+    case ModuleKind::Dialler:
+        return QStringLiteral("gn9");
+    case ModuleKind::RadioDetector:
+        return QStringLiteral("radioDetector");
     }
     return QString();
 }
@@ -71,7 +84,8 @@ void CheckBoxColumns::setBoxes(const CheckBoxViews &views)
 }
 
 ModuleBoxGroup::ModuleBoxGroup(ModuleKind kind, int rows, QWidget *parent)
-    : QGroupBox(moduleGroupCaption(kind), parent), kind_(kind)
+    : QGroupBox(moduleGroupCaption(kind), parent)
+    , kind_(kind)
 {
     named(this, moduleKindKey(kind) + QStringLiteral("Group"), moduleGroupCaption(kind).trimmed());
     QStringList names, accessible;
@@ -166,7 +180,8 @@ void CommitLineEdit::keyPressEvent(QKeyEvent *event)
     QLineEdit::keyPressEvent(event);
 }
 
-OneWhenEmptySpinBox::OneWhenEmptySpinBox(int maximum, QWidget *parent) : QSpinBox(parent)
+OneWhenEmptySpinBox::OneWhenEmptySpinBox(int maximum, QWidget *parent)
+    : QSpinBox(parent)
 {
     setRange(1, maximum);
     setKeyboardTracking(false);

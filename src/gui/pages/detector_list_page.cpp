@@ -7,8 +7,8 @@
 #include <QVBoxLayout>
 
 DetectorListPage::DetectorListPage(Page page, PageContext &context, QWidget *parent)
-    : PageWidget(page, context, parent),
-      kind_(page == Page::AddressableDetectors ? ModuleKind::AddressableDetector : ModuleKind::RadioDetector)
+    : PageWidget(page, context, parent)
+    , kind_(page == Page::AddressableDetectors ? ModuleKind::AddressableDetector : ModuleKind::RadioDetector)
 {
     setObjectName(page == Page::AddressableDetectors ? QStringLiteral("addressableDetectorsPage")
                                                      : QStringLiteral("radioDetectorsPage"));
@@ -18,8 +18,7 @@ DetectorListPage::DetectorListPage(Page page, PageContext &context, QWidget *par
         edit([&](Configuration &c, NavigationTree &t) { setModulePresent(c, t, k, address, checked); });
     });
 
-    from_ = named(new QLineEdit(QStringLiteral("1"), this), QStringLiteral("rangeFrom"),
-                        QStringLiteral("Выделить с"));
+    from_ = named(new QLineEdit(QStringLiteral("1"), this), QStringLiteral("rangeFrom"), QStringLiteral("Выделить с"));
     to_ = named(new QLineEdit(QString::number(count), this), QStringLiteral("rangeTo"), QStringLiteral("по"));
     for (QLineEdit *field : {from_, to_}) {
         field->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]{0,2}")), field));
@@ -27,9 +26,9 @@ DetectorListPage::DetectorListPage(Page page, PageContext &context, QWidget *par
         field->setFixedWidth(field->fontMetrics().horizontalAdvance(QStringLiteral("000")) + 16);
     }
     select_ = named(new QPushButton(QStringLiteral("Выделить"), this), QStringLiteral("selectRange"),
-                          QStringLiteral("Выделить"));
-    clear_ = named(new QPushButton(QStringLiteral("Снять"), this), QStringLiteral("clearRange"),
-                         QStringLiteral("Снять"));
+                    QStringLiteral("Выделить"));
+    clear_
+        = named(new QPushButton(QStringLiteral("Снять"), this), QStringLiteral("clearRange"), QStringLiteral("Снять"));
     connect(select_, &QPushButton::clicked, this, [this] { applyRange(true); });
     connect(clear_, &QPushButton::clicked, this, [this] { applyRange(false); });
 
@@ -49,10 +48,11 @@ DetectorListPage::DetectorListPage(Page page, PageContext &context, QWidget *par
 
     links_ = new PageLinkRow(page, context, this);
     auto *layout = new QVBoxLayout(this);
-    auto *heading = new QLabel(QStringLiteral("<b>%1</b>").arg(page == Page::AddressableDetectors
-                                                                ? QStringLiteral("Список адресных извещателей")
-                                                                : QStringLiteral("Список радиоканальных извещателей")),
-                               this);
+    auto *heading
+        = new QLabel(QStringLiteral("<b>%1</b>")
+                         .arg(page == Page::AddressableDetectors ? QStringLiteral("Список адресных извещателей")
+                                                                 : QStringLiteral("Список радиоканальных извещателей")),
+                     this);
     layout->addWidget(heading);
     layout->addWidget(group_);
     layout->addLayout(range);

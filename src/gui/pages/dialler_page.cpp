@@ -13,7 +13,8 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-DiallerCompositionPage::DiallerCompositionPage(PageContext &context, QWidget *parent) : PageWidget(Page::CompositionDialler, context, parent)
+DiallerCompositionPage::DiallerCompositionPage(PageContext &context, QWidget *parent)
+    : PageWidget(Page::CompositionDialler, context, parent)
 {
     setObjectName(QStringLiteral("diallerView"));
     diallers_ = new ModuleBoxGroup(ModuleKind::Dialler, 2, this);
@@ -22,12 +23,12 @@ DiallerCompositionPage::DiallerCompositionPage(PageContext &context, QWidget *pa
     });
 
     settings_ = named(new QGroupBox(QStringLiteral("Настройки режима работы ГН-9"), this),
-                            QStringLiteral("diallerSettings"), QStringLiteral("Настройки режима работы ГН-9"));
+                      QStringLiteral("diallerSettings"), QStringLiteral("Настройки режима работы ГН-9"));
     auto *form = new QFormLayout(settings_);
     form->addRow(new QLabel(PageCaptions::diallerPhones(), settings_));
     for (int n = 1; n <= 3; ++n) {
         auto *field = named(new CommitLineEdit(settings_), QStringLiteral("diallerPhone%1").arg(n),
-                                  QStringLiteral("Номер для дозвона %1:").arg(n));
+                            QStringLiteral("Номер для дозвона %1:").arg(n));
         field->setNumericField(NumericField::PhoneNumber);
         const auto which = GeneralField(int(GeneralField::DiallerPhone1) + n - 1);
         connect(field, &QLineEdit::textEdited, this,
@@ -35,16 +36,14 @@ DiallerCompositionPage::DiallerCompositionPage(PageContext &context, QWidget *pa
         phones_[size_t(n - 1)] = field;
         form->addRow(QStringLiteral("%1:").arg(n), field);
     }
-    protocol_ = named(new QComboBox(settings_), QStringLiteral("diallerProtocol"),
-                            PageCaptions::diallerProtocol());
+    protocol_ = named(new QComboBox(settings_), QStringLiteral("diallerProtocol"), PageCaptions::diallerProtocol());
     protocol_->addItems(diallerProtocolCaptions());
     connect(protocol_, &QComboBox::activated, this, [this](int index) {
         edit([&](Configuration &c, NavigationTree &) { setDiallerProtocol(c, DiallerProtocol(index)); });
     });
     form->addRow(PageCaptions::diallerProtocol(), protocol_);
 
-    account_ = named(new CommitLineEdit(settings_), QStringLiteral("diallerAccount"),
-                           PageCaptions::diallerAccount());
+    account_ = named(new CommitLineEdit(settings_), QStringLiteral("diallerAccount"), PageCaptions::diallerAccount());
     account_->setNumericField(NumericField::DiallerAccount);
     connect(account_, &CommitLineEdit::committed, this,
             [this](const QString &text) { commitField(GeneralField::DiallerAccount, account_, text); });
@@ -52,8 +51,8 @@ DiallerCompositionPage::DiallerCompositionPage(PageContext &context, QWidget *pa
     accountLabel_->setBuddy(account_);
     form->addRow(accountLabel_, account_);
 
-    waitTone_ = named(new QCheckBox(PageCaptions::diallerWaitTone(), settings_),
-                            QStringLiteral("diallerWaitTone"), PageCaptions::diallerWaitTone());
+    waitTone_ = named(new QCheckBox(PageCaptions::diallerWaitTone(), settings_), QStringLiteral("diallerWaitTone"),
+                      PageCaptions::diallerWaitTone());
     connect(waitTone_, &QCheckBox::toggled, this, [this](bool on) {
         if (isFilling())
             return;
@@ -61,28 +60,25 @@ DiallerCompositionPage::DiallerCompositionPage(PageContext &context, QWidget *pa
     });
     form->addRow(waitTone_);
 
-    attempts_ = named(new CommitLineEdit(settings_), QStringLiteral("diallerAttempts"),
-                            PageCaptions::diallerAttempts());
+    attempts_
+        = named(new CommitLineEdit(settings_), QStringLiteral("diallerAttempts"), PageCaptions::diallerAttempts());
     attempts_->setNumericField(NumericField::DiallerAttempts);
     connect(attempts_, &CommitLineEdit::committed, this,
             [this](const QString &text) { commitField(GeneralField::DiallerAttempts, attempts_, text); });
     form->addRow(PageCaptions::diallerAttempts(), attempts_);
-    series_ = named(new CommitLineEdit(settings_), QStringLiteral("diallerSeries"),
-                          PageCaptions::diallerSeries());
+    series_ = named(new CommitLineEdit(settings_), QStringLiteral("diallerSeries"), PageCaptions::diallerSeries());
     series_->setNumericField(NumericField::DiallerSeries);
     connect(series_, &CommitLineEdit::committed, this,
             [this](const QString &text) { commitField(GeneralField::DiallerSeries, series_, text); });
     form->addRow(PageCaptions::diallerSeries(), series_);
 
-    retryDelay_ = named(new QComboBox(settings_), QStringLiteral("diallerRetryDelay"),
-                              PageCaptions::diallerRetryDelay());
+    retryDelay_
+        = named(new QComboBox(settings_), QStringLiteral("diallerRetryDelay"), PageCaptions::diallerRetryDelay());
     retryDelay_->addItems(retryDelayCaptions());
-    connect(retryDelay_, &QComboBox::activated, this, [this](int index) {
-        edit([&](Configuration &c, NavigationTree &) { setDiallerRetryDelay(c, index); });
-    });
+    connect(retryDelay_, &QComboBox::activated, this,
+            [this](int index) { edit([&](Configuration &c, NavigationTree &) { setDiallerRetryDelay(c, index); }); });
     form->addRow(PageCaptions::diallerRetryDelay(), retryDelay_);
-    dialType_ = named(new QComboBox(settings_), QStringLiteral("diallerDialType"),
-                            PageCaptions::diallerDialType());
+    dialType_ = named(new QComboBox(settings_), QStringLiteral("diallerDialType"), PageCaptions::diallerDialType());
     dialType_->addItems(dialTypeCaptions());
     connect(dialType_, &QComboBox::activated, this, [this](int index) {
         edit([&](Configuration &c, NavigationTree &) { setDiallerDialType(c, DialType(index)); });
@@ -90,7 +86,7 @@ DiallerCompositionPage::DiallerCompositionPage(PageContext &context, QWidget *pa
     form->addRow(PageCaptions::diallerDialType(), dialType_);
 
     exclusion_ = named(new QPushButton(PageCaptions::diallerExclusions(), settings_),
-                             QStringLiteral("diallerExclusions"), PageCaptions::diallerExclusions());
+                       QStringLiteral("diallerExclusions"), PageCaptions::diallerExclusions());
     exclusion_->setToolTip(diallerExclusionHint());
     connect(exclusion_, &QPushButton::clicked, this, &DiallerCompositionPage::editExclusions);
     form->addRow(exclusion_);
@@ -125,8 +121,8 @@ void DiallerCompositionPage::commitEdits()
 
 void DiallerCompositionPage::editExclusions()
 {
-    std::optional<EventListView> dialog =
-        openEventListDialog(workspace().configuration(), EventListTarget::DiallerExclusion);
+    std::optional<EventListView> dialog
+        = openEventListDialog(workspace().configuration(), EventListTarget::DiallerExclusion);
     if (dialog && runEventListDialog(this, prompter(), *dialog))
         edit([&](Configuration &c, NavigationTree &) { saveEventListDialog(c, *dialog); });
 }

@@ -1,6 +1,6 @@
 #include "pages/event_log_page.h"
-#include "named_widget.h"
 #include "live_label.h"
+#include "named_widget.h"
 
 #include "app/event_log_procedures.h"
 #include "editors/key_filters.h"
@@ -35,8 +35,8 @@ namespace {
 QLineEdit *numberEdit(NumericField field, const QString &objectName, const QString &caption, QWidget *parent)
 {
     auto *edit = named(new QLineEdit(QStringLiteral("1"), parent), objectName, caption);
-    edit->setValidator(new GridTextValidator([field](const QString &text) { return checkNumericText(field, text); },
-                                             edit));
+    edit->setValidator(
+        new GridTextValidator([field](const QString &text) { return checkNumericText(field, text); }, edit));
     edit->setMaximumWidth(60);
     return edit;
 }
@@ -109,7 +109,8 @@ void EventLogPage::buildPanel()
 
     auto *period = named(new QGroupBox(QStringLiteral("Период сортировки:"), panel_), QStringLiteral("periodGroup"),
                          QStringLiteral("Период сортировки:"));
-    auto *fromLabel = named(new QLabel(QStringLiteral("С:"), period), QStringLiteral("fromLabel"), QStringLiteral("С:"));
+    auto *fromLabel
+        = named(new QLabel(QStringLiteral("С:"), period), QStringLiteral("fromLabel"), QStringLiteral("С:"));
     from_ = named(new QDateEdit(LogSelection::initialFromDate(), period), QStringLiteral("fromPicker"),
                   QStringLiteral("С:"));
     auto *toLabel = named(new QLabel(QStringLiteral("По:"), period), QStringLiteral("toLabel"), QStringLiteral("По:"));

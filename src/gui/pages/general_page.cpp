@@ -37,13 +37,13 @@ GeneralParametersPage::GeneralParametersPage(PageContext &context, QWidget *pare
     timers_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     timers_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
 
-    auto *siren = named(new QGroupBox(view.sirenCaption, this), QStringLiteral("sirenGroup"),
-                              view.sirenCaption.trimmed());
+    auto *siren
+        = named(new QGroupBox(view.sirenCaption, this), QStringLiteral("sirenGroup"), view.sirenCaption.trimmed());
     auto *sirenForm = new QFormLayout(siren);
-    sirenDelay_ = addSpin(siren, QStringLiteral("sirenDelay"), PageCaptions::sirenDelay(), 255,
-                          GeneralField::SirenDelay);
-    sirenRunTime_ = addSpin(siren, QStringLiteral("sirenRunTime"), PageCaptions::sirenRunTime(), 15,
-                            GeneralField::SirenRunTime);
+    sirenDelay_
+        = addSpin(siren, QStringLiteral("sirenDelay"), PageCaptions::sirenDelay(), 255, GeneralField::SirenDelay);
+    sirenRunTime_
+        = addSpin(siren, QStringLiteral("sirenRunTime"), PageCaptions::sirenRunTime(), 15, GeneralField::SirenRunTime);
     triggerLimit_ = addChoice(siren, QStringLiteral("sirenTriggerLimit"), sirenTriggerLimitCaptions(),
                               [](Configuration &c, int i) { setSirenTriggerLimit(c, i); });
     lowPower_ = addFlag(siren, QStringLiteral("sirenLowPower"), PageCaptions::sirenLowPower(),
@@ -61,8 +61,7 @@ GeneralParametersPage::GeneralParametersPage(PageContext &context, QWidget *pare
     triggerLimit_->setAccessibleName(PageCaptions::sirenTriggerLimit());
     centralRelay_->setAccessibleName(PageCaptions::sirenCentralRelayMode());
 
-    auto *keypads = named(new QGroupBox(view.keypadCaption, this), QStringLiteral("keypadGroup"),
-                                view.keypadCaption);
+    auto *keypads = named(new QGroupBox(view.keypadCaption, this), QStringLiteral("keypadGroup"), view.keypadCaption);
     auto *keypadForm = new QFormLayout(keypads);
     soundMode_ = addChoice(keypads, QStringLiteral("keypadSoundMode"), keypadSoundModeCaptions(),
                            [](Configuration &c, int i) { setKeypadSoundMode(c, i); });
@@ -74,8 +73,8 @@ GeneralParametersPage::GeneralParametersPage(PageContext &context, QWidget *pare
     keypadForm->addRow(PageCaptions::keypadSoundMode(), soundMode_);
     keypadForm->addRow(PageCaptions::keypadSoundTime(), soundTime_);
     keypadForm->addRow(textOutput_);
-    QPushButton *systemKeypads =
-        addButton(keypads, QStringLiteral("systemKeypads"), QStringLiteral("Список системных клавиатур"));
+    QPushButton *systemKeypads
+        = addButton(keypads, QStringLiteral("systemKeypads"), QStringLiteral("Список системных клавиатур"));
     systemKeypads->setToolTip(systemKeypadsHint());
     connect(systemKeypads, &QPushButton::clicked, this, &GeneralParametersPage::showSystemKeypadsDialog);
     keypadForm->addRow(systemKeypads);
@@ -85,14 +84,15 @@ GeneralParametersPage::GeneralParametersPage(PageContext &context, QWidget *pare
     armedIndication_ = addFlag(modes, QStringLiteral("armedIndication"), PageCaptions::armedIndicationAfterReport(),
                                [](Configuration &c, bool on) { c.Keypad.ArmedIndicationAfterReport = on; });
     modesLayout->addWidget(armedIndication_);
-    QPushButton *sabotage = addButton(modes, QStringLiteral("sabotageControl"), QStringLiteral("Контроль саботажа блоков"));
+    QPushButton *sabotage
+        = addButton(modes, QStringLiteral("sabotageControl"), QStringLiteral("Контроль саботажа блоков"));
     connect(sabotage, &QPushButton::clicked, this, &GeneralParametersPage::showSabotageDialog);
     modesLayout->addWidget(sabotage);
 
     QPushButton *describe = addButton(this, QStringLiteral("describeObject"), QStringLiteral("Описание объекта"));
     connect(describe, &QPushButton::clicked, this, [this] { describeObject(workspace(), prompter()); });
-    QPushButton *password =
-        addButton(this, QStringLiteral("installerPassword"), QStringLiteral("Сменить пароль установщика"));
+    QPushButton *password
+        = addButton(this, QStringLiteral("installerPassword"), QStringLiteral("Сменить пароль установщика"));
     connect(password, &QPushButton::clicked, this, &GeneralParametersPage::showInstallerPassword);
 
     // Two columns of about the same height, so the whole page shows at once.
@@ -144,9 +144,8 @@ QComboBox *GeneralParametersPage::addChoice(QWidget *parent, const QString &name
     auto *box = new QComboBox(parent);
     box->setObjectName(name);
     box->addItems(items);
-    connect(box, &QComboBox::activated, this, [this, set](int index) {
-        edit([&](Configuration &c, NavigationTree &) { set(c, index); });
-    });
+    connect(box, &QComboBox::activated, this,
+            [this, set](int index) { edit([&](Configuration &c, NavigationTree &) { set(c, index); }); });
     return box;
 }
 
@@ -185,8 +184,8 @@ void GeneralParametersPage::refresh()
     // The table shows whole and no more: as wide as its columns have grown
     // to their texts, as high as its header and six rows.
     timers_->setFixedWidth(timers_->verticalHeader()->width() + timers_->columnWidth(0) + 2 * timers_->frameWidth());
-    timers_->setFixedHeight(timers_->horizontalHeader()->sizeHint().height() + timers_->rowHeight() * TimerCount +
-                            2 * timers_->frameWidth());
+    timers_->setFixedHeight(timers_->horizontalHeader()->sizeHint().height() + timers_->rowHeight() * TimerCount
+                            + 2 * timers_->frameWidth());
     sirenDelay_->showValue(view.sirenDelay.toInt());
     sirenRunTime_->showValue(view.sirenRunTime.toInt());
     soundTime_->showValue(view.keypadSoundTime.toInt());

@@ -1,8 +1,8 @@
 #include "pages/page_factory.h"
 
 #include "pages/event_log_page.h"
-#include "pages/network_unit_tcp_page.h"
 #include "pages/network_unit_settings_page.h"
+#include "pages/network_unit_tcp_page.h"
 
 EventLogPage *createEventLogPage(PageContext &context, QWidget *parent)
 {

@@ -20,7 +20,9 @@ MatrixPage::MatrixPage(Page page, MatrixPageContent content, PageContext &contex
     source.traits = [](int, int) { return memberCellTraits(); };
     source.commit = [this](int row, int column, const QVariant &) {
         QString hint;
-        edit([&](Configuration &config, NavigationTree &tree) { hint = content_.toggle(config, tree, row + 1, column + 1); });
+        edit([&](Configuration &config, NavigationTree &tree) {
+            hint = content_.toggle(config, tree, row + 1, column + 1);
+        });
         if (!hint.isEmpty())
             grid_->setToolTip(hint);
     };
@@ -73,8 +75,8 @@ MatrixPageContent MatrixPage::keypads()
 
 MatrixPageContent MatrixPage::armingDevices()
 {
-    return {QStringLiteral("armingDevicesMatrix"), QStringLiteral("Устройства ГН-8 на разделы"), armingDevicePartitionsGrid,
-            [](Configuration &config, NavigationTree &tree, int device, int partition) {
+    return {QStringLiteral("armingDevicesMatrix"), QStringLiteral("Устройства ГН-8 на разделы"),
+            armingDevicePartitionsGrid, [](Configuration &config, NavigationTree &tree, int device, int partition) {
                 toggleArmingDeviceCell(config, tree, device, partition);
                 return QString();
             }};

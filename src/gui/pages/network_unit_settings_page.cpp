@@ -4,8 +4,8 @@
 #include "editors/key_filters.h"
 #include "grid/grid_text_validator.h"
 #include "ipunit/network_unit_entry_rules.h"
-#include "ipunit/network_unit_settings_editor.h"
 #include "ipunit/network_unit_settings_captions.h"
+#include "ipunit/network_unit_settings_editor.h"
 #include "model/captions.h"
 #include "pages/composition_widgets.h"
 
@@ -67,7 +67,8 @@ NetworkUnitSettingsPage::NetworkUnitSettingsPage(PageContext &context, QWidget *
     enabled_ = named(new QCheckBox(P::enabledCaption()), QStringLiteral("enabledBox"), P::enabledCaption());
     addressLabel_ = named(new QLabel(P::centralUnitAddressCaption()), QStringLiteral("addressLabel"),
                           P::centralUnitAddressCaption());
-    address_ = numberEdit(NumericField::NetworkUnitAddress, QStringLiteral("addressEdit"), P::centralUnitAddressCaption());
+    address_
+        = numberEdit(NumericField::NetworkUnitAddress, QStringLiteral("addressEdit"), P::centralUnitAddressCaption());
     address_->setMaximumWidth(50);
     addressLabel_->setBuddy(address_);
     remote_ = named(new QCheckBox(P::remoteProgrammingCaption()), QStringLiteral("remoteProgrammingBox"),
@@ -83,7 +84,8 @@ NetworkUnitSettingsPage::NetworkUnitSettingsPage(PageContext &context, QWidget *
     (new QVBoxLayout(modeGroup))->addWidget(mode_);
 
     // "Настройки автодозвона ГН-12 исп.2"
-    auto *dialUp = named(new QGroupBox(P::dialUpGroupCaption()), QStringLiteral("dialUpGroup"), P::dialUpGroupCaption());
+    auto *dialUp
+        = named(new QGroupBox(P::dialUpGroupCaption()), QStringLiteral("dialUpGroup"), P::dialUpGroupCaption());
     auto *dialLayout = new QFormLayout(dialUp);
     // Twelve rows: set a little closer than the style's spacing, so the page
     // and its link row fit the window's default height without scrolling.
@@ -117,8 +119,8 @@ NetworkUnitSettingsPage::NetworkUnitSettingsPage(PageContext &context, QWidget *
 
     auto *lines = new QHBoxLayout;
     for (int line = 1; line <= 2; ++line) {
-        auto *group = named(new QGroupBox(P::lineCaption(line)), QStringLiteral("lineGroup%1").arg(line),
-                            P::lineCaption(line));
+        auto *group
+            = named(new QGroupBox(P::lineCaption(line)), QStringLiteral("lineGroup%1").arg(line), P::lineCaption(line));
         auto *dial = choiceBox(dialTypeCaptions(), QStringLiteral("dialTypeBox%1").arg(line),
                                P::lineCaption(line) + QLatin1Char(' ') + P::dialTypeCaption());
         auto *wait = named(new QCheckBox(P::waitToneCaption()), QStringLiteral("waitToneBox%1").arg(line),
@@ -151,12 +153,10 @@ NetworkUnitSettingsPage::NetworkUnitSettingsPage(PageContext &context, QWidget *
     layout->addStretch();
     layout->addWidget(chain);
 
-    connect(enabled_, &QCheckBox::toggled, this, [this](bool on) {
-        edit([on](Configuration &c, NavigationTree &) { E::setEnabled(c, on); });
-    });
-    connect(remote_, &QCheckBox::toggled, this, [this](bool on) {
-        edit([on](Configuration &c, NavigationTree &) { E::setRemoteProgramming(c, on); });
-    });
+    connect(enabled_, &QCheckBox::toggled, this,
+            [this](bool on) { edit([on](Configuration &c, NavigationTree &) { E::setEnabled(c, on); }); });
+    connect(remote_, &QCheckBox::toggled, this,
+            [this](bool on) { edit([on](Configuration &c, NavigationTree &) { E::setRemoteProgramming(c, on); }); });
     connect(address_, &QLineEdit::textChanged, this, &NetworkUnitSettingsPage::onAddressEdited);
     connect(account_, &QLineEdit::textEdited, this, [this](const QString &text) {
         edit([text](Configuration &c, NavigationTree &) { E::setAccount(c, text); });

@@ -42,17 +42,18 @@ NetworkUnitTcpPage::NetworkUnitTcpPage(PageContext &context, QWidget *parent)
     mask_ = named(new QLineEdit, QStringLiteral("unitMaskEdit"), T::maskCaption());
     gateway_ = named(new QLineEdit, QStringLiteral("unitGatewayEdit"), T::gatewayCaption());
     port_ = named(new QLineEdit, QStringLiteral("unitPortEdit"), T::portCaption());
-    auto *connectionLabel = named(new QLabel(T::connectionLabel()), QStringLiteral("connectionLabel"),
-                                  T::connectionLabel());
+    auto *connectionLabel
+        = named(new QLabel(T::connectionLabel()), QStringLiteral("connectionLabel"), T::connectionLabel());
     state_ = named(new QLabel, QStringLiteral("connectionStateLabel"), T::connectionLabel());
     QFont bold = state_->font();
     bold.setBold(true);
     state_->setFont(bold);
 
     auto *fields = new QGridLayout;
-    const QList<QPair<QString, QLineEdit *>> rows = {
-        {T::addressCaption(), address_}, {T::maskCaption(), mask_}, {T::gatewayCaption(), gateway_},
-        {T::portCaption(), port_}};
+    const QList<QPair<QString, QLineEdit *>> rows = {{T::addressCaption(), address_},
+                                                     {T::maskCaption(), mask_},
+                                                     {T::gatewayCaption(), gateway_},
+                                                     {T::portCaption(), port_}};
     for (int i = 0; i < rows.size(); ++i) {
         auto *label = new QLabel(rows[i].first);
         label->setObjectName(rows[i].second->objectName() + QStringLiteral("Label"));
@@ -172,8 +173,9 @@ NetworkUnitTcpPage::NetworkUnitTcpPage(PageContext &context, QWidget *parent)
         edit->setMinimumWidth(edit->fontMetrics().horizontalAdvance(QStringLiteral("255.255.255.255")) + 16);
     for (GridTableView *grid : {stations_, routes_})
         grid->resizeColumnsToContents();
-    stations_->setMinimumHeight(stations_->horizontalHeader()->sizeHint().height() +
-                                4 * stations_->verticalHeader()->defaultSectionSize() + 2 * stations_->frameWidth() + 2);
+    stations_->setMinimumHeight(stations_->horizontalHeader()->sizeHint().height()
+                                + 4 * stations_->verticalHeader()->defaultSectionSize() + 2 * stations_->frameWidth()
+                                + 2);
     routingGroup_->setMinimumHeight(300);
     auto *centre = new QVBoxLayout;
     centre->addLayout(left);
@@ -184,8 +186,9 @@ NetworkUnitTcpPage::NetworkUnitTcpPage(PageContext &context, QWidget *parent)
 
     NetworkUnitClient &unit = client();
     // Queued: the client may be inside its socket handling when it reports.
-    connect(&unit, &NetworkUnitClient::message, this, [this](const UserMessage &m) { prompter().inform(m); },
-            Qt::QueuedConnection);
+    connect(
+        &unit, &NetworkUnitClient::message, this, [this](const UserMessage &m) { prompter().inform(m); },
+        Qt::QueuedConnection);
     connect(&unit, &NetworkUnitClient::pageUpdated, this, &NetworkUnitTcpPage::refresh, Qt::QueuedConnection);
 
     refresh();
@@ -239,8 +242,7 @@ void NetworkUnitTcpPage::onLoadClicked()
         refresh();
         return;
     }
-    const std::optional<QString> password =
-        prompter().inputText(T::storePromptTitle(), T::passwordPrompt(), true);
+    const std::optional<QString> password = prompter().inputText(T::storePromptTitle(), T::passwordPrompt(), true);
     if (!password || password->isEmpty())
         return;
     unit.store(*password);
@@ -249,8 +251,7 @@ void NetworkUnitTcpPage::onLoadClicked()
 
 void NetworkUnitTcpPage::onChangeParameters()
 {
-    const std::optional<QString> password =
-        prompter().inputText(T::storePromptTitle(), T::passwordPrompt(), true);
+    const std::optional<QString> password = prompter().inputText(T::storePromptTitle(), T::passwordPrompt(), true);
     if (!password || password->isEmpty())
         return;
     client().changeParameters(*password);
@@ -259,17 +260,17 @@ void NetworkUnitTcpPage::onChangeParameters()
 
 void NetworkUnitTcpPage::onChangePassword()
 {
-    const std::optional<QString> current =
-        prompter().inputText(T::passwordChangePromptTitle(), T::passwordPrompt(), true);
+    const std::optional<QString> current
+        = prompter().inputText(T::passwordChangePromptTitle(), T::passwordPrompt(), true);
     if (!current)
         return;
-    const std::optional<QString> replacement =
-        prompter().inputText(T::passwordChangePromptTitle(), T::newPasswordPrompt(), true);
+    const std::optional<QString> replacement
+        = prompter().inputText(T::passwordChangePromptTitle(), T::newPasswordPrompt(), true);
     if (!replacement)
         return;
     // A typing error would lock the installer out of the unit.
-    const std::optional<QString> repeated =
-        prompter().inputText(T::passwordChangePromptTitle(), T::repeatPasswordPrompt(), true);
+    const std::optional<QString> repeated
+        = prompter().inputText(T::passwordChangePromptTitle(), T::repeatPasswordPrompt(), true);
     if (!repeated)
         return;
     client().changePassword(*current, *replacement, *repeated);

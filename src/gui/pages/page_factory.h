@@ -18,7 +18,8 @@ PageWidget *createShellPage(Page page, PageContext &context, QWidget *parent); /
 PageWidget *createZonePage(Page page, PageContext &context, QWidget *parent);
 // The composition chain, detectors, algorithms, general, relays and radio pages.
 PageWidget *createCompositionPage(Page page, PageContext &context, QWidget *parent);
-PageWidget *createLogAndUnitPage(Page page, PageContext &context, QWidget *parent); // EventLog, NetworkUnit, NetworkUnitTcp
+PageWidget *createLogAndUnitPage(Page page, PageContext &context,
+                                 QWidget *parent); // EventLog, NetworkUnit, NetworkUnitTcp
 
 // The internal name of a page ("Состав прибора", "Ничего", ...).
 QString pageName(Page page);

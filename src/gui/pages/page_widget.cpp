@@ -4,8 +4,7 @@ PageWidget::PageWidget(Page page, PageContext &context, QWidget *parent)
     : QWidget(parent)
     , page_(page)
     , context_(context)
-{
-}
+{ }
 
 void PageWidget::showNode(const NavigationTree::Node *)
 {

@@ -4,8 +4,8 @@
 // configuration and changes it only through Workspace::edit; it keeps no
 // state the model lacks, so refresh() can always rebuild it from the model.
 
-#include "common/prompter.h"
 #include "app/workspace.h"
+#include "common/prompter.h"
 #include "model/navigation_tree.h"
 #include "model/pages.h"
 
@@ -37,10 +37,10 @@ public:
     // The page becomes visible, or the model changed (an edit on any page, a
     // decode): show it again. The window calls it on every route that shows
     // a page, so a page never shows values of an earlier configuration.
-    virtual void refresh() {}
+    virtual void refresh() { }
     // The page is being left or a grid scrolled: commit number fields and
     // hide every in-cell editor.
-    virtual void hideEditors() {}
+    virtual void hideEditors() { }
     // Something is about to read the model (save, module write, report,
     // compare, page change, close...): whatever the installer typed and has
     // not yet left (a cell editor, a field, a spin box) goes into the model
@@ -62,7 +62,11 @@ protected:
     class FillGuard
     {
     public:
-        explicit FillGuard(PageWidget *page) : page_(page) { ++page_->filling_; }
+        explicit FillGuard(PageWidget *page)
+            : page_(page)
+        {
+            ++page_->filling_;
+        }
         ~FillGuard() { --page_->filling_; }
         FillGuard(const FillGuard &) = delete;
         FillGuard &operator=(const FillGuard &) = delete;

@@ -17,9 +17,15 @@ PartitionBoxesPage::PartitionBoxesPage(Page page, PageContext &context, QWidget 
         const int partition = index + 1;
         edit([&](Configuration &config, NavigationTree &tree) {
             switch (this->page()) {
-            case Page::KeypadPartitions: setKeypadPartition(config, tree, device_, partition, on); break;
-            case Page::ArmingDevicePartitions: setArmingDevicePartition(config, tree, device_, partition, on); break;
-            default: setReaderPartition(config, tree, partition, on); break;
+            case Page::KeypadPartitions:
+                setKeypadPartition(config, tree, device_, partition, on);
+                break;
+            case Page::ArmingDevicePartitions:
+                setArmingDevicePartition(config, tree, device_, partition, on);
+                break;
+            default:
+                setReaderPartition(config, tree, partition, on);
+                break;
             }
         });
         refresh();

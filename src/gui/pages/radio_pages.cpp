@@ -14,9 +14,8 @@ RadioSettingsPage::RadioSettingsPage(PageContext &context, QWidget *parent)
     setObjectName(QStringLiteral("radioSettingsPage"));
     GridSource source;
     source.view = [this] { return radioDetectorSettingsGrid(workspace().configuration()); };
-    source.traits = [this](int row, int column) {
-        return radioDetectorSettingsTraits(workspace().configuration(), row, column);
-    };
+    source.traits
+        = [this](int row, int column) { return radioDetectorSettingsTraits(workspace().configuration(), row, column); };
     source.commit = [this](int row, int column, const QVariant &value) {
         edit([&](Configuration &c, NavigationTree &) { commitRadioDetectorSetting(c, row, column, value); });
     };
@@ -53,7 +52,7 @@ RadioRoutersPage::RadioRoutersPage(PageContext &context, QWidget *parent)
     const QList<RouterGroup> groups = routerGroups(Configuration{});
     for (int e = 1; e <= groups.size(); ++e) {
         auto *box = named(new QGroupBox(groups.at(e - 1).caption, this), QStringLiteral("routerGroup%1").arg(e),
-                                groups.at(e - 1).caption);
+                          groups.at(e - 1).caption);
         QStringList names, accessible;
         for (int r = 1; r <= RouterCount; ++r) {
             names << QStringLiteral("router%1Box%2").arg(e).arg(r);

@@ -21,14 +21,17 @@ void editEventList(PageWidget *page, Workspace &workspace, Prompter &prompter, E
         edit([&](Configuration &c, NavigationTree &) { saveEventListDialog(c, *dialog); });
 }
 
-AlgorithmsPage::AlgorithmsPage(PageContext &context, QWidget *parent) : PageWidget(Page::Algorithms, context, parent)
+AlgorithmsPage::AlgorithmsPage(PageContext &context, QWidget *parent)
+    : PageWidget(Page::Algorithms, context, parent)
 {
     setObjectName(QStringLiteral("algorithmsPage"));
     GridSource source;
     source.view = [this] { return algorithmsGrid(workspace().configuration()); };
-    source.traits = [this](int row, int column) { return algorithmsGridTraits(workspace().configuration(), row, column); };
+    source.traits
+        = [this](int row, int column) { return algorithmsGridTraits(workspace().configuration(), row, column); };
     source.commit = [this](int row, int column, const QVariant &value) {
-        edit([&](Configuration &c, NavigationTree &t) { commitAlgorithmsGridChoice(c, t, row, column, value.toInt()); });
+        edit(
+            [&](Configuration &c, NavigationTree &t) { commitAlgorithmsGridChoice(c, t, row, column, value.toInt()); });
     };
     grid_ = new GridTableView(QStringLiteral("algorithmsTable"), source, this);
     grid_->setColumnWidth(0, 210);
@@ -64,12 +67,12 @@ AlgorithmPage::AlgorithmPage(PageContext &context, QWidget *parent)
     group_ = named(new QGroupBox(view.caption, this), QStringLiteral("algorithmGroup"), view.caption);
 
     auto *typeBox = named(new QGroupBox(QStringLiteral("Тип алгоритма"), group_), QStringLiteral("typeGroup"),
-                                QStringLiteral("Тип алгоритма"));
+                          QStringLiteral("Тип алгоритма"));
     auto *typeLayout = new QVBoxLayout(typeBox);
     types_ = new QButtonGroup(this);
     for (AlgorithmType type : view.typeChoices) {
-        auto *button = named(new QRadioButton(caption(type), typeBox), QStringLiteral("type%1").arg(int(type)),
-                                   caption(type));
+        auto *button
+            = named(new QRadioButton(caption(type), typeBox), QStringLiteral("type%1").arg(int(type)), caption(type));
         types_->addButton(button, int(type));
         typeLayout->addWidget(button);
     }
@@ -77,13 +80,13 @@ AlgorithmPage::AlgorithmPage(PageContext &context, QWidget *parent)
         edit([&](Configuration &c, NavigationTree &t) { setAlgorithmType(c, t, algorithm_, AlgorithmType(type)); });
     });
 
-    auto *sourceBox = named(new QGroupBox(QStringLiteral("Источник событий"), group_),
-                                  QStringLiteral("sourceGroup"), QStringLiteral("Источник событий"));
+    auto *sourceBox = named(new QGroupBox(QStringLiteral("Источник событий"), group_), QStringLiteral("sourceGroup"),
+                            QStringLiteral("Источник событий"));
     auto *sourceLayout = new QVBoxLayout(sourceBox);
     sources_ = new QButtonGroup(this);
     for (EventSource source : view.sourceChoices) {
-        auto *button = named(new QRadioButton(caption(source), sourceBox),
-                                   QStringLiteral("source%1").arg(int(source)), caption(source));
+        auto *button = named(new QRadioButton(caption(source), sourceBox), QStringLiteral("source%1").arg(int(source)),
+                             caption(source));
         sources_->addButton(button, int(source));
         sourceLayout->addWidget(button);
     }
@@ -170,14 +173,14 @@ void AlgorithmPage::refresh()
     }
 }
 
-RelayWorkPage::RelayWorkPage(PageContext &context, QWidget *parent) : PageWidget(Page::RelayWork, context, parent)
+RelayWorkPage::RelayWorkPage(PageContext &context, QWidget *parent)
+    : PageWidget(Page::RelayWork, context, parent)
 {
     setObjectName(QStringLiteral("relayWorkPage"));
     GridSource source;
     source.view = [this] { return relayBindingsGrid(workspace().configuration(), workspace().tree()); };
-    source.traits = [this](int row, int column) {
-        return relayBindingsGridTraits(workspace().configuration(), row, column);
-    };
+    source.traits
+        = [this](int row, int column) { return relayBindingsGridTraits(workspace().configuration(), row, column); };
     source.commit = [this](int row, int column, const QVariant &value) {
         UserMessages messages;
         edit([&](Configuration &c, NavigationTree &) { messages = commitRelayBindingsCell(c, row, column, value); });

@@ -33,9 +33,8 @@ GridTableView *TextsPage::makeGrid(TextTarget target)
         const Configuration &config = workspace().configuration();
         return target == TextTarget::Partition ? partitionTextsGrid(config) : zoneTextsGrid(config);
     };
-    source.traits = [this, target](int row, int) {
-        return descriptionCellTraits(workspace().configuration(), target, row + 1);
-    };
+    source.traits
+        = [this, target](int row, int) { return descriptionCellTraits(workspace().configuration(), target, row + 1); };
     source.commit = [this, target](int row, int, const QVariant &value) {
         const int number = row + 1;
         const QString text = value.toString();
@@ -46,8 +45,8 @@ GridTableView *TextsPage::makeGrid(TextTarget target)
         edit([&](Configuration &config, NavigationTree &) { setDescriptionText(config, target, number, text); });
     };
     const bool partitions = target == TextTarget::Partition;
-    auto *grid = new GridTableView(partitions ? QStringLiteral("partitionTexts") : QStringLiteral("zoneTexts"),
-                                   source, this);
+    auto *grid
+        = new GridTableView(partitions ? QStringLiteral("partitionTexts") : QStringLiteral("zoneTexts"), source, this);
     grid->setAccessibleName(partitions ? QStringLiteral("Текстовое описание разделов")
                                        : QStringLiteral("Текстовое описание зон"));
     grid->horizontalHeader()->setStretchLastSection(true);

@@ -14,9 +14,8 @@ UsersPage::UsersPage(PageContext &context, QWidget *parent)
     // Grid column c is table column c + 1: the user number is the fixed column.
     GridSource source;
     source.view = [this] { return usersGrid(workspace().configuration()); };
-    source.traits = [this](int row, int column) {
-        return userCellTraits(workspace().configuration(), row + 1, column + 1);
-    };
+    source.traits
+        = [this](int row, int column) { return userCellTraits(workspace().configuration(), row + 1, column + 1); };
     source.commit = [this](int row, int column, const QVariant &value) { commit(row, column, value); };
     const QString title = QStringLiteral("Пользователи");
     grid_ = new GridTableView(QStringLiteral("usersTable"), source, this);

@@ -73,8 +73,8 @@ ZoneGroupDialog::ZoneGroupDialog(QWidget *parent)
     // Buttons.
     save_ = named(new QPushButton(QStringLiteral("Сохранить"), this), QStringLiteral("save"),
                   QStringLiteral("Сохранить"));
-    cancel_ = named(new QPushButton(QStringLiteral("Отмена"), this), QStringLiteral("cancel"),
-                    QStringLiteral("Отмена"));
+    cancel_
+        = named(new QPushButton(QStringLiteral("Отмена"), this), QStringLiteral("cancel"), QStringLiteral("Отмена"));
     save_->setDefault(true);
     connect(save_, &QPushButton::clicked, this, [this] {
         Q_EMIT saveRequested();

@@ -54,8 +54,8 @@ ZoneSetPage::ZoneSetPage(PageContext &context, QWidget *parent)
     rangeRow->addWidget(unselect_);
     rangeRow->addStretch();
 
-    account_ = named(new QLineEdit(group_), QStringLiteral("account"),
-                     QStringLiteral("Идентификатор Ademco на раздел:"));
+    account_
+        = named(new QLineEdit(group_), QStringLiteral("account"), QStringLiteral("Идентификатор Ademco на раздел:"));
     account_->setReadOnly(true);
     account_->setFixedWidth(fontMetrics().horizontalAdvance(QStringLiteral("0000000")) + 16);
     auto *accountLabel = new QLabel(QStringLiteral("Идентификатор Ademco"), group_);

@@ -35,12 +35,12 @@ public:
     const NavigationTree &tree() const { return tree_; }
     EventLogBuffer &eventLog() { return eventLog_; }
     const EventLogBuffer &eventLog() const { return eventLog_; }
-    // The ГН-12 client of page 29: one for the whole run, so its sequence
+    // The ГН-12 client of Page::NetworkUnitTcp: one for the whole run, so its sequence
     // number carries across connections.
     NetworkUnitClient &networkUnit() { return networkUnit_; }
 
     // The page on show. Every change of page closes a loaded ГН-12
-    // connection and resets page 29 (not while it is still loading).
+    // connection and resets Page::NetworkUnitTcp (not while it is still loading).
     Page visiblePage() const { return visiblePage_; }
     void setVisiblePage(Page page);
 

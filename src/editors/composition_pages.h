@@ -12,9 +12,10 @@
 
 #include <optional>
 
-// The module kinds whose boxes a page shows, in the page's order: page 0
-// ГН-2, ГН-3(ЕХ), ГН-6, ГН-5, ГН-13, ГН-11, ГН-7; page 18 ГН-8, ГН-4.2 and
-// the reader; page 24 ГН-9; page 2 the addressable detectors; page 25 the
+// The module kinds whose boxes a page shows, in the page's order:
+// Page::Composition ГН-2, ГН-3(ЕХ), ГН-6, ГН-5, ГН-13, ГН-11, ГН-7;
+// Page::CompositionArming ГН-8, ГН-4.2 and the reader; Page::CompositionDialler
+// ГН-9; Page::AddressableDetectors the addressable detectors; Page::RadioDetectors the
 // radio detectors. Empty for any other page.
 QList<ModuleKind> pageModuleKinds(Page page);
 // The page whose boxes add and remove modules of this kind.
@@ -47,7 +48,7 @@ QList<PageLink> pageLinks(const Configuration &config, Page page);
 std::optional<Page> previousChainPage(Page page);
 std::optional<Page> nextChainPage(Page page);
 
-// ГН-4.2 settings on page 18, one row per address.
+// ГН-4.2 settings on Page::CompositionArming, one row per address.
 QStringList frequencyLetterChoices(); // "1".."4"
 struct RadioExpanderFields {
     int letter = 0;       // list position, letter 1 at 0

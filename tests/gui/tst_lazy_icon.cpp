@@ -5,7 +5,6 @@
 #include "application_icon.h"
 #include "lazy_icon.h"
 
-#include <QApplication>
 #include <QImage>
 #include <QPainter>
 #include <QStyle>
@@ -130,21 +129,13 @@ private Q_SLOTS:
         QVERIFY(empty.isNull());
     }
 
-    // The tool bar's pictures: the style's own, size by size; the style's
-    // whole icon for a picture it keeps elsewhere.
+    // Every command's picture is checked below through the command table;
+    // here the size a picture is drawn at, and a picture Qt keeps elsewhere
+    // than its files (the style's whole icon stands in).
     void stylePictures_data()
     {
         QTest::addColumn<int>("standard");
-        QTest::newRow("file") << int(QStyle::SP_FileIcon);
-        QTest::newRow("folder") << int(QStyle::SP_DirHomeIcon);
-        QTest::newRow("open") << int(QStyle::SP_DialogOpenButton);
-        QTest::newRow("save") << int(QStyle::SP_DialogSaveButton);
-        QTest::newRow("contents") << int(QStyle::SP_FileDialogContentsView);
-        QTest::newRow("down") << int(QStyle::SP_ArrowDown);
-        QTest::newRow("up") << int(QStyle::SP_ArrowUp);
-        QTest::newRow("details") << int(QStyle::SP_FileDialogDetailedView);
-        QTest::newRow("list") << int(QStyle::SP_FileDialogListView);
-        QTest::newRow("computer") << int(QStyle::SP_ComputerIcon);
+        QTest::newRow("one of Qt's files") << int(QStyle::SP_DialogSaveButton);
         QTest::newRow("not among the files") << int(QStyle::SP_MessageBoxWarning);
     }
     void stylePictures()
@@ -156,7 +147,6 @@ private Q_SLOTS:
         const QPixmap drawn = icon.pixmap(24, 24);
         QVERIFY(!drawn.isNull());
         QVERIFY(drawn.width() <= 24 && drawn.height() <= 24);
-        QVERIFY(!QApplication::style()->standardIcon(pixmap).pixmap(24, 24).isNull());
     }
 
     // Offscreen there is no desktop theme, so every command's icon comes

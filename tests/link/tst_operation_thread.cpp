@@ -5,9 +5,11 @@
 #include "link/operation_texts.h"
 #include "link/operation_thread.h"
 
-#include <QElapsedTimer>
+#include <QDeadlineTimer>
+#include <QMutex>
 #include <QSignalSpy>
 #include <QTest>
+#include <QWaitCondition>
 
 Q_DECLARE_METATYPE(OperationOutcome)
 
@@ -25,6 +27,74 @@ TOperationComPortThread::ChannelFactory portOne(bool silent, ModuleFaults faults
         return std::unique_ptr<SerialChannel>(std::move(channel));
     };
 }
+
+// Holds the operation thread before its next frame while closed, so that what
+// the window does between two of the thread's steps happens in a known order
+// however the threads are scheduled.
+class FrameGate
+{
+public:
+    void close()
+    {
+        QMutexLocker lock(&mutex_);
+        open_ = false;
+    }
+    void open()
+    {
+        QMutexLocker lock(&mutex_);
+        open_ = true;
+        opened_.wakeAll();
+    }
+    // Bounded, so a failed check cannot leave the thread (and the test) hanging.
+    void pass()
+    {
+        QMutexLocker lock(&mutex_);
+        const QDeadlineTimer limit(10000);
+        while (!open_ && !limit.hasExpired())
+            opened_.wait(&mutex_, limit);
+    }
+
+private:
+    QMutex mutex_;
+    QWaitCondition opened_;
+    bool open_ = true;
+};
+
+class GatedChannel : public SerialChannel
+{
+public:
+    GatedChannel(std::unique_ptr<SerialChannel> inner, std::shared_ptr<FrameGate> gate)
+        : inner_(std::move(inner))
+        , gate_(std::move(gate))
+    { }
+    bool open(int n) override { return inner_->open(n); }
+    void close() override { inner_->close(); }
+    QString portName(int n) const override { return inner_->portName(n); }
+    bool send(const QByteArray &frame) override
+    {
+        gate_->pass();
+        return inner_->send(frame);
+    }
+    QByteArray receive(int maxBytes, int waitMs) override { return inner_->receive(maxBytes, waitMs); }
+
+private:
+    std::unique_ptr<SerialChannel> inner_;
+    std::shared_ptr<FrameGate> gate_;
+};
+
+TOperationComPortThread::ChannelFactory gatedPortOne(std::shared_ptr<FrameGate> gate)
+{
+    return [gate]() { return std::unique_ptr<SerialChannel>(new GatedChannel(portOne(false)(), gate)); };
+}
+
+// Time that stands still: a silent port is never given up by its reply
+// timeout, so only a cancel can end the search.
+class FrozenClock : public LinkClock
+{
+public:
+    qint64 nowMs() const override { return 0; }
+    void sleepMs(int ms) override { QThread::msleep(ulong(ms)); }
+};
 
 } // namespace
 
@@ -112,12 +182,17 @@ void TestOperationThread::staleDiskAnswersAreDropped()
     QFETCH(QList<int>, disks);
     QFETCH(OperationOutcome, outcome);
 
+    // The gate keeps the thread from moving on to the next disk (or, before
+    // the first prompt, past its first frame) until all of the window's calls
+    // of one step are made.
+    auto gate = std::make_shared<FrameGate>();
     ModuleOperationController controller;
-    controller.setChannelFactory(portOne(false));
+    controller.setChannelFactory(gatedPortOne(gate));
     QList<int> asked;
     connect(&controller, &ModuleOperationController::diskChangeRequested, this, [&](int disk) {
         asked.append(disk);
         const QString calls = answers.value(int(asked.size()) - 1, QStringLiteral("+"));
+        gate->close();
         for (const QString &call : calls.split(QLatin1Char(' '))) {
             const bool proceed = call.endsWith(QLatin1Char('+'));
             if (call.size() == 1)
@@ -125,14 +200,17 @@ void TestOperationThread::staleDiskAnswersAreDropped()
             else
                 controller.confirmDiskChange(call.left(1).toInt(), proceed);
         }
+        gate->open();
     });
     QSignalSpy finished(&controller, &ModuleOperationController::finished);
     OperationRequest request;
     request.code = OperationCode::WriteProgramCode;
     request.programCode = QByteArray(131072, '\x22');
+    gate->close();
     QVERIFY(controller.start(request));
     if (answerBeforeAnyPrompt)
         controller.confirmDiskChange(false);
+    gate->open();
     QVERIFY(finished.wait(10000));
     QCOMPARE(asked, disks);
     QCOMPARE(finished.first().first().value<OperationResult>().outcome, outcome);
@@ -140,20 +218,19 @@ void TestOperationThread::staleDiskAnswersAreDropped()
 
 void TestOperationThread::cancelIsPrompt()
 {
-    // A silent port: the search alone would take three 200 ms probes.
+    // A silent port and a clock that stands still: the search never ends by
+    // itself, so the operation finishes only if the cancel reaches it.
     ModuleOperationController controller;
     controller.setChannelFactory(portOne(true));
+    controller.setClockFactory([]() { return std::unique_ptr<LinkClock>(new FrozenClock); });
     QSignalSpy finished(&controller, &ModuleOperationController::finished);
+    QSignalSpy ports(&controller, &ModuleOperationController::portTextChanged);
     OperationRequest request;
     request.code = OperationCode::ReadEventLog;
     QVERIFY(controller.start(request));
-    QTest::qWait(30);
-    QElapsedTimer timer;
-    timer.start();
+    QVERIFY(ports.wait(10000)); // port 1 is open and probed
     controller.cancel();
-    QVERIFY(finished.wait(5000));
-    // Well before the 600 ms the search of the silent port would take.
-    QVERIFY2(timer.elapsed() < 500, qPrintable(QString::number(timer.elapsed())));
+    QVERIFY(finished.wait(10000));
     QCOMPARE(finished.first().first().value<OperationResult>().outcome, OperationOutcome::Cancelled);
 
     // Waiting for a disk change is cancelled as well.

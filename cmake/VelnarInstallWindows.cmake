@@ -54,8 +54,11 @@ set(CPACK_NSIS_MUI_ICON ${icon})
 set(CPACK_NSIS_MUI_UNIICON ${icon})
 set(CPACK_NSIS_ENABLE_UNINSTALL_BEFORE_INSTALL ON)
 # The script is UTF-8 and names things in Russian: a Unicode installer
-# (makensis then reads the script as UTF-8).
-set(CPACK_NSIS_DEFINES "Unicode true")
+# (makensis then reads the script as UTF-8). A 64-bit one, like the program:
+# it installs into the 64-bit "Program Files" and writes the 64-bit registry
+# without a redirection, and runs where the program does (a 32-bit stub
+# would not run under a 64-bit-only Wine).
+set(CPACK_NSIS_DEFINES "Target amd64-unicode")
 # Machine-wide file kinds (the installer runs as administrator). The
 # uninstaller removes an extension's key only while it still names ours, so
 # another program that took .cnf or .mag since keeps it.

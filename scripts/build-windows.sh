@@ -8,7 +8,10 @@
 # (build-windows/install/bin).
 #   --test     runs the suites under Wine (ctest) and the end-to-end checks
 #              against the Linux build (scripts/windows/end-to-end.sh)
-#   --package  the NSIS installer and the portable zip, in build-windows/
+#   --package  the NSIS installer and the portable zip, in build-windows/;
+#              with --test also run under Wine: silent install, the programs,
+#              file kinds and Start menu entry checked, silent uninstall
+#              (scripts/windows/installer-check.sh)
 #   --no-window  velnar.exe and the logic and command-line suites only (no
 #              window program, no window suites): what CI runs, in less time
 # VELNAR_JOBS: parallel jobs (default: every core).
@@ -23,7 +26,7 @@ for arg in "$@"; do
     --test) test=yes ;;
     --package) package=yes ;;
     --no-window) gui=OFF ;;
-    -h|--help) sed -n '2,14p' "$0" | sed 's/^# \{0,1\}//'; exit 0 ;;
+    -h|--help) sed -n '2,17p' "$0" | sed 's/^# \{0,1\}//'; exit 0 ;;
     *) echo "build-windows.sh: unknown option $arg" >&2; exit 2 ;;
   esac
 done
@@ -75,4 +78,8 @@ fi
 if [ "$package" = yes ]; then
   (cd "$dir" && cpack -C Release -B "$PWD" >/dev/null)
   ls "$dir"/velnar-configurator-*-win64.exe "$dir"/velnar-configurator-*-win64.zip
+  # With --test, the installer is run too: install, use, uninstall.
+  if [ "$test" = yes ]; then
+    scripts/windows/installer-check.sh "$(ls "$dir"/velnar-configurator-*-win64.exe | head -1)"
+  fi
 fi

@@ -130,6 +130,12 @@ elif command -v Xvfb > /dev/null && command -v xwd > /dev/null; then
   sleep 1
   data="$prefix/drive_c/Конфигуратор Велнар-А"
   rm -rf "$data"
+  # The Wine session the command-line checks left running began without a
+  # display, with a 1024 x 768 desktop; a program joining it saw that screen
+  # and the window took the size for it. The window starts its own session.
+  server=$(dirname "$(command -v wine64 || echo /usr/lib/wine/wine64)")/wineserver
+  WINEPREFIX=$prefix "$server" -k > /dev/null 2>&1 || true
+  WINEPREFIX=$prefix "$server" -w > /dev/null 2>&1 || true
   DISPLAY=$display "$run" "$bin/velnar-configurator.exe" full.cnf > window.log 2>&1 &
   pids+=($!)
   # The caption names the object of the file opened, as velnar show does.

@@ -2,7 +2,8 @@
 # The Windows programs, cross-built here with MinGW and tested under Wine:
 #   scripts/build-windows.sh [--test] [--package] [--no-window]
 # Installs what is missing (Debian 12, apt), builds Qt for Windows once into
-# ~/.cache/velnar (scripts/windows/build-qt.sh; about an hour on 2 cores) or
+# ~/.cache/velnar (scripts/windows/build-qt.sh; about 40 minutes on 2 cores
+# with the machine to itself, 2 hours when shared) or
 # reuses it, then builds velnar.exe, velnar-configurator.exe and the test
 # suites into build-windows/ and puts beside the programs what they need
 # (build-windows/install/bin).
@@ -26,7 +27,7 @@ for arg in "$@"; do
     --test) test=yes ;;
     --package) package=yes ;;
     --no-window) gui=OFF ;;
-    -h|--help) sed -n '2,17p' "$0" | sed 's/^# \{0,1\}//'; exit 0 ;;
+    -h|--help) sed -n '2,18p' "$0" | sed 's/^# \{0,1\}//'; exit 0 ;;
     *) echo "build-windows.sh: unknown option $arg" >&2; exit 2 ;;
   esac
 done

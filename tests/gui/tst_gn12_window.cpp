@@ -5,6 +5,7 @@
 
 #include "grid/grid_table_model.h"
 #include "grid/grid_table_view.h"
+#include "ipunit/ip_endpoint.h"
 #include "ipunit/network_unit_client.h"
 #include "ipunit/network_unit_texts.h"
 #include "main_window_fixture.h"
@@ -67,6 +68,18 @@ struct UnitWindow {
     {
         GridTableModel *model = ui.stationGrid()->gridModel();
         return model->setData(model->index(row, column), text);
+    }
+
+    // A store that goes through, after what the test did before it. The line
+    // keeps the order, so anything the page should not have sent before would
+    // stand ahead of this store's requests 7 and 8 in the unit's list.
+    bool storeGoesThrough()
+    {
+        const int before = int(f.script.messages.size());
+        f.script.textInputs = {QStringLiteral("1234")};
+        QTest::mouseClick(ui.loadButton(), Qt::LeftButton);
+        return QTest::qWaitFor([&] { return f.script.messages.size() > before; }, WaitMs)
+               && f.script.messages.last().text == T::configurationStored();
     }
 
     // The page at its start: nothing to wait for, nothing to cancel.
@@ -182,10 +195,14 @@ private Q_SLOTS:
                  infoMessage(QStringLiteral("IP2, Основной IP-адрес: \"10,0,0,3:5002\" не является адресом станции "
                                             "вида A.B.C.D:PORT."),
                              T::inputErrorTitle()));
-        QTest::qWait(50);
-        QCOMPARE(w.unit.requestCodes(), (QList<int>{1, 5, 6}));
         QCOMPARE(w.unit.stations(), before);
         QCOMPARE(w.ui.loadButton()->text(), T::storeCaption()); // still loaded, to correct the cell
+
+        // Corrected, it is stored; nothing of the refused store reached the unit.
+        QVERIFY(w.setStation(1, 0, QStringLiteral("10.0.0.3:5002")));
+        QVERIFY(w.storeGoesThrough());
+        QCOMPARE(w.unit.requestCodes(), (QList<int>{1, 5, 6, 7, 8}));
+        QCOMPARE(formatStationCell(w.unit.stations()[3]), QStringLiteral("10.0.0.3:5002"));
     }
 
     void newPasswordTypedTwice_data()
@@ -216,9 +233,10 @@ private Q_SLOTS:
             QCOMPARE(w.ui.loadButton()->text(), T::storeCaption());
         } else {
             QCOMPARE(w.f.script.messages.first(), infoMessage(T::passwordsDiffer(), T::inputErrorTitle()));
-            QTest::qWait(50);
+            // Nothing was sent: a store made next is the unit's next request.
+            QVERIFY(w.storeGoesThrough());
+            QCOMPARE(w.unit.requestCodes(), (QList<int>{1, 5, 6, 7, 8}));
             QCOMPARE(w.unit.passwordField(), before);
-            QCOMPARE(w.unit.requestCodes(), (QList<int>{1, 5, 6}));
         }
     }
 };

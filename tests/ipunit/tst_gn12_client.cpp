@@ -101,6 +101,16 @@ private:
         bench.client.load();
         return QTest::qWaitFor([&] { return bench.client.state() == State::Loaded; }, WaitMs);
     }
+    // A store that goes through, after what the test did before it. The line
+    // keeps the order, so a request sent before by mistake would stand ahead
+    // of this store's 7 and 8 in the unit's list.
+    static bool storeGoesThrough(Bench &bench)
+    {
+        const qsizetype before = bench.messages.size();
+        bench.client.store(QStringLiteral("1234"));
+        return QTest::qWaitFor([&] { return bench.messages.size() > before; }, WaitMs)
+               && bench.messages.last().text == QStringLiteral("Конфигурация сохранена.");
+    }
 };
 
 void TestGn12Client::startOfThePage()
@@ -214,9 +224,9 @@ void TestGn12Client::emptyPasswordsSendNothing()
     QVERIFY(loadFully(b));
     b.client.store(QString());
     b.client.changeParameters(QString());
-    QTest::qWait(50);
-    QCOMPARE(b.unit.requests().size(), 3);
     QCOMPARE(b.client.state(), State::Loaded);
+    QVERIFY(storeGoesThrough(b));
+    QCOMPARE(b.unit.requestCodes(), (QList<int>{1, 5, 6, 7, 8}));
 }
 
 void TestGn12Client::droppedRepliesLeaveThePageWaiting_data()
@@ -435,9 +445,9 @@ void TestGn12Client::parameterChangeRefusesBadFields()
     } else {
         QCOMPARE(b.messages.size(), 1);
         QCOMPARE(b.messages.first().title, QStringLiteral("Ошибка ввода..."));
-        QTest::qWait(50);
-        QCOMPARE(b.unit.requests().size(), 3);
         QCOMPARE(b.client.state(), State::Loaded);
+        QVERIFY(storeGoesThrough(b));
+        QCOMPARE(b.unit.requestCodes(), (QList<int>{1, 5, 6, 7, 8}));
     }
 }
 
@@ -642,9 +652,11 @@ void TestGn12Client::inputRefusedBeforeSending()
     QCOMPARE(b.messages.size(), 1);
     QCOMPARE(b.messages.first(), infoMessage(error, QStringLiteral("Ошибка ввода...")));
     QCOMPARE(b.client.state(), State::Loaded);
-    QTest::qWait(50);
-    QCOMPARE(b.unit.requestCodes(), (QList<int>{1, 5, 6}));
     QCOMPARE(b.unit.stations(), before);
+    // Corrected, the table is stored; nothing of the refused request came first.
+    b.client.setStationCell(2, 3, QString());
+    QVERIFY(storeGoesThrough(b));
+    QCOMPARE(b.unit.requestCodes(), (QList<int>{1, 5, 6, 7, 8}));
 }
 
 // One table of fault x message x state for the unit: every exchange that
@@ -813,14 +825,15 @@ void TestGn12Client::newPasswordTypedTwice()
     QCOMPARE(b.messages.first(), infoMessage(QStringLiteral("Новый пароль и его повтор не совпадают. Пароль доступа "
                                                             "не изменен."),
                                              QStringLiteral("Ошибка ввода...")));
-    QTest::qWait(50);
-    QCOMPARE(b.unit.requestCodes(), (QList<int>{1, 5, 6}));
     QCOMPARE(b.client.state(), State::Loaded);
 
+    // Typed alike, the change is made; the line keeps the order, so its
+    // request is the only one after the load.
     b.client.changePassword(QStringLiteral("1234"), QStringLiteral("5678"), QStringLiteral("5678"));
     QTRY_COMPARE_WITH_TIMEOUT(b.messages.size(), 2, WaitMs);
     QCOMPARE(b.messages.last().text, QStringLiteral("Пароль доступа изменен."));
     QCOMPARE(b.unit.passwordField(), Gn12::passwordField(QStringLiteral("5678")));
+    QCOMPARE(b.unit.requestCodes(), (QList<int>{1, 5, 6, 3}));
 }
 
 void TestGn12Client::malformedStationCellsAreRefused_data()
@@ -858,8 +871,10 @@ void TestGn12Client::malformedStationCellsAreRefused()
     QCOMPARE(b.messages.size(), 1);
     QCOMPARE(b.messages.first(), infoMessage(error, QStringLiteral("Ошибка ввода...")));
     QCOMPARE(b.client.state(), State::Loaded);
-    QTest::qWait(50);
-    QCOMPARE(b.unit.requestCodes(), (QList<int>{1, 5, 6}));
+    // Corrected, the table is stored; nothing of the refused store came first.
+    b.client.setStationCell(3, 1, QString());
+    QVERIFY(storeGoesThrough(b));
+    QCOMPARE(b.unit.requestCodes(), (QList<int>{1, 5, 6, 7, 8}));
 }
 
 void TestGn12Client::socketErrorTexts_data()

@@ -24,6 +24,7 @@ for f in "$linux/bin/velnar" "$linux/bin/velnar-module-sim" "$run" "$bin/velnar.
   [ -e "$f" ] || { echo "end-to-end: $f is missing (build it first)" >&2; exit 2; }
 done
 prefix=$(sed -n "s/^VELNAR_WINE_PREFIX='\([^']*\)'.*/\1/p" "$run")
+server=$(dirname "$(command -v wine64 || echo /usr/lib/wine/wine64)")/wineserver
 rm -rf "$work" && mkdir -p "$work" "$windows/screenshots"
 cd "$work"
 failures=0
@@ -133,7 +134,6 @@ elif command -v Xvfb > /dev/null && command -v xwd > /dev/null; then
   # The Wine session the command-line checks left running began without a
   # display, with a 1024 x 768 desktop; a program joining it saw that screen
   # and the window took the size for it. The window starts its own session.
-  server=$(dirname "$(command -v wine64 || echo /usr/lib/wine/wine64)")/wineserver
   WINEPREFIX=$prefix "$server" -k > /dev/null 2>&1 || true
   WINEPREFIX=$prefix "$server" -w > /dev/null 2>&1 || true
   DISPLAY=$display "$run" "$bin/velnar-configurator.exe" full.cnf > window.log 2>&1 &
@@ -168,7 +168,7 @@ elif command -v Xvfb > /dev/null && command -v xwd > /dev/null; then
     && pass "data folder C:\\Конфигуратор Велнар-А made" || fail "no data folder under C:\\"
   echo "      screenshot: $windows/screenshots/window-wine.png"
   stop_sims
-  WINEPREFIX=$prefix "$(dirname "$(command -v wine64 || echo /usr/lib/wine/wine64)")/wineserver" -k 2> /dev/null || true
+  WINEPREFIX=$prefix "$server" -k 2> /dev/null || true
 else
   echo "skip  the window (needs Xvfb and xwd, packages xvfb and x11-apps)"
 fi

@@ -53,19 +53,24 @@ struct CliRun {
     QString err;
 };
 
-// Runs velnar with args and extra environment. The calling thread's event
-// loop keeps running meanwhile, so in-process simulators go on answering.
-inline CliRun runVelnar(const QStringList &args, const QProcessEnvironment &extraEnv = {}, int timeoutMs = 30000)
+// Runs velnar in `process` (its output already routed by the caller) with
+// args and extra environment, writes input to its standard input and closes
+// it, so nobody answers a question there. The calling thread's event loop
+// keeps running meanwhile, so in-process simulators go on answering.
+inline CliRun runVelnarIn(QProcess &process, const QStringList &args, const QProcessEnvironment &extraEnv,
+                          const QByteArray &input, int timeoutMs)
 {
-    QProcess process;
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.insert(extraEnv);
     process.setProcessEnvironment(env);
     QSignalSpy finished(&process, &QProcess::finished);
     process.start(builtBinary(QStringLiteral("velnar")), args);
-    process.closeWriteChannel(); // nobody answers questions on stdin
     CliRun run;
-    if (!process.waitForStarted(5000) || !finished.wait(timeoutMs)) {
+    if (!process.waitForStarted(5000))
+        return run;
+    process.write(input);
+    process.closeWriteChannel();
+    if (!finished.wait(timeoutMs)) {
         process.kill();
         process.waitForFinished(1000);
         return run;
@@ -74,6 +79,12 @@ inline CliRun runVelnar(const QStringList &args, const QProcessEnvironment &extr
     run.out = QString::fromUtf8(process.readAllStandardOutput());
     run.err = QString::fromUtf8(process.readAllStandardError());
     return run;
+}
+
+inline CliRun runVelnar(const QStringList &args, const QProcessEnvironment &extraEnv = {}, int timeoutMs = 30000)
+{
+    QProcess process;
+    return runVelnarIn(process, args, extraEnv, {}, timeoutMs);
 }
 
 // Test data in which every 64-byte block differs from the blocks around it,

@@ -27,9 +27,6 @@ struct VelnarRun {
 inline CliRun runVelnar(const VelnarRun &run)
 {
     QProcess process;
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.insert(run.env);
-    process.setProcessEnvironment(env);
     if (!run.stdoutFile.isEmpty())
         process.setStandardOutputFile(run.stdoutFile, QIODevice::Append);
 #ifdef Q_OS_UNIX
@@ -46,20 +43,5 @@ inline CliRun runVelnar(const VelnarRun &run)
     if (run.fileSizeLimit >= 0)
         return {};
 #endif
-    QSignalSpy finished(&process, &QProcess::finished);
-    process.start(builtBinary(QStringLiteral("velnar")), run.args);
-    CliRun result;
-    if (!process.waitForStarted(5000))
-        return result;
-    process.write(run.input);
-    process.closeWriteChannel();
-    if (!finished.wait(run.timeoutMs)) {
-        process.kill();
-        process.waitForFinished(1000);
-        return result;
-    }
-    result.code = process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -2;
-    result.out = QString::fromUtf8(process.readAllStandardOutput());
-    result.err = QString::fromUtf8(process.readAllStandardError());
-    return result;
+    return runVelnarIn(process, run.args, run.env, run.input, run.timeoutMs);
 }
